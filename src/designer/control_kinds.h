@@ -1,0 +1,52 @@
+#pragma once
+#include <QString>
+#include <array>
+#include <optional>
+
+// The seventeen kinds of control a user can place on a design window, and the names
+// and keys built from them. Every part of the program that tells kinds apart asks here.
+enum class ControlKind {
+  Button, TextBox, RichTextBox, Label, Image, CheckBox, OptionButton, ListBox, ComboBox,
+  HtmlViewer, Time, OpenDialog, SaveDialog, FileStream, WinSock, PopUpMenu, TransparentFrame
+};
+inline constexpr int kControlKindCount = 17;
+
+// Which record of the form record holds a kind's per-control data.
+enum class RecordList { None, ControlRecs, PopupMenus, WinSocks, HtmlViewers, TransparentFrame };
+
+struct ControlKindInfo {
+  ControlKind kind;
+  const char* objeto;       // the toolbox's kind text, compared case for case
+  const char* designArray;  // design array name, also the event-key word
+  const char* prefix;       // user-name prefix
+  const char* keyWord;      // selection-key word
+  int templateWidth;        // twips
+  int templateHeight;       // twips
+  bool iconKind;            // shown as a fixed-size icon
+  RecordList recordList;
+};
+
+const std::array<ControlKindInfo, kControlKindCount>& controlKinds();
+const ControlKindInfo& kindInfo(ControlKind kind);
+
+// From the toolbox's kind text (exact, case-sensitive); nullopt for "Form", "" and others.
+std::optional<ControlKind> kindFromObjeto(const QString& objeto);
+// From a design array name, compared without regard to case ("images", "popupmnu").
+std::optional<ControlKind> kindFromDesignArray(const QString& name);
+// From a selection key: the key word is the key without its trailing digits.
+std::optional<ControlKind> kindFromSelectionKey(const QString& key);
+// The kind named inside a text by substring search, longer words first
+// ("RichTextBox" before "TextBox", "OptionButton" before "Button").
+std::optional<ControlKind> kindContainedIn(const QString& text);
+
+// Names and keys of control n of a kind on the form named `formName`.
+QString selectionKey(ControlKind kind, int index);
+QString eventKey(ControlKind kind, int index);
+QString userName(const QString& formName, ControlKind kind, int index);
+
+// The icon-kind test on a selection key (the seven fixed-size kinds pass).
+bool isIconKey(const QString& selectionKey);
+// A selection key without its trailing digits ("Images3" -> "Images").
+QString stripTrailingDigits(const QString& key);
+// Every digit removed ("Images" stays, "Button12" -> "Button").
+QString removeDigits(const QString& key);

@@ -1,0 +1,30 @@
+#pragma once
+#include <QStringList>
+#include <memory>
+
+// Starts a program with an argument list, detached and not waited for; never a shell.
+class ProcessLauncher {
+ public:
+  virtual ~ProcessLauncher() = default;
+  // False when the program could not be started.
+  virtual bool startDetached(const QString& program, const QStringList& arguments,
+                             const QString& workingFolder = {}) = 0;
+
+  static ProcessLauncher& instance();
+  static void install(std::unique_ptr<ProcessLauncher> launcher);
+};
+
+class RecordingLauncher : public ProcessLauncher {
+ public:
+  struct Start {
+    QString program;
+    QStringList arguments;
+    QString workingFolder;
+  };
+  QList<Start> starts;
+  bool succeed = true;
+  bool startDetached(const QString& program, const QStringList& arguments, const QString& workingFolder) override {
+    starts.append({program, arguments, workingFolder});
+    return succeed;
+  }
+};

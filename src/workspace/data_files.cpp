@@ -1,0 +1,124 @@
+#include "workspace/data_files.h"
+
+#include <QFile>
+#include <QFileInfo>
+
+#include "platform/cp1252.h"
+#include "platform/program_folder.h"
+
+namespace {
+constexpr qint64 kMaxDataFileBytes = 16 * 1024 * 1024;
+constexpr int kMaxDataFileLines = 32767;
+const QString kCrLf = QStringLiteral("\r\n");
+
+enum class Section { A, B, C };
+
+struct Entry {
+  QString name;
+  QString text;
+};
+
+// Cuts name and text; a part that cannot be cut keeps its previous value.
+void cutEntry(const QString& line, QChar nameOpen, QChar nameClose, Entry& e) {
+  if (auto n = cutField(line, nameOpen, nameClose)) e.name = *n;
+  if (auto t = cutField(line, datamarks::CommaMark, datamarks::EntryEndMark)) e.text = *t;
+}
+
+void cutBracket(const QString& line, Entry& e) { cutEntry(line, QLatin1Char('['), QLatin1Char(']'), e); }
+void cutBrace(const QString& line, Entry& e) { cutEntry(line, QLatin1Char('{'), datamarks::ItemCommaMark, e); }
+
+QString expandHelp(QString text, bool linesFirst) {
+  const QString comma(QLatin1Char(','));
+  if (linesFirst) return text.replace(datamarks::LineMark, kCrLf).replace(datamarks::CommaMark2, comma);
+  return text.replace(datamarks::CommaMark2, comma).replace(datamarks::LineMark, kCrLf);
+}
+}  // namespace
+
+DataFiles& dataFiles() {
+  static DataFiles d;
+  return d;
+}
+
+void clearDataFiles() { dataFiles() = DataFiles{}; }
+
+std::optional<QString> cutField(const QString& line, QChar open, QChar close) {
+  const qsizetype p = line.indexOf(open);  // -1: none, so the field starts at 0
+  const qsizetype q = line.indexOf(close);
+  if (q < 0 || q < p) return std::nullopt;
+  return line.mid(p + 1, q - p - 1);
+}
+
+QStringList readDataFileLines(const QString& fileName, bool appendLineEnd) {
+  QFile f(ProgramFolder::file(fileName));
+  const QFileInfo info(f);
+  if (!info.isFile() || info.size() > kMaxDataFileBytes || !f.open(QIODevice::ReadOnly))
+    return appendLineEnd ? QStringList{QString(), QString()} : QStringList{};
+  QString content = cp1252::decode(f.readAll());
+  if (appendLineEnd) content += kCrLf;
+  QStringList lines = content.split(kCrLf);
+  if (lines.size() > kMaxDataFileLines) lines.resize(kMaxDataFileLines);
+  return lines;
+}
+
+void CargarAdd001() {
+  DataFiles& d = dataFiles();
+  d.ListColFunc << QString();  // closes the function list that Add002 filled
+  const QStringList lines = readDataFileLines(QStringLiteral("Add001.tq"));
+  if (lines.isEmpty()) return;
+  if (!lines[0].isEmpty()) d.ListaObjetos << lines[0].split(QLatin1Char('/'));
+
+  Section state = Section::A;
+  Entry member;  // section A keeps the last good fields across lines
+  for (qsizetype i = 1; i < lines.size(); ++i) {
+    const QString& line = lines[i];
+    const bool e = line.contains(QLatin1String("**etq**"));
+    const bool t = line.contains(QLatin1String("**tq**"));
+    if (e || state == Section::B) {
+      if (t) {
+        state = Section::C;
+      } else if (state == Section::A) {
+        state = Section::B;
+      } else {
+        Entry c;
+        cutBrace(line, c);
+        if (!c.name.isEmpty()) d.CompletionLists.add(c.name.toLower(), c.text);
+      }
+    } else if (t || state == Section::C) {
+      if (state == Section::A) {
+        state = Section::C;
+      } else {
+        Entry h;
+        cutBrace(line, h);
+        if (!h.name.isEmpty()) d.HelpTopics.add(h.name.toLower(), expandHelp(h.text, false));
+      }
+    } else {
+      cutBracket(line, member);
+      if (!member.name.isEmpty()) d.MemberLists.add(member.name.toLower(), member.text);
+    }
+  }
+}
+
+void CargarAdd002() {
+  DataFiles& d = dataFiles();
+  const QStringList lines = readDataFileLines(QStringLiteral("Add002.tq"));
+  Entry fn;
+  for (qsizetype i = 2; i < lines.size(); ++i) {
+    if (lines[i].isEmpty()) continue;
+    cutBracket(lines[i], fn);
+    const qsizetype c = d.ListColFunc.size();
+    d.HelpTexts.resize(c + 1);
+    d.HelpTexts[c] = expandHelp(fn.text, true);
+    d.ListColFunc << fn.name;
+  }
+}
+
+void CargarAdd004() {
+  DataFiles& d = dataFiles();
+  d.PropDefLines = readDataFileLines(QStringLiteral("Add004.tq"), true);
+  Entry kind;
+  for (const QString& line : d.PropDefLines) {
+    if (line.isEmpty()) continue;
+    cutBracket(line, kind);
+    d.PropLists.add(kind.name.toUpper(), kind.text);
+  }
+}

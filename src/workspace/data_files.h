@@ -1,0 +1,43 @@
+#pragma once
+#include <QString>
+#include <QStringList>
+
+#include "workspace/ci_map.h"
+
+// The language knowledge shipped in the program folder, loaded once at start-up.
+// Separator characters are those of the Windows-1252 bytes named below.
+namespace datamarks {
+inline constexpr QChar CommaMark(0x008D);      // 0x8D opens an entry's text
+inline constexpr QChar EntryEndMark(0x017D);   // 0x8E closes it
+inline constexpr QChar ItemCommaMark(0x0152);  // 0x8C closes a brace entry's name
+inline constexpr QChar CommaMark2(0x008F);     // 0x8F stands for ","
+inline constexpr QChar LineMark(0x2022);       // 0x95 stands for CR LF / separates property entries
+inline constexpr QChar ChoiceMark(0x2039);     // 0x8B separates the choices of one property
+}  // namespace datamarks
+
+struct DataFiles {
+  CiStringMap MemberLists;      // Add001 section A, keys lower-cased
+  CiStringMap CompletionLists;  // Add001 section B
+  CiStringMap HelpTopics;       // Add001 section C
+  CiStringMap PropLists;        // Add004, keys upper-cased
+  QStringList PropDefLines;     // Add004 line by line
+  QStringList HelpTexts;        // Add002, parallel to ListColFunc
+  QStringList ListaObjetos;     // Add001 line 1
+  QStringList ListColFunc;      // Add002 function names
+};
+
+DataFiles& dataFiles();
+void clearDataFiles();
+
+// Each reads the file of its number from the program folder into dataFiles().
+void CargarAdd001();
+void CargarAdd002();
+void CargarAdd004();
+
+// A data file's lines: decoded from Windows-1252 and split at CR LF; empty when the
+// file is missing, unreadable or larger than any data file we ship could be.
+QStringList readDataFileLines(const QString& fileName, bool appendLineEnd = false);
+
+// The field between the first `open` and the first `close` of a line. With no `open`
+// it starts at the line's start; nullopt when `close` is missing or stands first.
+std::optional<QString> cutField(const QString& line, QChar open, QChar close);

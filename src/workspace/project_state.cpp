@@ -1,0 +1,97 @@
+#include "workspace/project_state.h"
+
+#include "platform/paths.h"
+#include "platform/program_folder.h"
+
+namespace {
+ProjectState& state() {
+  static ProjectState s;
+  return s;
+}
+}  // namespace
+
+ProjectState& project() { return state(); }
+
+void ProjectState::resizeForms(int count) {
+  const int n = count + 1;
+  FormRecs.resize(n);
+  FormUsers.resize(n);
+  FrmBarras.resize(n);
+  MenuStores.resize(n);
+  PopupMenuStores.resize(n);
+}
+
+void resetProject() {
+  state() = ProjectState{};
+  setUntitledPaths();
+}
+
+void markModified() { state().Modified = true; }
+
+QString untitledProjectPath() { return ProgramFolder::writableFile(QStringLiteral("UnTitle.tqp")); }
+
+bool isUntitled() { return state().ArchivoProyecto == untitledProjectPath(); }
+
+void setUntitledPaths() {
+  ProjectState& s = state();
+  s.ArchivoProyecto = untitledProjectPath();
+  s.ArchivoCom = ProgramFolder::writableFile(QStringLiteral("UnTitle.com"));
+  s.ArchivoExe = ProgramFolder::writableFile(QStringLiteral("UnTitle.exe"));
+}
+
+QString replaceExtension(const QString& path, const QString& ext) {
+  return path.left(std::max<qsizetype>(0, path.size() - 3)) + ext;
+}
+
+void setProjectPath(const QString& path) {
+  ProjectState& s = state();
+  s.ArchivoProyecto = path;
+  s.ArchivoCom = replaceExtension(path, QStringLiteral("com"));
+  s.ArchivoExe = replaceExtension(path, QStringLiteral("exe"));
+}
+
+QString formsListText(const FormRec& rec) {
+  return rec.Name + QStringLiteral(" (") + paths::fileName(rec.FilePath) + QLatin1Char(')');
+}
+
+QString eventCodeKey(int formNumber, const QString& objName, const QString& eventName) {
+  return QStringLiteral("Form") + QString::number(formNumber) + QLatin1Char('.') + objName + eventName;
+}
+
+std::optional<QString> GetEventCode(int formIndex, const QString& objName, const QString& eventName) {
+  const ProjectState& s = state();
+  if (formIndex < 1 || formIndex >= s.FormUsers.size() || s.FormUsers[formIndex].isNull()) return std::nullopt;
+  return s.EventCode.get(eventCodeKey(formIndex, objName, eventName));
+}
+
+QList<ControlRec>* controlRecs(FormRec& rec, ControlKind kind) {
+  switch (kind) {
+    case ControlKind::Button: return &rec.Buttons;
+    case ControlKind::TextBox: return &rec.TextBoxes;
+    case ControlKind::RichTextBox: return &rec.RichTextBoxes;
+    case ControlKind::Label: return &rec.Labels;
+    case ControlKind::Image: return &rec.Images;
+    case ControlKind::CheckBox: return &rec.CheckBoxes;
+    case ControlKind::OptionButton: return &rec.OptionButtons;
+    case ControlKind::ListBox: return &rec.ListBoxes;
+    case ControlKind::ComboBox: return &rec.ComboBoxes;
+    case ControlKind::Time: return &rec.Timers;
+    case ControlKind::OpenDialog: return &rec.OpenDialogs;
+    case ControlKind::SaveDialog: return &rec.SaveDialogs;
+    default: return nullptr;
+  }
+}
+
+PopupMenuData& popupStore(int formNumber, int popupIndex) {
+  ProjectState& s = state();
+  if (s.PopupMenuStores.size() <= formNumber) s.PopupMenuStores.resize(formNumber + 1);
+  QList<PopupMenuData>& list = s.PopupMenuStores[formNumber];
+  growTo(list, popupIndex);
+  return list[popupIndex];
+}
+
+MenuStore& menuStore(int formNumber) {
+  ProjectState& s = state();
+  if (s.MenuStores.size() <= formNumber) s.MenuStores.resize(formNumber + 1);
+  return s.MenuStores[formNumber];
+}

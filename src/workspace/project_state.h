@@ -1,0 +1,75 @@
+#pragma once
+#include <QList>
+#include <QPointer>
+#include <QString>
+#include <optional>
+
+#include "designer/control_kinds.h"
+#include "menus/menu_store.h"
+#include "workspace/ci_map.h"
+#include "workspace/project_records.h"
+
+class DesignWindow;
+class ProceduresBar;
+
+// What the main window's last project command was; decides whether closing asks to save.
+namespace accion {
+inline const QString App = QStringLiteral("app");
+inline const QString New = QStringLiteral("new");
+inline const QString Open = QStringLiteral("open");
+inline const QString Save = QStringLiteral("save");
+}  // namespace accion
+
+// The open project: everything indexed by form number 1..FormCount (element 0 unused).
+struct ProjectState {
+  QList<FormRec> FormRecs{FormRec{}};
+  QList<QPointer<DesignWindow>> FormUsers = QList<QPointer<DesignWindow>>(1);
+  QList<QPointer<ProceduresBar>> FrmBarras = QList<QPointer<ProceduresBar>>(1);
+  // Per form: the menu bar and the popup-menu items (entry n = popup index n).
+  QList<MenuStore> MenuStores{MenuStore{}};
+  QList<QList<PopupMenuData>> PopupMenuStores{{}};
+  qint16 FormCount = 0;
+  QPointer<DesignWindow> FormActivo;
+  QString MainForm = QStringLiteral("Form1 ()");
+  QString ArchivoProyecto;
+  QString ArchivoCom;
+  QString ArchivoExe;
+  QString AccionProject;
+  qint16 Ocupado = 0;
+  qint16 OptionValueByCode = 0;
+  qint16 CheckValueByCode = 0;
+  CiStringMap EventCode;
+  // Set by every change to the project, cleared by New, Open and a successful save.
+  bool Modified = false;
+
+  // The lists grown to 0..count, keeping their elements.
+  void resizeForms(int count);
+};
+
+ProjectState& project();
+// A fresh state with the untitled paths, as at start-up (tests use it between cases).
+void resetProject();
+void markModified();
+
+// The untitled project path and its derived paths (program folder & "UnTitle.*").
+QString untitledProjectPath();
+bool isUntitled();
+void setUntitledPaths();
+// Sets ArchivoProyecto and derives ArchivoCom and ArchivoExe from it.
+void setProjectPath(const QString& path);
+// `path` with its last three characters replaced by `ext` (three characters).
+QString replaceExtension(const QString& path, const QString& ext);
+
+// The project's form-list text of a form: Name, " (", file name of FilePath, ")".
+QString formsListText(const FormRec& rec);
+
+// "Form" & N & "." & objName & eventName; nullopt when the form has no design window
+// or the key is missing.
+std::optional<QString> GetEventCode(int formIndex, const QString& objName, const QString& eventName);
+QString eventCodeKey(int formNumber, const QString& objName, const QString& eventName);
+
+// The record list of a kind that keeps ControlRec elements; nullptr for the others.
+QList<ControlRec>* controlRecs(FormRec& rec, ControlKind kind);
+// The popup-menu items of form N, grown so that `popupIndex` exists.
+PopupMenuData& popupStore(int formNumber, int popupIndex);
+MenuStore& menuStore(int formNumber);
