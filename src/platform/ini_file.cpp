@@ -64,7 +64,7 @@ bool IniFile::write(const QString& section, const QString& key, const QString& v
     }
     if (sectionStart < 0) continue;
     if (isKey(lines[i], key, nullptr)) {
-      lines[i] = entry;
+      lines[i] = lines[i].left(lines[i].indexOf(QLatin1Char('=')) + 1) + value;  // the key keeps its spelling
       done = true;
     } else if (!lines[i].trimmed().isEmpty()) {
       insertAt = i + 1;

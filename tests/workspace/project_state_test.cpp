@@ -1,0 +1,110 @@
+#include <QRegularExpression>
+#include <gtest/gtest.h>
+
+#include "designer/control_kinds.h"
+#include "support/test_env.h"
+#include "workspace/project_state.h"
+
+using ProjectStateTest = ProgramFolderTest;
+
+TEST(CiStringMap, KeysIgnoreCaseAndTheFirstValueStays) {
+  CiStringMap m;
+  EXPECT_TRUE(m.add("Form1.Popupmnu1.OnPopUp", "a"));
+  EXPECT_FALSE(m.add("Form1.PopUpMnu1.OnPopUp", "b"));
+  EXPECT_EQ(m.value("FORM1.POPUPMNU1.ONPOPUP"), "a");
+  EXPECT_EQ(m.keys(), QStringList{"Form1.Popupmnu1.OnPopUp"});
+  m.set("form1.popupmnu1.onpopup", "c");
+  EXPECT_EQ(m.value("Form1.PopUpMnu1.OnPopUp"), "c");
+  EXPECT_TRUE(m.remove("FORM1.popupmnu1.OnPopUp"));
+  EXPECT_FALSE(m.get("Form1.PopUpMnu1.OnPopUp").has_value());
+}
+
+TEST(ControlKeys, NamesAndKeysOfEveryKind) {
+  struct Case { ControlKind kind; int n; const char* user; const char* sel; const char* ev; };
+  const Case cases[] = {
+      {ControlKind::Button, 3, "Form1Btn3", "Button3", "Button3"},
+      {ControlKind::Image, 3, "Form1Image3", "Image3", "Images3"},
+      {ControlKind::PopUpMenu, 2, "Form1pMenu2", "PopupMenu2", "PopUpMnu2"},
+      {ControlKind::WinSock, 3, "Form1Sock3", "WinSock3", "WinSock3"},
+      {ControlKind::TransparentFrame, 1, "Form1TrnspFrm", "TransparentFrame", "TransparentFrame1"},
+      {ControlKind::OptionButton, 4, "Form1OptionBtn4", "OptionButton4", "OptionButton4"},
+      {ControlKind::Time, 1, "Form1Time1", "Time1", "Time1"},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(userName("Form1", c.kind, c.n), c.user);
+    EXPECT_EQ(selectionKey(c.kind, c.n), c.sel);
+    EXPECT_EQ(eventKey(c.kind, c.n), c.ev);
+    EXPECT_EQ(kindFromSelectionKey(c.sel), c.kind) << c.sel;
+    EXPECT_EQ(kindFromDesignArray(QString(c.ev).remove(QRegularExpression("\\d+$"))), c.kind) << c.ev;
+  }
+}
+
+TEST(ControlKeys, KindRecognition) {
+  EXPECT_EQ(kindFromObjeto("PopUpMenu"), ControlKind::PopUpMenu);
+  EXPECT_FALSE(kindFromObjeto("PopupMenu").has_value());
+  EXPECT_FALSE(kindFromObjeto("Form").has_value());
+  EXPECT_FALSE(kindFromObjeto("").has_value());
+  EXPECT_EQ(kindContainedIn("RichTextBox1"), ControlKind::RichTextBox);
+  EXPECT_EQ(kindContainedIn("OptionButton2"), ControlKind::OptionButton);
+  EXPECT_EQ(kindContainedIn("Images3"), ControlKind::Image);
+  int icons = 0;
+  for (const auto& k : controlKinds()) {
+    const bool icon = isIconKey(selectionKey(k.kind, 1));
+    EXPECT_EQ(icon, k.iconKind) << k.objeto;
+    icons += icon;
+  }
+  EXPECT_EQ(icons, 7);
+}
+
+TEST_F(ProjectStateTest, StartsUntitledWithDerivedPaths) {
+  const ProjectState& s = project();
+  EXPECT_TRUE(isUntitled());
+  EXPECT_TRUE(s.ArchivoProyecto.endsWith("UnTitle.tqp"));
+  EXPECT_TRUE(s.ArchivoCom.endsWith("UnTitle.com"));
+  EXPECT_TRUE(s.ArchivoExe.endsWith("UnTitle.exe"));
+  EXPECT_EQ(s.MainForm, "Form1 ()");
+  EXPECT_EQ(s.FormCount, 0);
+  EXPECT_EQ(s.FormRecs.size(), 1);
+  setProjectPath("C:\\p\\game.tqp");
+  EXPECT_EQ(s.ArchivoCom, "C:\\p\\game.com");
+  EXPECT_EQ(s.ArchivoExe, "C:\\p\\game.exe");
+  EXPECT_FALSE(isUntitled());
+}
+
+TEST_F(ProjectStateTest, RecordDefaultsAndLists) {
+  FormRec rec;
+  EXPECT_EQ(rec.Removed, 0);
+  EXPECT_TRUE(rec.Name.isEmpty());
+  EXPECT_EQ(controlRecs(rec, ControlKind::Image), &rec.Images);
+  EXPECT_EQ(controlRecs(rec, ControlKind::Time), &rec.Timers);
+  EXPECT_EQ(controlRecs(rec, ControlKind::WinSock), nullptr);
+  EXPECT_EQ(controlRecs(rec, ControlKind::FileStream), nullptr);
+  growTo(rec.ListBoxes, 3);
+  rec.ListBoxes[3].Items = "a";
+  growTo(rec.ListBoxes, 1);  // never shrinks
+  EXPECT_EQ(rec.ListBoxes.size(), 4);
+  EXPECT_EQ(ControlRec{}, rec.ListBoxes[1]);
+  rec.Name = "Main";
+  rec.FilePath = "C:\\p\\main.ftq";
+  EXPECT_EQ(formsListText(rec), "Main (main.ftq)");
+  rec.FilePath.clear();
+  EXPECT_EQ(formsListText(rec), "Main ()");
+}
+
+TEST_F(ProjectStateTest, EventCodeLookupNeedsALoadedFormAndTheKey) {
+  ProjectState& s = project();
+  s.resizeForms(2);
+  s.FormCount = 2;
+  s.EventCode.add("Form2.Images3.OnClick", "Print 1\r\n");
+  EXPECT_FALSE(GetEventCode(2, "Images3", ".OnClick").has_value());  // no design window
+  EXPECT_FALSE(GetEventCode(7, "Images3", ".OnClick").has_value());
+  EXPECT_EQ(eventCodeKey(2, "Images3", ".OnClick"), "Form2.Images3.OnClick");
+}
+
+TEST_F(ProjectStateTest, PopupStoresArePerForm) {
+  popupStore(1, 2).Items[0].Name = "x";
+  EXPECT_EQ(project().PopupMenuStores[1].size(), 3);
+  EXPECT_TRUE(popupStore(2, 2).Items[0].Name.isEmpty());
+  EXPECT_EQ(popupStore(1, 2).Items[0].Name, "x");
+  EXPECT_FALSE(menuStore(3).hasMenus());
+}
