@@ -1,0 +1,90 @@
+#pragma once
+#include <QFont>
+#include <QVariantMap>
+#include <QWidget>
+
+class QComboBox;
+class QLineEdit;
+
+// The combo box's proxy on the design surface: a combo box drawing the box and its
+// drop-down button, with a text box laid over its edit field showing the text. It holds
+// the colour/style members itself and stores twelve properties with the form.
+// Lengths are in twips; the widget itself is laid out in pixels from them.
+class UserControl1 : public QWidget {
+  Q_OBJECT
+ public:
+  explicit UserControl1(QWidget* parent = nullptr);
+
+  qint32 BackColor() const { return backColor_; }
+  void setBackColor(qint32 v);
+  qint32 ForeColor() const { return foreColor_; }
+  void setForeColor(qint32 v);
+  bool Enabled() const;
+  void setEnabledValue(bool v);
+  QFont Font() const { return font_; }
+  void setFontValue(const QFont& f);
+  qint16 Appearance() const { return appearance_; }
+  void setAppearance(qint16 v);
+  qint16 BackStyle() const { return backStyle_; }
+  void setBackStyle(qint16 v);
+  qint16 BorderStyle() const { return borderStyle_; }
+  void setBorderStyle(qint16 v);
+  qint16 ListIndex() const;
+  void setListIndex(qint16 v);
+  qint16 ListCount() const;
+  QString List(qint16 index) const;
+  void setList(qint16 index, const QString& item);
+  float CurrentY() const { return currentY_; }
+  void setCurrentY(float v);
+  float CurrentX() const { return currentX_; }
+  void setCurrentX(float v);
+  void AddItem(const QString& item, int index = -1);
+  void RemoveItem(qint16 index);
+  void Refresh() { update(); }
+  WId hwnd() { return winId(); }
+  // Width and height in twips; the height always ends up as the combo box's own.
+  void Size(double widthTwips, double heightTwips);
+  void Clear();
+  QString Text() const;
+  void setText(const QString& text);
+
+  double widthTwips() const { return width_; }
+  double heightTwips() const { return kComboHeight; }
+  // Text1's rectangle in twips, as laid out.
+  double text1WidthTwips() const { return text1Width_; }
+  static constexpr double kComboHeight = 315;
+  static constexpr double kText1Left = 30;
+  static constexpr double kText1Top = 30;
+  static constexpr double kText1Height = 220;
+  static constexpr double kButtonRoom = 295;
+
+  // Stored properties: read applies a bag (absent names take their defaults), write
+  // returns the values that differ from their defaults.
+  void ReadProperties(const QVariantMap& bag);
+  QVariantMap WriteProperties() const;
+
+  QComboBox* combo1() const { return combo1_; }
+  QLineEdit* text1() const { return text1_; }
+
+ signals:
+  void propertyChanged(const QString& name);
+  void ReadPropertiesEvent(const QVariantMap& bag);
+  void DblClick();
+  void ResizeEvent();
+
+ protected:
+  void resizeEvent(QResizeEvent* event) override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
+ private:
+  void layoutConstituents();
+  QComboBox* combo1_;
+  QLineEdit* text1_;
+  qint32 backColor_ = 0;
+  qint32 foreColor_ = 0;
+  QFont font_;
+  qint16 appearance_ = 0, backStyle_ = 0, borderStyle_ = 0;
+  float currentX_ = 0, currentY_ = 0;
+  double width_ = 2895;
+  double text1Width_ = 2600;
+};

@@ -1,0 +1,180 @@
+// A left click on the design surface with a kind chosen in the toolbox creates a control.
+#include "designer/design_array.h"
+#include "designer/design_control.h"
+#include "designer/design_hooks.h"
+#include "designer/design_window.h"
+#include "designer/user_names.h"
+#include "properties/grid_services.h"
+#include "workspace/project_state.h"
+
+namespace {
+using K = ControlKind;
+constexpr int kMaxIndex = 32767;
+const QString kNone = QStringLiteral("(None)");
+const QString kAllFiles = QStringLiteral("All Files|*.*");
+
+const char* const kControlEvents[] = {".OnTimer",    ".OnClick", ".OnDblClick",  ".OnKeyDown",
+                                      ".OnKeyPress", ".OnKeyUp", ".OnMouseDown", ".OnMouseMove",
+                                      ".OnMouseUp",  ".OnEnter", ".OnChange"};
+
+// A fresh list element n (the list reaching exactly 0..n), whatever a deleted control left there.
+template <typename T>
+T& freshElement(QList<T>& list, int n) {
+  list.resize(n + 1);
+  list[n] = T{};
+  return list[n];
+}
+
+// The record a new control starts with; `tabIndex` is taken only by kinds with a tab order.
+void writeRecord(FormRec& rec, int formNumber, K kind, int n, qint16& nextTabIndex) {
+  const auto takeTab = [&nextTabIndex] { return nextTabIndex++; };
+  switch (kind) {
+    case K::PopUpMenu: {
+      popupStore(formNumber, n) = PopupMenuData{};
+      PopupMenuProps& p = freshElement(rec.PopupMenus, n);
+      p.Alignment = 0;
+      p.AutoPopup = 1;
+      p.Parent = rec.Name;
+      return;
+    }
+    case K::WinSock: {
+      WinSockRec& w = freshElement(rec.WinSocks, n);
+      w.Family = QStringLiteral("AF_INET ");
+      w.Protocol = QStringLiteral("IPPROTO_IP");
+      w.Type = QStringLiteral("SOCK_STREAM");
+      w.WMessage = QStringLiteral("0");
+      return;
+    }
+    case K::HtmlViewer: freshElement(rec.HtmlViewers, n).Navigate = kNone; return;
+    case K::TransparentFrame: {
+      TransparentFrameRec& t = rec.TransparentFrame;
+      t.Top = 0;
+      t.Left = 0;
+      t.Width = 105;
+      t.Height = 105;
+      t.Transparency = 60;
+      t.Align = 5;
+      t.Cursor = 0;
+      t.TranspColor = 0;
+      return;
+    }
+    case K::FileStream: return;
+    default: break;
+  }
+  ControlRec& r = freshElement(*controlRecs(rec, kind), n);
+  switch (kind) {
+    case K::Time: return;
+    case K::OpenDialog:
+    case K::SaveDialog: r.Filter = kAllFiles; return;
+    case K::Label:
+      r.Enabled = 1;
+      r.Visible = 1;
+      return;
+    case K::Image:
+      r.Enabled = 1;
+      r.Visible = 1;
+      r.BmpFile = kNone;
+      r.IcoHandle = kNone;
+      r.Title = kNone;
+      return;
+    case K::ListBox:
+      r.Visible = 1;
+      r.Enabled = 1;
+      r.Columns = 0;
+      r.Cursor = 0;
+      r.MultiSelect = 0;
+      r.Sorted = 0;
+      r.TabOrder = takeTab();
+      return;
+    case K::Button:
+      r.Enabled = 1;
+      r.Visible = 1;
+      r.BmpFile = kNone;
+      r.Title = kNone;
+      r.TabOrder = takeTab();
+      return;
+    default:  // ComboBox, TextBox, RichTextBox, CheckBox, OptionButton
+      r.Enabled = 1;
+      r.Visible = 1;
+      r.TabOrder = takeTab();
+      return;
+  }
+}
+
+// Every entry of one control, then its eleven empty events: a control at a freed index
+// starts without the code of the one deleted before.
+void resetEventEntries(int formNumber, const QString& eventKey) {
+  CiStringMap& code = project().EventCode;
+  const QString prefix = eventCodeKey(formNumber, eventKey, QStringLiteral("."));
+  for (const QString& key : code.keys())
+    if (key.startsWith(prefix, Qt::CaseInsensitive)) code.remove(key);
+  for (const char* e : kControlEvents) code.add(eventCodeKey(formNumber, eventKey, QLatin1String(e)), QString());
+}
+}  // namespace
+
+void DesignWindow::Form_MouseDown(int button, int /*shift*/, double x, double y) {
+  OcultarEditores();
+  if (button == 1 && m_bDesignMode) {
+    if (const auto kind = kindFromObjeto(Objeto)) createControl(*kind, x, y);
+    else deselect();
+  } else if (button == 2) {
+    // The form becomes the selection; the context menu then acts on it, not on a control
+    // the handles still surrounded.
+    deselect();
+    ShowContextMenu();
+  }
+}
+
+void DesignWindow::deselect() {
+  ShowHandles(false);
+  NameObjet = QStringLiteral("Form");
+  handleTarget_ = nullptr;
+  dragControl_ = nullptr;
+  ControlSel = nullptr;
+}
+
+bool DesignWindow::createControl(ControlKind kind, double x, double y) {
+  DesignArray& array = designArray(kind);
+  const int n = array.ubound() + 1;
+  // No index is left, or the form already has its one transparent frame: nothing changes.
+  if (n > kMaxIndex) return false;
+  if (kind == K::TransparentFrame && !array.elements().isEmpty()) return false;
+
+  ProjectState& s = project();
+  const int formNumber = number();
+  growTo(s.FormRecs, formNumber);
+  FormRec& rec = s.FormRecs[formNumber];
+  NewControlName = freeUserName(rec.Name, kind, n);
+  writeRecord(rec, formNumber, kind, n, NextTabIndex);
+  if (kind == K::TransparentFrame) {
+    const DesignHooks& h = designHooks();
+    if (h.setTransparentFrameToolEnabled) h.setTransparentFrameToolEnabled(false);
+    if (h.setCopyPasteEnabled) h.setCopyPasteEnabled(false);
+  }
+
+  DesignControl* c = array.load(n);
+  if (!c) return false;
+  c->moveTwips(x, y, c->widthTwips(), c->heightTwips());
+  c->setTag(NewControlName);
+  c->setCaption(NewControlName);
+  c->setText(NewControlName);
+  c->addItem(NewControlName);
+  c->show();
+  NameObjet = c->selectionKey();
+  ControlSel = c;
+  IndexObjet = static_cast<qint16>(n);
+  resetEventEntries(formNumber, c->eventKey());
+  Objeto.clear();
+  markModified();
+
+  // The new control is the one dragged, so the handles, the copy and the delete that
+  // follow act on the selection, not on another control under the point.
+  dragRect_.SetRectToCtrl(*c);
+  if (dragRect_.PtInRect(x, y)) {
+    BeginDrag(c);
+  } else {
+    handleTarget_ = nullptr;
+    ShowHandles(false);
+  }
+  return true;
+}

@@ -1,0 +1,59 @@
+#include "designer/design_array.h"
+
+#include "designer/design_control.h"
+#include "designer/design_window.h"
+
+namespace {
+constexpr int kMaxIndex = 32767;
+}
+
+DesignArray::DesignArray(ControlKind kind, DesignWindow* window, QWidget* surface)
+    : kind_(kind), window_(window), surface_(surface) {
+  auto* t = new DesignControl(kind, 0, window, surface);
+  const ControlKindInfo& info = kindInfo(kind);
+  t->moveTwips(0, 0, info.templateWidth, info.templateHeight);
+  t->setTag(QString());
+  items_.append(t);
+  window_->registerControl(t);
+}
+
+int DesignArray::ubound() const {
+  for (int i = int(items_.size()) - 1; i > 0; --i)
+    if (items_[i]) return i;
+  return 0;
+}
+
+DesignControl* DesignArray::at(int index) const {
+  return index >= 0 && index < items_.size() ? items_[index].data() : nullptr;
+}
+
+DesignControl* DesignArray::load(int index) {
+  if (index < 1 || index > kMaxIndex || at(index)) return nullptr;
+  const DesignControl* t = templ();
+  auto* c = new DesignControl(kind_, index, window_, surface_);
+  if (t) {
+    c->setFont(t->font());
+    c->setPalette(t->palette());
+    c->moveTwips(0, 0, t->widthTwips(), t->heightTwips());
+  }
+  if (items_.size() <= index) items_.resize(index + 1);
+  items_[index] = c;
+  window_->registerControl(c);
+  return c;
+}
+
+bool DesignArray::unload(int index) {
+  DesignControl* c = index >= 1 ? at(index) : nullptr;
+  if (!c) return false;
+  items_[index] = nullptr;
+  delete c;
+  while (items_.size() > 1 && !items_.last()) items_.removeLast();
+  return true;
+}
+
+QList<DesignControl*> DesignArray::elements() const {
+  QList<DesignControl*> out;
+  for (int i = 1; i < items_.size(); ++i)
+    if (items_[i]) out.append(items_[i]);
+  return out;
+}

@@ -1,0 +1,213 @@
+#include "designer/design_control.h"
+
+#include <QCheckBox>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMouseEvent>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+
+#include "designer/combo_proxy.h"
+#include "designer/design_window.h"
+#include "designer/proxy_look.h"
+#include "platform/cursor_service.h"
+#include "platform/screen_metrics.h"
+
+namespace {
+using K = ControlKind;
+
+int px(double twips) { return ScreenMetrics::twipsToPixelsX(twips); }
+
+// Visual Basic mouse-button flags: 1 left, 2 right, 4 middle.
+int vbButtons(Qt::MouseButtons b) {
+  return (b & Qt::LeftButton ? 1 : 0) | (b & Qt::RightButton ? 2 : 0) | (b & Qt::MiddleButton ? 4 : 0);
+}
+
+QWidget* textBox(bool multiLine, QWidget* parent) {
+  if (!multiLine) {
+    auto* e = new QLineEdit(parent);
+    e->setReadOnly(true);
+    return e;
+  }
+  auto* e = new QPlainTextEdit(parent);
+  e->setReadOnly(true);
+  e->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  e->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  return e;
+}
+
+QWidget* pictureBox(ControlKind kind, QWidget* parent) {
+  auto* l = new QLabel(parent);
+  l->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+  l->setLineWidth(1);
+  l->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+  l->setPixmap(iconKindPicture(kind));
+  l->setAutoFillBackground(true);
+  return l;
+}
+
+QWidget* imageBox(QWidget* parent) {
+  // An empty image shows only its outline on the surface.
+  auto* l = new QLabel(parent);
+  l->setFrameStyle(QFrame::Box | QFrame::Plain);
+  l->setStyleSheet(QStringLiteral("QLabel { border: 1px dashed #000000; background: transparent; }"));
+  l->setAlignment(Qt::AlignCenter);
+  l->setScaledContents(false);
+  return l;
+}
+}  // namespace
+
+DesignControl::DesignControl(ControlKind kind, int index, DesignWindow* window, QWidget* parent)
+    : QWidget(parent), kind_(kind), index_(index), window_(window) {
+  buildInner();
+  const bool takesFocus = kind != K::Label && kind != K::Image;
+  setFocusPolicy(takesFocus ? Qt::ClickFocus : Qt::NoFocus);
+  hide();
+}
+
+void DesignControl::buildInner() {
+  switch (kind_) {
+    case K::Button: inner_ = new QPushButton(this); break;
+    case K::TextBox: inner_ = textBox(false, this); break;
+    case K::RichTextBox:
+    case K::HtmlViewer: inner_ = textBox(true, this); break;
+    case K::Label: {
+      auto* l = new QLabel(this);
+      l->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+      inner_ = l;
+      break;
+    }
+    case K::Image: inner_ = imageBox(this); break;
+    case K::CheckBox: inner_ = new QCheckBox(this); break;
+    case K::OptionButton: {
+      auto* r = new QRadioButton(this);
+      r->setAutoExclusive(false);
+      inner_ = r;
+      break;
+    }
+    case K::ListBox: inner_ = new QListWidget(this); break;
+    case K::ComboBox: inner_ = new UserControl1(this); break;
+    default: inner_ = pictureBox(kind_, this); break;
+  }
+  applyClassicStyle(inner_);
+  // The proxy never reacts as a live control: presses and keys stay with the wrapper.
+  const auto quiet = [](QWidget* w) {
+    w->setAttribute(Qt::WA_TransparentForMouseEvents);
+    w->setFocusPolicy(Qt::NoFocus);
+  };
+  quiet(inner_);
+  for (QWidget* w : inner_->findChildren<QWidget*>()) quiet(w);
+}
+
+void DesignControl::moveTwips(double left, double top, double width, double height) {
+  left_ = left;
+  top_ = top;
+  width_ = width;
+  // The combo box proxy is always as high as its combo box.
+  height_ = kind_ == K::ComboBox ? UserControl1::kComboHeight : height;
+  relayout();
+}
+
+void DesignControl::relayout() {
+  setGeometry(px(left_), px(top_), std::max(0, px(width_)), std::max(0, px(height_)));
+  if (auto* c = combo()) c->Size(width_, height_);
+}
+
+void DesignControl::resizeEvent(QResizeEvent* event) {
+  QWidget::resizeEvent(event);
+  if (inner_) inner_->setGeometry(rect());
+}
+
+bool DesignControl::hasCaption() const {
+  return kind_ == K::Button || kind_ == K::Label || kind_ == K::CheckBox || kind_ == K::OptionButton;
+}
+bool DesignControl::hasText() const {
+  return kind_ == K::TextBox || kind_ == K::RichTextBox || kind_ == K::HtmlViewer || kind_ == K::ComboBox;
+}
+bool DesignControl::hasAddItem() const { return kind_ == K::ListBox || kind_ == K::ComboBox; }
+
+QString DesignControl::caption() const {
+  if (auto* b = qobject_cast<QAbstractButton*>(inner_)) return b->text();
+  if (auto* l = qobject_cast<QLabel*>(inner_); l && kind_ == K::Label) return l->text();
+  return {};
+}
+
+void DesignControl::setCaption(const QString& caption) {
+  if (!hasCaption()) return;
+  if (auto* b = qobject_cast<QAbstractButton*>(inner_)) b->setText(caption);
+  else if (auto* l = qobject_cast<QLabel*>(inner_)) l->setText(caption);
+}
+
+QString DesignControl::text() const {
+  if (auto* e = qobject_cast<QLineEdit*>(inner_)) return e->text();
+  if (auto* e = qobject_cast<QPlainTextEdit*>(inner_)) return e->toPlainText();
+  if (auto* c = combo()) return c->Text();
+  return {};
+}
+
+void DesignControl::setText(const QString& text) {
+  if (auto* e = qobject_cast<QLineEdit*>(inner_)) {
+    e->setText(text);
+    e->setCursorPosition(0);
+  } else if (auto* e = qobject_cast<QPlainTextEdit*>(inner_)) {
+    e->setPlainText(text);
+  } else if (auto* c = combo()) {
+    c->setText(text);
+  }
+}
+
+void DesignControl::addItem(const QString& item) {
+  if (auto* l = qobject_cast<QListWidget*>(inner_)) l->addItem(item);
+  else if (auto* c = combo()) c->AddItem(item);
+}
+
+void DesignControl::clearItems() {
+  if (auto* l = qobject_cast<QListWidget*>(inner_)) l->clear();
+  else if (auto* c = combo()) c->Clear();
+}
+
+QStringList DesignControl::items() const {
+  QStringList out;
+  if (auto* l = qobject_cast<QListWidget*>(inner_)) {
+    for (int i = 0; i < l->count(); ++i) out << l->item(i)->text();
+  } else if (auto* c = combo()) {
+    for (int i = 0; i < c->ListCount(); ++i) out << c->List(static_cast<qint16>(i));
+  }
+  return out;
+}
+
+bool DesignControl::value() const {
+  if (kind_ != K::CheckBox && kind_ != K::OptionButton) return false;
+  return static_cast<QAbstractButton*>(inner_)->isChecked();
+}
+
+void DesignControl::setValue(bool checked) {
+  if (kind_ == K::CheckBox || kind_ == K::OptionButton) static_cast<QAbstractButton*>(inner_)->setChecked(checked);
+}
+
+void DesignControl::setPicture(const QPixmap& picture) {
+  if (kind_ == K::Button) static_cast<QPushButton*>(inner_)->setIcon(QIcon(picture));
+  else if (kind_ == K::Image) static_cast<QLabel*>(inner_)->setPixmap(picture);
+}
+
+UserControl1* DesignControl::combo() const { return qobject_cast<UserControl1*>(inner_); }
+
+void DesignControl::mousePressEvent(QMouseEvent* event) {
+  CursorService::track(event->globalPosition().toPoint());
+  const int f = ScreenMetrics::twipsPerPixelX();
+  const int shift = DesignWindow::vbShift(event->modifiers());
+  if (window_)
+    window_->controlMouseDown(this, vbButtons(event->buttons() | event->button()), shift,
+                              event->position().x() * f, event->position().y() * f);
+  event->accept();
+}
+
+void DesignControl::mouseDoubleClickEvent(QMouseEvent* event) { mousePressEvent(event); }
+
+void DesignControl::keyPressEvent(QKeyEvent* event) {
+  if (window_) window_->controlKeyDown(this, DesignWindow::vbKeyCode(*event), DesignWindow::vbShift(event->modifiers()));
+  event->accept();
+}

@@ -1,0 +1,41 @@
+#pragma once
+#include <functional>
+
+class DesignWindow;
+
+// What the design windows ask of the main window, the container and the code window.
+// The workspace fills these in at start-up; a hook left empty does nothing, so a design
+// window also works on its own (tests, tools).
+struct DesignHooks {
+  // F5 on the design window: the main window's Compile and Run.
+  std::function<void()> compile;
+  // The toolbar's Copy and Paste buttons.
+  std::function<void(bool enabled)> setCopyPasteEnabled;
+  // The toolbox's TransparentFrame tool (and the Objects-menu entry that follows it).
+  std::function<void(bool enabled)> setTransparentFrameToolEnabled;
+  // The container's FrmActResize flag, and fitting the container around a design window
+  // whose size came close to the container's.
+  std::function<void(int value)> setFrmActResize;
+  std::function<void(DesignWindow& window)> fitContainer;
+  // Whether the properties panel is shown (the context menu's check mark, the grid refresh
+  // at the end of a drag). Unset: shown.
+  std::function<bool()> propertiesPanelVisible;
+  // Shows the code window on the current selection of FormActivo.
+  std::function<void()> showCode;
+
+  // Context-menu commands that the main window owns. Unset: the designer's own
+  // behaviour where it has one (copy, cut, paste, front, back, align), else nothing.
+  std::function<void()> properties;          // toggles the properties panel
+  std::function<void()> publicDeclarations;  // shows the declarations window
+  std::function<void()> copy;
+  std::function<void()> cut;
+  std::function<void()> paste;
+  std::function<void()> bringToFront;
+  std::function<void()> sendBack;
+  std::function<void()> alignGrid;
+  std::function<void()> lock;  // the lock toggle
+};
+
+DesignHooks& designHooks();
+// Back to no hooks (tests).
+void resetDesignHooks();

@@ -1,0 +1,373 @@
+#include "designer/design_window.h"
+
+#include <QCloseEvent>
+#include <QLabel>
+#include <QMdiSubWindow>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QVBoxLayout>
+
+#include "designer/clipboard_commands.h"
+#include "designer/design_array.h"
+#include "designer/design_control.h"
+#include "designer/design_hooks.h"
+#include "designer/selection_handles.h"
+#include "platform/cursor_service.h"
+#include "platform/dialogs.h"
+#include "platform/screen_metrics.h"
+#include "properties/grid_services.h"
+#include "workspace/project_state.h"
+
+namespace {
+using K = ControlKind;
+
+int px(double twips) { return ScreenMetrics::twipsToPixelsX(twips); }
+
+int vbButtons(Qt::MouseButtons b) {
+  return (b & Qt::LeftButton ? 1 : 0) | (b & Qt::RightButton ? 2 : 0) | (b & Qt::MiddleButton ? 4 : 0);
+}
+
+// The events of the form itself, each with an entry from the start.
+const char* const kFormEvents[] = {".OnTimer",     ".OnClick",     ".OnClose",   ".OnHint",     ".OnPaint",
+                                   ".OnResize",    ".OnShow",      ".OnKeyDown", ".OnKeyPress", ".OnKeyUp",
+                                   ".OnMouseDown", ".OnMouseMove", ".OnMouseUp"};
+
+// The dots: every 10 pixels over a fixed area, whatever the window's size.
+constexpr int kGridStep = 10;
+constexpr int kGridRight = 1020;
+constexpr int kGridBottom = 760;
+
+void callShowGeometry(const QString& key) {
+  for (const char* p : {"height", "left", "top", "width"}) ShowGeometry(key, QLatin1String(p));
+}
+}  // namespace
+
+// The client area below the form's menu bar: grid dots, and the presses on empty space.
+class DesignSurface : public QWidget {
+ public:
+  explicit DesignSurface(DesignWindow* window) : QWidget(window), window_(window) {
+    setFocusPolicy(Qt::NoFocus);
+    setAttribute(Qt::WA_OpaquePaintEvent);
+  }
+
+ protected:
+  void paintEvent(QPaintEvent* e) override {
+    QPainter p(this);
+    p.fillRect(e->rect(), palette().color(QPalette::Window));
+    if (!window_->gridDots_) return;
+    QList<QPoint> dots;
+    dots.reserve((kGridRight / kGridStep + 1) * (kGridBottom / kGridStep + 1));
+    for (int x = 0; x <= kGridRight; x += kGridStep)
+      for (int y = 0; y <= kGridBottom; y += kGridStep) dots.append(QPoint(x, y));
+    p.setPen(Qt::black);
+    p.drawPoints(dots.constData(), int(dots.size()));
+  }
+  void mousePressEvent(QMouseEvent* e) override {
+    CursorService::track(e->globalPosition().toPoint());
+    const int f = ScreenMetrics::twipsPerPixelX();
+    const int before = window_->dragState();
+    pressStartedDrag_ = false;
+    // A press on the empty form moves the keyboard to the window itself (F5, the clipboard keys).
+    window_->setFocus(Qt::MouseFocusReason);
+    window_->Form_MouseDown(vbButtons(e->buttons() | e->button()), DesignWindow::vbShift(e->modifiers()),
+                            e->position().x() * f, e->position().y() * f);
+    pressStartedDrag_ = window_->dragState() != before;
+    e->accept();
+  }
+  void mouseMoveEvent(QMouseEvent* e) override {
+    CursorService::track(e->globalPosition().toPoint());
+    if (window_->dragState() != 0) window_->Form_MouseMove();
+  }
+  void mouseReleaseEvent(QMouseEvent* e) override {
+    CursorService::track(e->globalPosition().toPoint());
+    window_->Form_MouseUp(vbButtons(e->button()));
+    // A press that created and dragged a control is no click on the empty form.
+    if (!pressStartedDrag_ && e->button() == Qt::LeftButton && rect().contains(e->position().toPoint()))
+      window_->Form_Click();
+    pressStartedDrag_ = false;
+  }
+
+ private:
+  DesignWindow* window_;
+  bool pressStartedDrag_ = false;
+};
+
+// ---------------------------------------------------------------------------------------
+
+DesignWindow* DesignWindow::create(QWidget* parent) {
+  auto* w = new DesignWindow(parent);
+  ProjectState& s = project();
+  const int n = std::max<int>(1, s.FormCount);
+  growTo(s.FormUsers, n);
+  s.FormUsers[n] = w;
+  w->Form_Load();
+  return w;
+}
+
+DesignWindow::DesignWindow(QWidget* parent) : QWidget(parent) {
+  setFocusPolicy(Qt::ClickFocus);
+  // Moves without a button reach the window too: they tell a drag that its release was lost.
+  setMouseTracking(true);
+  setWindowFlags(windowFlags() | Qt::WindowMinMaxButtonsHint);
+  auto* layout = new QVBoxLayout(this);
+  layout->setContentsMargins(0, 0, 0, 0);
+  layout->setSpacing(0);
+  menuBar_ = new QMenuBar(this);
+  menuBar_->setNativeMenuBar(false);
+  mnuBar_ = menuBar_->addMenu(QStringLiteral("mnuBar"));
+  items_.append(mnuBar_->addAction(QString()));
+  connect(items_[0], &QAction::triggered, this, [this] { ItemMnuBar_Click(0); });
+  menuBar_->hide();
+  layout->addWidget(menuBar_);
+  surface_ = new DesignSurface(this);
+  QPalette pal = surface_->palette();
+  pal.setColor(QPalette::Window, QColor(212, 208, 200));
+  surface_->setPalette(pal);
+  layout->addWidget(surface_, 1);
+
+  // The arrays in the order the window lists its controls.
+  for (K kind : {K::PopUpMenu, K::HtmlViewer, K::Button, K::ComboBox, K::OptionButton, K::CheckBox, K::TextBox,
+                 K::ListBox, K::RichTextBox, K::OpenDialog, K::Time, K::SaveDialog, K::FileStream,
+                 K::TransparentFrame, K::WinSock, K::Label, K::Image})
+    arrays_[static_cast<int>(kind)] = std::make_unique<DesignArray>(kind, this, surface_);
+
+  handles_[0] = new SelectionHandle(0, this, surface_);
+  numero_ = new QLabel(surface_);
+  numero_->setObjectName(QStringLiteral("Numero"));
+  numero_->setAutoFillBackground(true);
+  QPalette np = numero_->palette();
+  np.setColor(QPalette::Window, QColor(255, 192, 192));
+  numero_->setPalette(np);
+  numero_->resize(px(615), px(375));
+  numero_->hide();
+}
+
+DesignWindow::~DesignWindow() {
+  if (dragState_ != 0) {
+    releaseMouse();
+    CursorService::confine(std::nullopt);
+  }
+  delete band_.data();
+}
+
+int DesignWindow::number() const { return numero_->text().toInt(); }
+
+void DesignWindow::registerControl(DesignControl* control) { order_.append(control); }
+
+DesignArray& DesignWindow::designArray(ControlKind kind) const { return *arrays_[static_cast<int>(kind)]; }
+DesignControl* DesignWindow::control(ControlKind kind, int index) const { return designArray(kind).at(index); }
+int DesignWindow::ubound(ControlKind kind) const { return designArray(kind).ubound(); }
+QWidget* DesignWindow::surface() const { return surface_; }
+
+QList<DesignControl*> DesignWindow::controls() const {
+  QList<DesignControl*> out;
+  for (const auto& c : order_)
+    if (c && c->index() >= 1) out.append(c);
+  return out;
+}
+
+DesignControl* DesignWindow::controlByKey(const QString& key) const {
+  for (DesignControl* c : controls())
+    if (c->selectionKey().compare(key, Qt::CaseInsensitive) == 0) return c;
+  return nullptr;
+}
+
+int DesignWindow::controlCount() const {
+  int n = 2 + int(items_.size());  // Numero, mnuBar, the menu items
+  for (const auto& a : arrays_) n += 1 + int(a->elements().size());
+  for (auto* h : handles_)
+    if (h) ++n;
+  return n;
+}
+
+double DesignWindow::widthTwips() const { return double(width()) * ScreenMetrics::twipsPerPixelX(); }
+double DesignWindow::heightTwips() const { return double(height()) * ScreenMetrics::twipsPerPixelY(); }
+void DesignWindow::setSizeTwips(double w, double h) {
+  const QSize target(ScreenMetrics::twipsToPixelsX(w), ScreenMetrics::twipsToPixelsY(h));
+  // Inside a frame the frame grows by the same amount.
+  designedSize_ = target;
+  if (auto* sub = qobject_cast<QMdiSubWindow*>(parentWidget())) sub->resize(sub->size() - size() + target);
+  resize(target);
+}
+
+QSize DesignWindow::sizeHint() const { return designedSize_.isValid() ? designedSize_ : QWidget::sizeHint(); }
+
+// ---------------------------------------------------------------------------------------
+// Load, resize, close, click, keys.
+
+void DesignWindow::Form_Load() {
+  ProjectState& s = project();
+  const int n = std::max<int>(1, s.FormCount);
+  growTo(s.FormRecs, n);
+  PintaPuntitos();
+  const QString num = QString::number(n);
+  setWindowTitle(QStringLiteral("Form") + num);
+  numero_->setText(num);
+  FormRec& rec = s.FormRecs[n];
+  rec.Name = QStringLiteral("Form") + num;
+  setSizeTwips(6000, 5000);
+  Tag = QString::number(controlCount());
+  rec.FilePath.clear();
+  rec.Visible = 1;
+  rec.BorderStyle = 2;
+  if (rec.IcoHandle.isEmpty()) rec.IcoHandle = QStringLiteral("(Default)");
+  if (rec.IconApp.isEmpty()) rec.IconApp = QStringLiteral("(Default)");
+  handles_[0]->raise();
+  for (const char* e : kFormEvents) s.EventCode.add(QStringLiteral("Form") + num + QLatin1String(e), QString());
+  loaded_ = true;
+}
+
+QWidget* DesignWindow::frameWidget() const {
+  if (auto* sub = qobject_cast<QMdiSubWindow*>(parentWidget())) return sub;
+  return const_cast<DesignWindow*>(this);
+}
+bool DesignWindow::frameMaximized() const { return frameWidget()->windowState() & Qt::WindowMaximized; }
+bool DesignWindow::frameMinimized() const { return frameWidget()->windowState() & Qt::WindowMinimized; }
+
+void DesignWindow::Form_Resize() {
+  const DesignHooks& h = designHooks();
+  if (h.setFrmActResize) h.setFrmActResize(1);
+  if (!gridState().SincronizandoCombo) {
+    WasMaximized = frameMaximized() ? 1 : 0;
+    // Whenever the window is back in its normal state its size reaches the record again.
+    if (!frameMaximized() && !frameMinimized()) callShowGeometry(QStringLiteral("Form"));
+  }
+  if (h.fitContainer) h.fitContainer(*this);
+  if (h.setFrmActResize) h.setFrmActResize(0);
+}
+
+void DesignWindow::resizeEvent(QResizeEvent* event) {
+  QWidget::resizeEvent(event);
+  if (loaded_) Form_Resize();
+}
+
+void DesignWindow::changeEvent(QEvent* event) {
+  QWidget::changeEvent(event);
+  if (event->type() == QEvent::WindowStateChange && loaded_) Form_Resize();
+  if (event->type() == QEvent::ParentChange)
+    if (auto* sub = qobject_cast<QMdiSubWindow*>(parentWidget())) sub->installEventFilter(this);
+}
+
+bool DesignWindow::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == parentWidget() && event->type() == QEvent::WindowStateChange && loaded_) Form_Resize();
+  return QWidget::eventFilter(watched, event);
+}
+
+bool DesignWindow::Form_QueryUnload(int unloadMode) { return unloadMode == 0; }
+
+void DesignWindow::closeEvent(QCloseEvent* event) {
+  if (!unloading_ && Form_QueryUnload(0)) {
+    event->ignore();
+    return;
+  }
+  QWidget::closeEvent(event);
+}
+
+void DesignWindow::Form_Unload() {
+  gridDots_ = false;
+  cancelDrag();
+}
+
+void DesignWindow::unload() {
+  unloading_ = true;
+  Form_Unload();
+  close();
+  deleteLater();
+}
+
+void DesignWindow::hideEvent(QHideEvent* event) {
+  QWidget::hideEvent(event);
+  cancelDrag();
+}
+
+void DesignWindow::Form_Click() { ShowHandles(false); }
+
+void DesignWindow::Form_KeyDown(qint16 keyCode, qint16 shift) {
+  if (keyCode == 116) {
+    if (designHooks().compile) designHooks().compile();
+    return;
+  }
+  routeClipboardKeys(*this, keyCode, shift);
+}
+
+void DesignWindow::keyPressEvent(QKeyEvent* event) { Form_KeyDown(vbKeyCode(*event), vbShift(event->modifiers())); }
+
+void DesignWindow::controlKeyDown(DesignControl* control, qint16 keyCode, qint16 shift) {
+  if (control && control->kind() == K::TransparentFrame) routeTransparentFrameKeys(*this, keyCode, shift);
+  else routeClipboardKeys(*this, keyCode, shift);
+}
+
+void DesignWindow::CutObject(qint16 index) { ::CutObject(*this, index); }
+void DesignWindow::DeletObject(qint16& index, qint16& shift) { ::DeletObject(*this, index, shift); }
+void DesignWindow::CopyObject(qint16& index, qint16& shift) { ::CopyObject(*this, index, shift); }
+void DesignWindow::PasteObject(qint16& index, qint16& shift) { ::PasteObject(*this, index, shift); }
+
+void DesignWindow::ShowMessage(const QString& msg) { Dialogs::instance().message(msg); }
+
+qint16 DesignWindow::vbKeyCode(const QKeyEvent& event) {
+  const int k = event.key();
+  if ((k >= Qt::Key_A && k <= Qt::Key_Z) || (k >= Qt::Key_0 && k <= Qt::Key_9)) return static_cast<qint16>(k);
+  if (k >= Qt::Key_F1 && k <= Qt::Key_F24) return static_cast<qint16>(112 + (k - Qt::Key_F1));
+  switch (k) {
+    case Qt::Key_Backspace: return 8;
+    case Qt::Key_Tab: return 9;
+    case Qt::Key_Return:
+    case Qt::Key_Enter: return 13;
+    case Qt::Key_Shift: return 16;
+    case Qt::Key_Control: return 17;
+    case Qt::Key_Alt: return 18;
+    case Qt::Key_Escape: return 27;
+    case Qt::Key_Space: return 32;
+    case Qt::Key_PageUp: return 33;
+    case Qt::Key_PageDown: return 34;
+    case Qt::Key_End: return 35;
+    case Qt::Key_Home: return 36;
+    case Qt::Key_Left: return 37;
+    case Qt::Key_Up: return 38;
+    case Qt::Key_Right: return 39;
+    case Qt::Key_Down: return 40;
+    case Qt::Key_Insert: return 45;
+    case Qt::Key_Delete: return 46;
+    default: return 0;
+  }
+}
+
+qint16 DesignWindow::vbShift(Qt::KeyboardModifiers m) {
+  return static_cast<qint16>((m & Qt::ShiftModifier ? 1 : 0) | (m & Qt::ControlModifier ? 2 : 0) |
+                             (m & Qt::AltModifier ? 4 : 0));
+}
+
+// ---------------------------------------------------------------------------------------
+// The form's first menu.
+
+QList<QAction*> DesignWindow::ItemMnuBar() const { return items_; }
+
+QAction* DesignWindow::loadMenuItem(int index) {
+  if (index < 0) return nullptr;
+  if (index < items_.size()) return items_[index];
+  while (items_.size() <= index) {
+    const int k = int(items_.size());
+    QAction* a = mnuBar_->addAction(QString());
+    connect(a, &QAction::triggered, this, [this, k] { ItemMnuBar_Click(k); });
+    items_.append(a);
+  }
+  return items_.last();
+}
+
+void DesignWindow::clearMenu() {
+  while (items_.size() > 1) delete items_.takeLast();
+  items_[0]->setText(QString());
+  setMenuVisible(false);
+}
+
+void DesignWindow::setMenuVisible(bool visible) { menuBar_->setVisible(visible); }
+
+void DesignWindow::ItemMnuBar_Click(int index) {
+  // The item of this window's own menu, looked up in its own form's store.
+  const MenuStore& store = menuStore(number());
+  if (index < 0 || index >= store.MenuItems.size()) return;
+  NameObjet = store.MenuItems[index].Name;
+  if (designHooks().showCode) designHooks().showCode();
+}

@@ -1,0 +1,197 @@
+#pragma once
+#include <QList>
+#include <QPointer>
+#include <QString>
+#include <QWidget>
+#include <array>
+#include <memory>
+
+#include "designer/control_kinds.h"
+#include "designer/crect.h"
+#include "designer/design_control.h"
+
+class DesignArray;
+class QLabel;
+class QMenu;
+class QMenuBar;
+class QAction;
+class SelectionHandle;
+class RubberBand;
+class DesignSurface;
+
+// The design window of one project form (FormUser): the proxy controls of the form in
+// one array per kind, the eight selection handles, the hidden form-number label and the
+// form's first menu. It also holds the designer's selection state, which the main
+// window, the grid, the code window, the clipboard and the menu editors read and write.
+// Geometry is in twips throughout.
+class DesignWindow : public QWidget {
+  Q_OBJECT
+ public:
+  // Creates and loads the window for the newest form, number FormCount, as every new
+  // form slot and every form read from a file does: grows FormRecs, puts the window into
+  // FormUsers, initialises the record and adds the thirteen form event entries.
+  static DesignWindow* create(QWidget* parent = nullptr);
+  ~DesignWindow() override;
+
+  // ---- public state ----
+  QString Objeto;            // kind to create at the next left click ("" or "Form": none)
+  QString NameObjet;         // selection key; "Form" for the form itself
+  qint16 IndexObjet = 0;     // index of the selected control
+  QPointer<DesignControl> ControlSel;  // the selected control, null for the form
+  bool m_bDesignMode = false;          // false: controls locked
+  qint16 NextTabIndex = 0;   // tab order of the next control that takes one
+  QString NewControlName;    // user name of the control being created
+  int WasMaximized = 0;
+  // Number of child controls when the grid dots were last drawn (the form writer's Tag).
+  QString Tag;
+
+  // The form number (the caption of the hidden label Numero).
+  int number() const;
+  QLabel* Numero() const { return numero_; }
+
+  // ---- controls ----
+  DesignArray& designArray(ControlKind kind) const;
+  DesignControl* control(ControlKind kind, int index) const;
+  int ubound(ControlKind kind) const;
+  // Every loaded control (templates excluded), in creation order. Raising or lowering a
+  // control does not change this order.
+  QList<DesignControl*> controls() const;
+  // The control with that selection key, nullptr if none ("TransparentFrame" finds the frame).
+  DesignControl* controlByKey(const QString& selectionKey) const;
+  // The number of child controls as the form writer counts them.
+  int controlCount() const;
+  // The surface the controls sit on (the client area below the menu bar).
+  QWidget* surface() const;
+
+  // ---- operations used by other parts ----
+  void PintaPuntitos();
+  void DragEnd();
+  void ShowMessage(const QString& msg);
+  // Button 1 left, 2 right; x, y twips on the surface.
+  void Form_MouseDown(int button, int shift, double x, double y);
+  void ShowHandles(bool bShowHandles);
+  void aligngrid();
+  void twipspixeles() {}
+  void CutObject(qint16 index);
+  void DeletObject(qint16& index, qint16& shift);
+  void CopyObject(qint16& index, qint16& shift);
+  void PasteObject(qint16& index, qint16& shift);
+  // Starts moving a control (press, creation, paste).
+  void BeginDrag(DesignControl* control);
+  // Draw order among the controls; creation order stays.
+  void bringToFront(DesignControl* control);
+  void sendToBack(DesignControl* control);
+
+  // ---- window events ----
+  void Form_Resize();
+  // UnloadMode 0 is the close box: refused (returns true = cancel).
+  bool Form_QueryUnload(int unloadMode);
+  void Form_Unload();
+  // Closes and deletes the window as the program does (removing a form, a new project).
+  void unload();
+  void Form_Click();
+  // Visual Basic key codes (116 F5, 46 Delete, 67 C ...) and shift (1 shift, 2 ctrl, 4 alt).
+  void Form_KeyDown(qint16 keyCode, qint16 shift);
+  void Form_MouseMove();
+  void Form_MouseUp(int button);
+
+  // ---- handlers of the controls ----
+  // The mouse-down of a control (x, y twips relative to the control).
+  void controlMouseDown(DesignControl* control, int button, int shift, double x, double y);
+  void controlKeyDown(DesignControl* control, qint16 keyCode, qint16 shift);
+  void picHandle_MouseDown(int index, int button);
+  void CheckBox_Click(int index);
+  void OptionButton_Click(int index);
+  void ListBox_Click(int index);
+  void ItemMnuBar_Click(int index);
+
+  // ---- the form's first menu ----
+  QMenuBar* menuBarWidget() const { return menuBar_; }
+  QMenu* mnuBar() const { return mnuBar_; }
+  // Items 0.. of the first menu; element 0 always exists (hidden until built).
+  QList<QAction*> ItemMnuBar() const;
+  QAction* loadMenuItem(int index);
+  // Removes the items above 0 and hides the menu again.
+  void clearMenu();
+  // Shows or hides the menu bar with its first menu (the menu editor builds it).
+  void setMenuVisible(bool visible);
+
+  // ---- selection and drag state ----
+  int dragState() const { return dragState_; }
+  int handleIndex() const { return handleIndex_; }
+  DesignControl* handleTarget() const { return handleTarget_; }
+  DesignControl* dragControl() const { return dragControl_; }
+  const CRect& dragRect() const { return dragRect_; }
+  QPoint grabOffset() const { return grabOffset_; }
+  // Handle i (0..7), nullptr before the grid dots were first drawn.
+  QWidget* handle(int i) const;
+  bool handlesVisible() const;
+  // Handle position in twips (fractions possible for the middle handles).
+  QPointF handlePosTwips(int i) const;
+  QWidget* rubberBand() const;
+  // Ends a drag without applying it (the grab was lost).
+  void cancelDrag();
+  bool gridDotsOn() const { return gridDots_; }
+
+  // ---- size in twips ----
+  double widthTwips() const;
+  double heightTwips() const;
+  void setSizeTwips(double width, double height);
+  // The size last set, so a frame added around the window takes it.
+  QSize sizeHint() const override;
+
+  // Qt key event -> Visual Basic key code and shift state.
+  static qint16 vbKeyCode(const QKeyEvent& event);
+  static qint16 vbShift(Qt::KeyboardModifiers modifiers);
+
+ protected:
+  void resizeEvent(QResizeEvent* event) override;
+  void closeEvent(QCloseEvent* event) override;
+  void keyPressEvent(QKeyEvent* event) override;
+  void mouseMoveEvent(QMouseEvent* event) override;
+  void mouseReleaseEvent(QMouseEvent* event) override;
+  void changeEvent(QEvent* event) override;
+  void hideEvent(QHideEvent* event) override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
+ private:
+  explicit DesignWindow(QWidget* parent);
+  friend class DesignSurface;
+  void Form_Load();
+  void SetupHandles();
+  void DrawDragRect(bool visible);
+  void endDrag();
+  bool createControl(ControlKind kind, double x, double y);
+  void deselect();
+  void ShowContextMenu();
+  void selectControl(DesignControl* control);
+  QWidget* frameWidget() const;
+  bool frameMaximized() const;
+  bool frameMinimized() const;
+  void confineCursor();
+  void retargetOrHide(DesignControl* control, bool showHandles);
+
+  QLabel* numero_ = nullptr;
+  QMenuBar* menuBar_ = nullptr;
+  QMenu* mnuBar_ = nullptr;
+  QList<QAction*> items_;
+  DesignSurface* surface_ = nullptr;
+  std::array<std::unique_ptr<DesignArray>, kControlKindCount> arrays_;
+  QList<QPointer<DesignControl>> order_;
+  std::array<SelectionHandle*, 8> handles_{};
+  QPointer<RubberBand> band_;
+  bool gridDots_ = false;
+  QSize designedSize_;
+
+  int dragState_ = 0;
+  int handleIndex_ = 0;
+  int dragButton_ = 0;  // the button (1 left, 2 right, 4 middle) that ends the drag
+  bool loaded_ = false;
+  bool unloading_ = false;
+  QPoint grabOffset_;
+  QPointer<DesignControl> handleTarget_;
+  QPointer<DesignControl> dragControl_;
+  CRect dragRect_;
+  friend class DesignArray;
+  void registerControl(DesignControl* control);
+};

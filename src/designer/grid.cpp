@@ -1,0 +1,34 @@
+// Grid dots and align-to-grid.
+#include <cmath>
+
+#include "designer/design_control.h"
+#include "designer/design_window.h"
+#include "platform/screen_metrics.h"
+#include "workspace/project_state.h"
+
+namespace {
+constexpr double kGridStep = 10;
+
+// The nearest 10-pixel line; halfway between two lines goes to the lower one (35 -> 30).
+double snapToGrid(double pixels) { return kGridStep * std::ceil(pixels / kGridStep - 0.5); }
+}  // namespace
+
+void DesignWindow::PintaPuntitos() {
+  twipspixeles();
+  Tag = QString::number(controlCount());
+  SetupHandles();
+  gridDots_ = true;
+  surface()->update();
+}
+
+void DesignWindow::aligngrid() {
+  ShowHandles(false);
+  const double f = ScreenMetrics::twipsPerPixelX();
+  for (DesignControl* c : controls()) {
+    if (c->isHidden()) continue;
+    const double top = snapToGrid(c->top() / f) * f;
+    const double left = snapToGrid(c->left() / f) * f;
+    c->moveTwips(left, top, c->widthTwips(), c->heightTwips());
+  }
+  markModified();
+}

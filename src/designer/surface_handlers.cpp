@@ -1,0 +1,105 @@
+// What a press, a key or a click on one of the proxies does on the design surface.
+#include <QListWidget>
+
+#include "designer/context_menu.h"
+#include "designer/design_control.h"
+#include "designer/design_hooks.h"
+#include "designer/design_window.h"
+#include "platform/cursor_service.h"
+#include "workspace/project_state.h"
+
+namespace {
+using K = ControlKind;
+
+// Which kinds switch the toolbar's Copy and Paste buttons when pressed.
+enum class CopyPaste { Enable, Disable, Keep };
+CopyPaste copyPasteOnPress(K kind) {
+  switch (kind) {
+    case K::Time:
+    case K::TransparentFrame: return CopyPaste::Disable;
+    case K::PopUpMenu:
+    case K::HtmlViewer: return CopyPaste::Keep;
+    default: return CopyPaste::Enable;
+  }
+}
+}  // namespace
+
+void DesignWindow::retargetOrHide(DesignControl* control, bool showHandles) {
+  // The handles and the clipboard's control always follow the selection.
+  if (showHandles && control) {
+    handleTarget_ = control;
+    dragControl_ = control;
+    dragRect_.SetRectToCtrl(*control);
+    ShowHandles(true);
+  } else {
+    ShowHandles(false);
+    handleTarget_ = nullptr;
+    dragControl_ = nullptr;
+  }
+}
+
+void DesignWindow::selectControl(DesignControl* control) {
+  NameObjet = control->selectionKey();
+  IndexObjet = static_cast<qint16>(control->index());
+  ControlSel = control;
+}
+
+void DesignWindow::controlMouseDown(DesignControl* control, int button, int shift, double x, double y) {
+  if (!control || dragState_ != 0) return;
+  const K kind = control->kind();
+  // With a kind chosen, a press on an image creates over it.
+  if (kind == K::Image && kindFromObjeto(Objeto)) {
+    ShowHandles(false);
+    Form_MouseDown(button, shift, x + control->left(), y + control->top());
+    return;
+  }
+  const DesignHooks& h = designHooks();
+  const CopyPaste cp = copyPasteOnPress(kind);
+  if (cp != CopyPaste::Keep && h.setCopyPasteEnabled) h.setCopyPasteEnabled(cp == CopyPaste::Enable);
+  if (kind == K::CheckBox) project().CheckValueByCode = 0;
+  if (kind == K::OptionButton) project().OptionValueByCode = 0;
+  selectControl(control);
+
+  if (button == 1 && m_bDesignMode) {
+    BeginDrag(control);
+  } else if (button == 2) {
+    retargetOrHide(control, m_bDesignMode);
+    // The text kinds take no repaint and no input while the menu is up.
+    const bool textKind = kind == K::TextBox || kind == K::RichTextBox || kind == K::HtmlViewer || kind == K::ListBox;
+    if (textKind) {
+      control->setUpdatesEnabled(false);
+      control->setEnabled(false);
+    }
+    ShowContextMenu();
+    if (textKind) {
+      control->setUpdatesEnabled(true);
+      control->setEnabled(true);
+    }
+  } else {
+    // Selected without a drag: no handles are left around another control.
+    retargetOrHide(control, false);
+  }
+}
+
+void DesignWindow::ShowContextMenu() {
+  const auto& panel = designHooks().propertiesPanelVisible;
+  DesignContextMenu& menu = DesignContextMenu::instance();
+  menu.fitTo(NameObjet, !panel || panel());
+  menu.popupAt(CursorService::pos());
+}
+
+void DesignWindow::CheckBox_Click(int index) {
+  if (project().CheckValueByCode != 0) return;
+  if (DesignControl* c = control(K::CheckBox, index)) c->setValue(false);
+}
+
+void DesignWindow::OptionButton_Click(int index) {
+  if (project().OptionValueByCode != 0) return;
+  if (DesignControl* c = control(K::OptionButton, index)) c->setValue(false);
+}
+
+void DesignWindow::ListBox_Click(int index) {
+  // A design-time click leaves no item selected.
+  if (DesignControl* c = control(K::ListBox, index))
+    if (auto* list = qobject_cast<QListWidget*>(c->inner())) list->clearSelection();
+}

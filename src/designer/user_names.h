@@ -1,0 +1,12 @@
+#pragma once
+#include <QString>
+
+#include "designer/control_kinds.h"
+
+// Whether a user name is taken in the project: a form's name or a control's Tag on any
+// live design window, compared without regard to case.
+bool userNameInUse(const QString& name);
+// The user name of control n of a kind on the form named `formName`; when the rules' name
+// is taken, the first of name2, name3, ... (for the transparent frame) or of the names
+// with the following numbers that is free.
+QString freeUserName(const QString& formName, ControlKind kind, int index);

@@ -1,0 +1,70 @@
+#include "designer/combo_proxy.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QMouseEvent>
+#include <QSignalSpy>
+
+#include "support/test_env.h"
+
+using ComboProxyTest = ProgramFolderTest;
+
+TEST_F(ComboProxyTest, LayoutKeepsTheTextBoxOverTheEditFieldAndTheComboHeight) {
+  UserControl1 c;
+  c.Size(1935, 2000);
+  EXPECT_EQ(c.text1WidthTwips(), 1640);
+  EXPECT_EQ(c.text1()->geometry(), QRect(2, 2, 109, 15));  // (30, 30), 1640 x 220 twips
+  EXPECT_EQ(c.heightTwips(), 315);
+  EXPECT_EQ(c.height(), 21);
+}
+
+TEST_F(ComboProxyTest, HeldValuesAndTheirChangeNotices) {
+  UserControl1 c;
+  QSignalSpy changed(&c, &UserControl1::propertyChanged);
+  c.setBackColor(255);
+  c.setText("abc");
+  c.AddItem("first");
+  EXPECT_EQ(c.BackColor(), 255);
+  EXPECT_EQ(c.Text(), "abc");
+  EXPECT_EQ(c.List(0), "first");
+  EXPECT_EQ(changed.size(), 2);
+  EXPECT_EQ(changed.at(0).at(0).toString(), "BackColor");
+}
+
+TEST_F(ComboProxyTest, StoredPropertiesLeaveOutDefaults) {
+  UserControl1 c;
+  c.AddItem("a");
+  c.AddItem("b");
+  c.setEnabledValue(true);
+  c.setListIndex(-1);
+  c.setText("t");
+  const QVariantMap bag = c.WriteProperties();
+  EXPECT_EQ(bag.keys(), (QStringList{"Enabled", "List0", "ListIndex", "Text"}));
+  EXPECT_EQ(bag.value("ListIndex").toInt(), -1);
+  c.setListIndex(0);
+  EXPECT_FALSE(c.WriteProperties().contains("ListIndex"));
+
+  UserControl1 restored;
+  restored.ReadProperties(bag);
+  EXPECT_TRUE(restored.Enabled());
+  EXPECT_EQ(restored.ListIndex(), -1);
+  EXPECT_EQ(restored.List(0), "a");
+  EXPECT_EQ(restored.Text(), "t");
+  UserControl1 bare;
+  bare.ReadProperties({});
+  EXPECT_FALSE(bare.Enabled());
+}
+
+TEST_F(ComboProxyTest, OnlyADoubleClickOnTheTextIsPassedOn) {
+  UserControl1 c;
+  QSignalSpy dbl(&c, &UserControl1::DblClick);
+  QMouseEvent press(QEvent::MouseButtonPress, QPointF(3, 3), QPointF(3, 3), Qt::LeftButton, Qt::LeftButton,
+                    Qt::NoModifier);
+  QApplication::sendEvent(c.text1(), &press);
+  EXPECT_EQ(dbl.size(), 0);
+  QMouseEvent twice(QEvent::MouseButtonDblClick, QPointF(3, 3), QPointF(3, 3), Qt::LeftButton, Qt::LeftButton,
+                    Qt::NoModifier);
+  QApplication::sendEvent(c.text1(), &twice);
+  EXPECT_EQ(dbl.size(), 1);
+}

@@ -1,0 +1,195 @@
+#include <QLabel>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+
+#include "designer_fixture.h"
+
+TEST_F(DesignerTest, LoadingAWindowSetsUpItsFormRecordAndEvents) {
+  project().EventCode.set("Form2.OnClick", "Print 1");
+  project().resizeForms(2);
+  project().FormRecs[2].IconApp = "app.ico";
+  w = addForm();
+  EXPECT_EQ(w->number(), 2);
+  EXPECT_EQ(w->windowTitle(), "Form2");
+  EXPECT_EQ(project().FormUsers[2], w);
+  const FormRec& rec = project().FormRecs[2];
+  EXPECT_EQ(rec.Name, "Form2");
+  EXPECT_EQ(rec.Visible, 1);
+  EXPECT_EQ(rec.BorderStyle, 2);
+  EXPECT_EQ(rec.IcoHandle, "(Default)");
+  EXPECT_EQ(rec.IconApp, "app.ico");
+  EXPECT_EQ(w->widthTwips(), 6000);
+  EXPECT_EQ(w->Numero()->isVisible(), false);
+  for (const char* e : {".OnTimer", ".OnClick", ".OnClose", ".OnHint", ".OnPaint", ".OnResize", ".OnShow",
+                        ".OnKeyDown", ".OnKeyPress", ".OnKeyUp", ".OnMouseDown", ".OnMouseMove", ".OnMouseUp"})
+    EXPECT_TRUE(project().EventCode.contains(QStringLiteral("Form2") + e)) << e;
+  EXPECT_EQ(project().EventCode.get("Form2.OnClick"), "Print 1");
+  EXPECT_FALSE(w->m_bDesignMode);
+  EXPECT_EQ(w->NextTabIndex, 0);
+  EXPECT_EQ(w->Tag, QString::number(w->controlCount()));
+}
+
+TEST_F(DesignerTest, TheCloseBoxDoesNothing) {
+  EXPECT_FALSE(w->close());
+  EXPECT_TRUE(w->isVisible());
+}
+
+TEST_F(DesignerTest, TheFormSizeReachesTheGridAfterMaximiseAndRestore) {
+  QMdiArea area;
+  area.resize(900, 700);
+  area.show();
+  QList<int> frmActResize;
+  designHooks().setFrmActResize = [&](int v) { frmActResize << v; };
+  QMdiSubWindow* sub = area.addSubWindow(w);
+  sub->show();
+  sub->showMaximized();
+  grid.calls.clear();
+  frmActResize.clear();
+  w->Form_Resize();
+  EXPECT_FALSE(grid.calls.contains("Geometry Form height"));
+  EXPECT_EQ(frmActResize, (QList<int>{1, 0}));
+  sub->showNormal();
+  grid.calls.clear();
+  w->Form_Resize();
+  EXPECT_EQ(grid.calls, (QStringList{"Geometry Form height", "Geometry Form left", "Geometry Form top",
+                                     "Geometry Form width"}));
+  EXPECT_EQ(frmActResize.last(), 0);
+  sub->setWidget(nullptr);
+  w->setParent(nullptr);
+}
+
+TEST_F(DesignerTest, F5CompilesOnlyFromTheWindowItself) {
+  int compiled = 0;
+  designHooks().compile = [&] { ++compiled; };
+  DesignControl* b = create("Button", {10, 10});
+  key(b, Qt::Key_F5);
+  EXPECT_EQ(compiled, 0);
+  key(w, Qt::Key_F5);
+  EXPECT_EQ(compiled, 1);
+  EXPECT_TRUE(clipboard.calls.isEmpty());
+}
+
+TEST_F(DesignerTest, KeysReachTheClipboardCommands) {
+  DesignControl* b = create("Button", {10, 10});
+  struct Case {
+    QWidget* target;
+    int key;
+    Qt::KeyboardModifiers mods;
+    QStringList calls;
+  };
+  const Case cases[] = {
+      {b, Qt::Key_V, Qt::ControlModifier, {"paste"}},
+      {b, Qt::Key_X, Qt::ControlModifier, {"copy", "remove"}},  // cut keeps a copy
+      {b, Qt::Key_C, Qt::ControlModifier, {"copy"}},
+      {b, Qt::Key_Delete, Qt::NoModifier, {"remove"}},
+      {b, Qt::Key_C, Qt::NoModifier, {}},
+      {w, Qt::Key_X, Qt::ControlModifier, {"copy", "remove"}},
+      {w->handle(0), Qt::Key_Delete, Qt::NoModifier, {"remove"}},
+  };
+  for (const Case& c : cases) {
+    clipboard.calls.clear();
+    key(c.target, c.key, c.mods);
+    EXPECT_EQ(clipboard.calls, c.calls) << c.key;
+  }
+  DesignControl* frame = create("TransparentFrame", {200, 200});
+  clipboard.calls.clear();
+  key(frame, Qt::Key_C, Qt::ControlModifier);
+  key(frame, Qt::Key_V, Qt::ControlModifier);
+  EXPECT_TRUE(clipboard.calls.isEmpty());
+  key(frame, Qt::Key_Delete);
+  EXPECT_EQ(clipboard.calls, QStringList{"remove"});
+}
+
+TEST_F(DesignerTest, LockedControlsRefuseCopyCutAndPaste) {
+  w->m_bDesignMode = false;
+  for (int k : {Qt::Key_C, Qt::Key_X, Qt::Key_V}) key(w, k, Qt::ControlModifier);
+  EXPECT_TRUE(clipboard.calls.isEmpty());
+  EXPECT_EQ(dialogs->messages(), QStringList(3, "Need to Unblock controls before copy/cut/paste"));
+}
+
+TEST_F(DesignerTest, TheContextMenuFitsTheSelection) {
+  DesignContextMenu& m = DesignContextMenu::instance();
+  struct Case {
+    const char* key;
+    bool code, copy, cut, paste;
+  };
+  const Case cases[] = {
+      {"Form", true, true, true, true},          {"OpenDialog1", false, true, true, true},
+      {"SaveDialog2", false, true, true, true},  {"WinSock1", false, true, true, true},
+      {"FileStream1", false, true, true, true},   {"HtmlViewer1", false, true, true, true},
+      {"TransparentFrame", false, false, true, false}, {"Button3", true, true, true, true},
+      {"PopupMenu1", true, true, true, true},    {"Time1", true, true, true, true},
+  };
+  for (const Case& c : cases) {
+    m.fitTo(c.key, true);
+    EXPECT_EQ(m.popCode->isEnabled(), c.code) << c.key;
+    EXPECT_EQ(m.popCopy->isEnabled(), c.copy) << c.key;
+    EXPECT_EQ(m.popCut->isEnabled(), c.cut) << c.key;
+    EXPECT_EQ(m.popPaste->isEnabled(), c.paste) << c.key;
+  }
+  bool panel = false;
+  designHooks().propertiesPanelVisible = [&] { return panel; };
+  pressSurface({300, 300}, Qt::RightButton);
+  EXPECT_FALSE(m.popPropiedades->isChecked());
+  panel = true;
+  pressSurface({300, 300}, Qt::RightButton);
+  EXPECT_TRUE(m.popPropiedades->isChecked());
+  EXPECT_EQ(menusShown, 2);
+}
+
+TEST_F(DesignerTest, ContextCommandsRunTheMainWindowsHooks) {
+  DesignContextMenu& m = DesignContextMenu::instance();
+  QStringList ran;
+  designHooks().showCode = [&] { ran << "code"; };
+  designHooks().lock = [&] { ran << "lock"; };
+  m.popCode->trigger();
+  m.popBloquear->trigger();
+  EXPECT_EQ(ran, (QStringList{"code", "lock"}));
+  // Without a hook, cut is the designer's own: copy, then delete.
+  create("Button", {10, 10});
+  m.popCut->trigger();
+  EXPECT_EQ(clipboard.calls, (QStringList{"copy", "remove"}));
+}
+
+TEST_F(DesignerTest, BringToFrontKeepsTheCreationOrder) {
+  DesignControl* a = create("Button", {10, 10});
+  DesignControl* b = create("Label", {20, 15});
+  w->sendToBack(b);
+  w->bringToFront(a);
+  EXPECT_EQ(w->controls(), (QList<DesignControl*>{a, b}));
+  EXPECT_EQ(surface()->childAt(25, 17), a);
+}
+
+TEST_F(DesignerTest, AMenuItemClickOpensTheCodeOfThatFormsItem) {
+  int shown = 0;
+  designHooks().showCode = [&] { ++shown; };
+  menuStore(1).MenuItems = {MenuItemRec{"&Open", 1, "k0", "mnuOpen"}, MenuItemRec{"&Quit", 1, "k1", "mnuQuit"}};
+  DesignWindow* second = addForm();
+  menuStore(2).MenuItems = {MenuItemRec{"&New", 1, "k0", "mnuNew"}};
+  second->NameObjet = "Form";
+  w->loadMenuItem(1);
+  w->ItemMnuBar().at(1)->trigger();
+  EXPECT_EQ(w->NameObjet, "mnuQuit");
+  EXPECT_EQ(second->NameObjet, "Form");
+  EXPECT_EQ(shown, 1);
+  w->ItemMnuBar_Click(5);
+  EXPECT_EQ(w->NameObjet, "mnuQuit");
+  EXPECT_EQ(shown, 1);
+}
+
+TEST_F(DesignerTest, DesignClicksDoNotCheckBoxes) {
+  DesignControl* check = create("CheckBox", {10, 10});
+  project().CheckValueByCode = 1;
+  press(check, {12, 12});
+  release({12, 12});
+  EXPECT_EQ(project().CheckValueByCode, 0);
+  EXPECT_FALSE(check->value());
+  // A value set by code stays while the flag says so, and a design click clears it.
+  check->setValue(true);
+  project().CheckValueByCode = 1;
+  w->CheckBox_Click(1);
+  EXPECT_TRUE(check->value());
+  project().CheckValueByCode = 0;
+  w->CheckBox_Click(1);
+  EXPECT_FALSE(check->value());
+}
