@@ -27,3 +27,6 @@ void LlenarComboObjetos(int formNumber) {
 void OcultarEditores() {
   if (gServices) gServices->ocultarEditores();
 }
+void QuitarDelCombo(const QString& userName) {
+  if (gServices) gServices->quitarDelCombo(userName);
+}

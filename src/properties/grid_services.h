@@ -16,6 +16,8 @@ void ShowGeometry(const QString& selectionKey, const QString& property);
 void LimpiarGrilla();
 void LlenarComboObjetos(int formNumber);
 void OcultarEditores();
+// A deleted control leaves the object selector: its entry (whole user name, any case).
+void QuitarDelCombo(const QString& userName);
 
 // The panel that serves the calls above.
 class GridServices {
@@ -26,6 +28,7 @@ class GridServices {
   virtual void limpiarGrilla() = 0;
   virtual void llenarComboObjetos(int formNumber) = 0;
   virtual void ocultarEditores() = 0;
+  virtual void quitarDelCombo(const QString& /*userName*/) {}
 
   // Not owned; nullptr uninstalls.
   static void install(GridServices* services);

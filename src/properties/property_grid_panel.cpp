@@ -1,0 +1,568 @@
+#include "properties/property_grid_panel.h"
+
+#include <QComboBox>
+#include <QEvent>
+#include <QKeyEvent>
+#include <QMetaMethod>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QScrollBar>
+#include <QToolButton>
+#include <QWheelEvent>
+
+#include "designer/design_control.h"
+#include "designer/design_window.h"
+#include "platform/dialogs.h"
+#include "platform/screen_metrics.h"
+#include "properties/grid_numbers.h"
+#include "properties/items_editor.h"
+#include "properties/property_entries.h"
+#include "properties/value_apply.h"
+#include "properties/value_display.h"
+#include "workspace/project_state.h"
+
+namespace {
+// Row geometry in pixels: cells 22 high standing 21 apart, so neighbouring borders
+// coincide; the value cell overlaps the name cell by one pixel.
+constexpr int kRowStep = 21;
+constexpr int kCellHeight = 22;
+constexpr int kNameWidth = 81;
+constexpr int kButtonWidth = 19;
+constexpr int kChoiceItemHeight = 17;
+
+const char* kNameStyle = "QLabel { background: #ffffff; color: #000000; border: 1px solid #a0a0a0; padding-left: 3px; }";
+const char* kSelectedStyle = "QLabel { background: #000080; color: #ffffff; border: 1px solid #a0a0a0; padding-left: 3px; }";
+const char* kValueStyle =
+    "QLineEdit { background: #ffffff; border: 1px solid #a0a0a0; padding-left: 2px; }"
+    "QLineEdit:read-only { color: #404040; }";
+
+QFont arial(double points, bool bold = false) {
+  QFont f(QStringLiteral("Arial"));
+  f.setPointSizeF(points);
+  f.setBold(bold);
+  return f;
+}
+
+QToolButton* toolButton(const QString& text, QWidget* parent, bool bold = false) {
+  auto* b = new QToolButton(parent);
+  b->setText(text);
+  b->setFont(arial(9, bold));
+  b->setFocusPolicy(Qt::StrongFocus);
+  return b;
+}
+
+bool isOneOf(const QString& name, std::initializer_list<const char*> names) {
+  for (const char* n : names)
+    if (name.compare(QLatin1String(n), Qt::CaseInsensitive) == 0) return true;
+  return false;
+}
+}  // namespace
+
+PropertyGridPanel::PropertyGridPanel(QWidget* parent) : QWidget(parent) {
+  setObjectName(QStringLiteral("Picture1"));
+  buildPanel();
+  buildAppIconGroup();
+  resize(214, 340);
+  GridServices::install(this);
+}
+
+PropertyGridPanel::~PropertyGridPanel() {
+  if (GridServices::installed() == this) GridServices::install(nullptr);
+  // The rows die with the panel; their focus loss must not apply anything then.
+  ++llenando_;
+  base_->removeEventFilter(this);
+  for (const Row& r : rows_) {
+    r.label->removeEventFilter(this);
+    r.text->removeEventFilter(this);
+  }
+  if (itemsEditor_) delete itemsEditor_.data();
+}
+
+void PropertyGridPanel::buildPanel() {
+  setAutoFillBackground(true);
+  command1_ = toolButton(QStringLiteral("\u00D7"), this);
+  command1_->setToolTip(QStringLiteral("Close"));
+  command1_->setAutoRaise(true);
+  connect(command1_, &QToolButton::clicked, this, [this] {
+    if (isSignalConnected(QMetaMethod::fromSignal(&PropertyGridPanel::closeRequested))) emit closeRequested();
+    else hide();
+  });
+
+  combo_ = new QComboBox(this);
+  combo_->setObjectName(QStringLiteral("Combo"));
+  combo_->setEditable(false);
+  combo_->setFont(arial(9));
+  connect(combo_, &QComboBox::activated, this, [this](int i) { SeleccionarObjetoCombo(combo_->itemText(i)); });
+
+  base_ = new QWidget(this);
+  base_->setObjectName(QStringLiteral("base"));
+  base_->setAutoFillBackground(true);
+  QPalette pal = base_->palette();
+  pal.setColor(QPalette::Window, QColor(0xf4, 0xf4, 0xf4));
+  base_->setPalette(pal);
+  base_->installEventFilter(this);
+
+  vscroll_ = new QScrollBar(Qt::Vertical, base_);
+  vscroll_->setObjectName(QStringLiteral("VScroll1"));
+  vscroll_->setSingleStep(1);
+  vscroll_->setPageStep(5);
+  vscroll_->hide();
+  connect(vscroll_, &QScrollBar::valueChanged, this, [this] {
+    ocultarEditores();
+    layoutRows();
+  });
+
+  boton1_ = toolButton(QStringLiteral("..."), base_, true);
+  boton2_ = toolButton(QStringLiteral("\u25BE"), base_);
+  boton3_ = toolButton(QStringLiteral("\u00D7"), base_);
+  boton3_->setToolTip(QStringLiteral("Reset"));
+  connect(boton1_, &QToolButton::clicked, this, &PropertyGridPanel::EditorArchivo);
+  connect(boton2_, &QToolButton::clicked, this, &PropertyGridPanel::EditorArchivo);
+  connect(boton3_, &QToolButton::clicked, this, &PropertyGridPanel::Boton3_Click);
+
+  listBox_ = new QListWidget(base_);
+  listBox_->setObjectName(QStringLiteral("ListBox"));
+  listBox_->setFont(arial(9));
+  listBox_->setUniformItemSizes(true);
+  connect(listBox_, &QListWidget::itemClicked, this, [this](QListWidgetItem* item) { ListBox_Click(listBox_->row(item)); });
+  for (QWidget* w : {static_cast<QWidget*>(boton1_), static_cast<QWidget*>(boton2_), static_cast<QWidget*>(boton3_),
+                     static_cast<QWidget*>(listBox_)})
+    w->hide();
+
+  setRowCount(1);
+  rows_[0].label->hide();
+  rows_[0].text->hide();
+}
+
+void PropertyGridPanel::buildAppIconGroup() {
+  label2_ = new QLabel(QStringLiteral("Select Application Icon... (766 bytes)"), this);
+  label2_->setFont(arial(8, true));
+  image1_ = new QLabel(this);
+  image1_->setObjectName(QStringLiteral("Image1"));
+  image1_->setAlignment(Qt::AlignCenter);
+  text1_ = new QLineEdit(QStringLiteral("(Default)"), this);
+  text1_->setObjectName(QStringLiteral("Text1"));
+  text1_->setReadOnly(true);
+  text1_->setFont(arial(8));
+  command2_[1] = toolButton(QStringLiteral("\u00D7"), this);
+  command2_[1]->setToolTip(QStringLiteral("Default icon"));
+  command2_[0] = toolButton(QStringLiteral("..."), this, true);
+  command2_[0]->setToolTip(QStringLiteral("Select Application Icon..."));
+  connect(command2_[0], &QToolButton::clicked, this, [this] { Command2_Click(0); });
+  connect(command2_[1], &QToolButton::clicked, this, [this] { Command2_Click(1); });
+  showAppIcon();
+}
+
+void PropertyGridPanel::resizeEvent(QResizeEvent* event) {
+  QWidget::resizeEvent(event);
+  const int w = width();
+  const int h = height();
+  command1_->setGeometry(w - 22, 3, 18, 17);
+  combo_->setGeometry(8, 22, w - 16, 24);
+  const int groupTop = h - 46;
+  base_->setGeometry(8, 50, w - 14, std::max(kCellHeight, groupTop - 56));
+  label2_->setGeometry(8, groupTop, w - 16, 17);
+  image1_->setGeometry(6, groupTop + 18, 26, 24);
+  command2_[0]->setGeometry(w - 33, groupTop + 18, 25, 22);
+  command2_[1]->setGeometry(w - 58, groupTop + 18, 25, 22);
+  text1_->setGeometry(34, groupTop + 19, w - 94, 20);
+  vscroll_->setGeometry(base_->width() - 17, 0, 17, base_->height());
+  updateScrollRange();
+  layoutRows();
+}
+
+// ---------------------------------------------------------------- rows
+
+QLabel* PropertyGridPanel::nameCell(int row) const { return row >= 0 && row < rows_.size() ? rows_[row].label : nullptr; }
+QLineEdit* PropertyGridPanel::valueBox(int row) const { return row >= 0 && row < rows_.size() ? rows_[row].text : nullptr; }
+QString PropertyGridPanel::rowName(int row) const { return nameCell(row) ? nameCell(row)->text() : QString(); }
+QString PropertyGridPanel::rowText(int row) const { return valueBox(row) ? valueBox(row)->text() : QString(); }
+
+int PropertyGridPanel::rowOf(const QString& name) const {
+  for (int i = 0; i < rows_.size(); ++i)
+    if (rows_[i].label->text().compare(name, Qt::CaseInsensitive) == 0) return i;
+  return -1;
+}
+
+int PropertyGridPanel::rowIndexOf(QObject* widget) const {
+  for (int i = 0; i < rows_.size(); ++i)
+    if (rows_[i].label == widget || rows_[i].text == widget) return i;
+  return -1;
+}
+
+void PropertyGridPanel::setRowCount(int count) {
+  while (rows_.size() > count) {
+    Row r = rows_.takeLast();
+    delete r.label;
+    delete r.text;
+  }
+  while (rows_.size() < count) {
+    Row r;
+    r.label = new QLabel(base_);
+    r.label->setFont(arial(9));
+    r.label->setStyleSheet(QLatin1String(kNameStyle));
+    r.label->installEventFilter(this);
+    r.text = new QLineEdit(base_);
+    r.text->setFont(arial(9));
+    r.text->setStyleSheet(QLatin1String(kValueStyle));
+    r.text->installEventFilter(this);
+    QLineEdit* box = r.text;
+    connect(box, &QLineEdit::textChanged, this, [this, box] { Text_Change(rowIndexOf(box)); });
+    rows_.append(r);
+    r.label->show();
+    r.text->show();
+  }
+  vscroll_->raise();
+}
+
+int PropertyGridPanel::visibleRows() const { return std::max(1, (base_->height() - 1) / kRowStep); }
+
+void PropertyGridPanel::updateScrollRange() {
+  const int max = std::max(0, int(rows_.size()) - visibleRows());
+  vscroll_->setRange(0, max);
+  vscroll_->setVisible(max > 0);
+}
+
+void PropertyGridPanel::layoutRows() {
+  const int valueWidth = base_->width() - kNameWidth + 1 - (vscroll_->isVisible() ? vscroll_->width() : 0);
+  const int offset = vscroll_->value();
+  for (int i = 0; i < rows_.size(); ++i) {
+    const int y = (i - offset) * kRowStep;
+    rows_[i].label->setGeometry(0, y, kNameWidth, kCellHeight);
+    rows_[i].text->setGeometry(kNameWidth - 1, y, valueWidth, kCellHeight);
+  }
+  if (boton1_->isVisible() || boton2_->isVisible() || boton3_->isVisible()) placeEditors();
+}
+
+void PropertyGridPanel::writeRow(int row, const QString& text) {
+  if (!valueBox(row)) return;
+  ++llenando_;
+  valueBox(row)->setText(text);
+  valueBox(row)->setCursorPosition(0);
+  --llenando_;
+}
+
+void PropertyGridPanel::paintNameCell(int row, bool selected) {
+  if (QLabel* l = nameCell(row)) l->setStyleSheet(QLatin1String(selected ? kSelectedStyle : kNameStyle));
+}
+
+// ---------------------------------------------------------------- selection and editors
+
+void PropertyGridPanel::ocultarEditores() {
+  boton1_->hide();
+  boton2_->hide();
+  boton3_->hide();
+  listBox_->hide();
+  for (int i = 0; i < rows_.size(); ++i) paintNameCell(i, false);
+}
+
+void PropertyGridPanel::SeleccionarFila(int row, bool takeFocus) {
+  if (row < 0 || row >= rows_.size()) return;
+  filaActual_ = row;
+  listBox_->clear();
+  boton1_->hide();
+  boton2_->hide();
+  boton3_->hide();
+  listBox_->hide();
+  rows_[0].label->show();
+  rows_[0].text->show();
+  paintNameCell(filaAnterior_, false);
+  paintNameCell(row, true);
+  if (takeFocus) rows_[row].text->setFocus();
+  filaAnterior_ = row;
+  MostrarEditor();
+  if (takeFocus) {
+    if (boton1_->isVisible()) boton1_->setFocus();
+    else if (boton2_->isVisible()) boton2_->setFocus();
+  }
+}
+
+ItemsEditor* PropertyGridPanel::itemsEditor() const { return itemsEditor_.data(); }
+
+void PropertyGridPanel::placeEditors() {
+  QLineEdit* box = valueBox(filaActual_);
+  if (!box) return;
+  const QRect cell = box->geometry();
+  const int right = cell.right() + 1;
+  boton1_->setGeometry(right - kButtonWidth - 1, cell.top() + 1, kButtonWidth, kCellHeight - 2);
+  boton2_->setGeometry(right - kButtonWidth - 1, cell.top() + 1, kButtonWidth, kCellHeight - 2);
+  boton3_->setGeometry(right - 2 * kButtonWidth - 1, cell.top() + 1, kButtonWidth, kCellHeight - 2);
+  const int items = std::max(1, std::min(listBox_->count(), 8));
+  listBox_->setGeometry(cell.left(), cell.bottom() + 1, cell.width(), items * kChoiceItemHeight + 4);
+  for (QWidget* w : {static_cast<QWidget*>(boton3_), static_cast<QWidget*>(boton1_), static_cast<QWidget*>(boton2_),
+                     static_cast<QWidget*>(listBox_)})
+    w->raise();
+}
+
+void PropertyGridPanel::MostrarEditor() {
+  if (filaActual_ == 0 || filaActual_ - 1 >= propEntries_.size()) return;
+  const QString& entry = propEntries_[filaActual_ - 1];
+  const QString name = rowName(filaActual_);
+  placeEditors();
+  switch (TipoPropiedad(entry)) {
+    case marker::TrueFalse:
+      listBox_->addItems({QStringLiteral("False"), QStringLiteral("True")});
+      boton2_->show();
+      break;
+    case marker::Bitmap:
+    case marker::Icon:
+      boton1_->show();
+      boton3_->show();
+      break;
+    case marker::Font:
+    case marker::Folder:
+    case marker::Items:
+      boton1_->show();
+      break;
+    case marker::Color:
+    case marker::ColorNoStart:
+      boton2_->show();
+      break;
+    case marker::Choice:
+      if (name.compare(QLatin1String("Parent"), Qt::CaseInsensitive) == 0) {
+        for (int i = 0; i < combo_->count(); ++i) {
+          const QString entryText = combo_->itemText(i);
+          if (!isOneOf(entryKind(entryText), {"time", "htmlviewer", "opendialog", "savedialog", "filestream", "winsock",
+                                              "popupmenu", "transparentframe"}))
+            listBox_->addItem(entryObjectName(entryText));
+        }
+      } else {
+        listBox_->addItems(entryChoices(entry));
+      }
+      boton2_->show();
+      break;
+    case marker::AnyFile:
+    case marker::HtmlFile:
+      boton1_->show();
+      if (name.compare(QLatin1String("Navigate"), Qt::CaseInsensitive) == 0) boton3_->show();
+      break;
+    default:
+      break;
+  }
+  placeEditors();
+}
+
+void PropertyGridPanel::ListBox_Click(int position) {
+  listBox_->hide();
+  if (position < 0 || position >= listBox_->count()) return;
+  ElegirDeLista(listBox_->item(position)->text(), position);
+}
+
+void PropertyGridPanel::ElegirDeLista(const QString& value, int position) {
+  if (!valueBox(filaActual_)) return;
+  valueBox(filaActual_)->setText(value);
+  if (llenando_) return;
+  AplicarLista(shown_, rowName(filaActual_), value, position);
+}
+
+// ---------------------------------------------------------------- events
+
+bool PropertyGridPanel::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == base_) {
+    if (event->type() == QEvent::MouseButtonPress) ocultarEditores();
+    if (event->type() == QEvent::Wheel && vscroll_->isVisible()) {
+      const int steps = static_cast<QWheelEvent*>(event)->angleDelta().y() / 120;
+      vscroll_->setValue(vscroll_->value() - steps);
+      return true;
+    }
+    return QWidget::eventFilter(watched, event);
+  }
+  const int row = rowIndexOf(watched);
+  if (row < 0) return QWidget::eventFilter(watched, event);
+  const bool isBox = watched == rows_[row].text;
+  switch (event->type()) {
+    case QEvent::MouseButtonPress:
+      if (!isBox) SeleccionarFila(row);
+      else if (!llenando_ && row != filaActual_) SeleccionarFila(row, false);
+      break;
+    case QEvent::FocusIn:
+      if (isBox && !llenando_ && row != filaActual_) SeleccionarFila(row, false);
+      break;
+    case QEvent::FocusOut:
+      if (isBox) commitRow(row);
+      break;
+    case QEvent::KeyPress: {
+      const int key = static_cast<QKeyEvent*>(event)->key();
+      if (isBox && (key == Qt::Key_Return || key == Qt::Key_Enter)) commitRow(row);
+      break;
+    }
+    case QEvent::Wheel:
+      if (vscroll_->isVisible()) {
+        const int steps = static_cast<QWheelEvent*>(event)->angleDelta().y() / 120;
+        vscroll_->setValue(vscroll_->value() - steps);
+        return true;
+      }
+      break;
+    default:
+      break;
+  }
+  return QWidget::eventFilter(watched, event);
+}
+
+bool PropertyGridPanel::isGeometryRow(int row) const {
+  return row > 0 && isOneOf(rowName(row), {"Height", "Width", "Left", "Top"});
+}
+
+// Every change applies at once, except the name (committed on Enter or when the box is
+// left) and a control's geometry (on Enter or focus loss); the form's position applies
+// at each change as well.
+void PropertyGridPanel::Text_Change(int row) {
+  if (llenando_ || row <= 0) return;
+  if (isGeometryRow(row)) {
+    if (shown_.isForm() && isOneOf(rowName(row), {"Left", "Top"})) applyRow(row, false);
+    return;
+  }
+  applyRow(row, false);
+}
+
+void PropertyGridPanel::commitRow(int row) {
+  if (llenando_) return;
+  if (row == 0) commitRename();
+  else if (isGeometryRow(row)) applyRow(row, true);
+}
+
+void PropertyGridPanel::applyRow(int row, bool showRefusal) {
+  if (!AplicarTexto(shown_, rowName(row), rowText(row)) && showRefusal) refreshRow(row);
+  if (rowName(row).compare(QLatin1String("icon(app)"), Qt::CaseInsensitive) == 0 && shown_.form == 1) showAppIcon();
+}
+
+void PropertyGridPanel::refreshRow(int row) { writeRow(row, MostrarValor(shown_, rowName(row)).value_or(QString())); }
+
+void PropertyGridPanel::commitRename() {
+  if (rows_.isEmpty() || rowName(0).isEmpty()) return;
+  const QString newName = rowText(0);
+  const QString current = MostrarValor(shown_, QStringLiteral("name")).value_or(QString());
+  if (newName == current) return;
+  const RenameRefusal refusal = checkNewName(shown_, newName);
+  if (refusal != RenameRefusal::None) {
+    writeRow(0, current);
+    Dialogs::instance().message(refusalMessage(refusal, newName), Dialogs::Buttons::Ok, Dialogs::Icon::Warning);
+    return;
+  }
+  const auto oldName = renameObject(shown_, newName);
+  if (!oldName) return;
+  const int i = combo_->findText(comboEntry(*oldName, tipoActual_), Qt::MatchFixedString | Qt::MatchCaseSensitive);
+  GridState& g = gridState();
+  g.SincronizandoCombo = 1;
+  if (i >= 0) {
+    combo_->removeItem(i);
+    insertSorted(comboEntry(newName, tipoActual_));
+    combo_->setCurrentIndex(combo_->findText(comboEntry(newName, tipoActual_), Qt::MatchFixedString | Qt::MatchCaseSensitive));
+  }
+  g.SincronizandoCombo = 0;
+  if (shown_.isForm() && g.FormEnCombo == *oldName) g.FormEnCombo = newName;
+  nombreActual_ = newName;
+  g.ObjetoMostrado = newName;
+}
+
+// ---------------------------------------------------------------- showing an object
+
+void PropertyGridPanel::mostrarPropiedades(const QString& keyOrKind, const QString& objectName) {
+  tipoActual_ = gridKindName(keyOrKind);
+  nombreActual_ = objectName;
+  const ShownObject target = selectedObject(project().FormActivo, tipoActual_);
+  GridState& g = gridState();
+  if (!g.ObjetoMostrado.isEmpty() && target.sameObject(shown_)) return;
+
+  ProjectState& p = project();
+  const qint16 wasBusy = p.Ocupado;
+  ++llenando_;
+  p.Ocupado = 1;
+  shown_ = target;
+  ocultarEditores();
+  filaActual_ = 0;
+  filaAnterior_ = 0;
+  SyncComboObjetos();
+  for (const Row& r : rows_) {
+    r.label->clear();
+    r.text->clear();
+  }
+  propEntries_ = kindEntries(tipoActual_).value_or(QStringList());
+  setRowCount(int(propEntries_.size()) + 1);
+  updateScrollRange();
+  layoutRows();
+  LlenarGrilla();
+  g.ObjetoMostrado = nombreActual_;
+  --llenando_;
+  p.Ocupado = wasBusy;
+}
+
+void PropertyGridPanel::LlenarGrilla() {
+  rows_[0].label->show();
+  rows_[0].text->show();
+  rows_[0].label->setText(QStringLiteral("Name"));
+  writeRow(0, nombreActual_);
+  rows_[0].text->setReadOnly(false);
+  for (int e = 0; e < propEntries_.size(); ++e) {
+    const QString name = entryName(propEntries_[e]);
+    rows_[e + 1].label->setText(name);
+    writeRow(e + 1, MostrarValor(shown_, name).value_or(QString()));
+    // A picture row changes only through its editor and the reset button.
+    rows_[e + 1].text->setReadOnly(TipoPropiedad(propEntries_[e]) == marker::Bitmap);
+  }
+}
+
+void PropertyGridPanel::limpiarGrilla() {
+  ++llenando_;
+  boton1_->hide();
+  boton2_->hide();
+  boton3_->hide();
+  listBox_->hide();
+  combo_->clear();
+  gridState().FormEnCombo.clear();
+  for (const Row& r : rows_) {
+    r.label->clear();
+    r.text->clear();
+  }
+  shown_ = ShownObject{};
+  --llenando_;
+}
+
+// ---------------------------------------------------------------- geometry rows
+
+void PropertyGridPanel::showGeometry(const QString& key, const QString& property) {
+  for (const char* skipped : {"FileStream", "OpenDialog", "SaveDialog", "Time", "Pop"})
+    if (key.contains(QLatin1String(skipped))) return;
+  ProjectState& p = project();
+  if (p.Ocupado) return;
+  DesignWindow* window = p.FormActivo;
+  if (!window) return;
+  const QString prop = property.toLower();
+  const bool across = prop == QLatin1String("left") || prop == QLatin1String("width");
+  const double perPixel = across ? ScreenMetrics::twipsPerPixelX() : ScreenMetrics::twipsPerPixelY();
+  FormRec* rec = window->number() > 0 && window->number() < p.FormRecs.size() ? &p.FormRecs[window->number()] : nullptr;
+
+  std::optional<QString> text;
+  if (key == QLatin1String("Form")) {
+    if (prop == QLatin1String("height") || prop == QLatin1String("width")) {
+      const double px = (prop == QLatin1String("width") ? window->widthTwips() : window->heightTwips()) / perPixel;
+      text = gridnum::singleText(px);
+      // The form's size reaches its record whatever the grid shows.
+      if (rec) {
+        if (const auto v = gridnum::toInt16(*text)) (prop == QLatin1String("width") ? rec->Width : rec->Height) = *v;
+      }
+    } else if (rec && (prop == QLatin1String("left") || prop == QLatin1String("top"))) {
+      text = QString::number(prop == QLatin1String("left") ? rec->Left : rec->Top);
+    }
+  } else if (key == QLatin1String("TransparentFrame")) {
+    if (rec) {
+      const TransparentFrameRec& f = rec->TransparentFrame;
+      if (prop == QLatin1String("left")) text = QString::number(f.Left);
+      else if (prop == QLatin1String("top")) text = QString::number(f.Top);
+      else if (prop == QLatin1String("width")) text = QString::number(f.Width);
+      else if (prop == QLatin1String("height")) text = QString::number(f.Height);
+    }
+  } else if (const DesignControl* c = window->controlByKey(key)) {
+    if (prop == QLatin1String("left")) text = gridnum::singleText(c->left() / perPixel);
+    else if (prop == QLatin1String("top")) text = gridnum::singleText(c->top() / perPixel);
+    else if (prop == QLatin1String("width")) text = gridnum::singleText(c->widthTwips() / perPixel);
+    else if (prop == QLatin1String("height")) text = gridnum::singleText(c->heightTwips() / perPixel);
+  }
+  if (!text) return;
+  // Only the rows of the object whose geometry changed follow it.
+  if (shown_.window != window || shown_.selectionKey != key) return;
+  const int row = rowOf(property);
+  if (row <= 0) return;
+  writeRow(row, *text);
+}

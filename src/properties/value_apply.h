@@ -1,0 +1,29 @@
+#pragma once
+#include <QPixmap>
+#include <QString>
+#include <optional>
+
+struct ShownObject;
+
+// Applies the text of the row `prop` to the shown object: the proxy control, the design
+// window or the records. Returns false when the text was refused (a geometry row without
+// a number) and nothing changed.
+bool AplicarTexto(const ShownObject& object, const QString& prop, const QString& text);
+
+// Applies the entry at `position` (text `text`) chosen from a row's choice list.
+void AplicarLista(const ShownObject& object, const QString& prop, const QString& text, int position);
+
+// Renaming: why a new name is refused, or None.
+enum class RenameRefusal { None, Empty, NotIdentifier, Taken };
+RenameRefusal checkNewName(const ShownObject& object, const QString& newName);
+// The message shown for a refusal.
+QString refusalMessage(RenameRefusal refusal, const QString& newName);
+// Renames the object (record or tag, start-up form, forms list, procedures bar); returns
+// the old name, or nullopt when the name was refused or nothing was renamed.
+std::optional<QString> renameObject(const ShownObject& object, const QString& newName);
+
+// A picture file for a proxy or a window icon: a stored path resolved against the
+// project folder; nullopt for anything but a readable regular file of sane size.
+std::optional<QPixmap> loadPicture(const QString& storedPath);
+// The program folder's default icon.
+QString defaultIconPath();

@@ -1,0 +1,218 @@
+// The row editors behind the "..." and drop-down buttons, the reset button, and the
+// application-icon group of the properties panel.
+#include "properties/value_editors.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+
+#include "designer/design_array.h"
+#include "designer/design_control.h"
+#include "designer/design_window.h"
+#include "platform/dialogs.h"
+#include "properties/grid_hooks.h"
+#include "properties/grid_numbers.h"
+#include "properties/items_editor.h"
+#include "properties/property_entries.h"
+#include "properties/property_grid_panel.h"
+#include "properties/proxy_properties.h"
+#include "properties/value_apply.h"
+#include "workspace/project_state.h"
+#include "workspace/settings.h"
+
+namespace {
+const QString kPathSection = QStringLiteral("Path");
+
+struct FileEditor {
+  int code;
+  const char* key;
+  const char* filter;
+};
+
+QPixmap iconPixmap(const std::optional<QPixmap>& pic) {
+  return pic ? pic->scaled(24, 24, Qt::KeepAspectRatio, Qt::SmoothTransformation) : QPixmap();
+}
+}  // namespace
+
+qint16 BuscarBmpHandle(int formIndex, const QString& path, const QString& kind) {
+  const ProjectState& p = project();
+  if (formIndex < 1 || formIndex >= p.FormUsers.size() || !p.FormUsers[formIndex]) return 0;
+  const DesignWindow* window = p.FormUsers[formIndex];
+  const int n = window->number();
+  if (n < 1 || n >= p.FormRecs.size()) return 0;
+  const bool image = kind == QLatin1String("image");
+  const QList<ControlRec>& recs = image ? p.FormRecs[n].Images : p.FormRecs[n].Buttons;
+  const int upper = window->ubound(image ? ControlKind::Image : ControlKind::Button);
+  for (int i = 1; i <= upper && i < recs.size(); ++i)
+    if (recs[i].BmpFile.compare(path, Qt::CaseInsensitive) == 0) return qint16(i);
+  return 0;
+}
+
+QString bmpHandleName(int formNumber, bool image, int index) {
+  return QStringLiteral("Frm") + QString::number(formNumber) + (image ? QStringLiteral("Image") : QStringLiteral("Btn")) +
+         QString::number(index) + QStringLiteral("_Bmp");
+}
+
+void PropertyGridPanel::EditorArchivo() {
+  if (listBox_->isVisible()) {
+    listBox_->hide();
+    return;
+  }
+  if (filaActual_ < 1 || filaActual_ - 1 >= propEntries_.size()) return;
+  const int code = TipoPropiedad(propEntries_[filaActual_ - 1]);
+  switch (code) {
+    case marker::TrueFalse:
+    case marker::Choice: choiceListEditor(); break;
+    case marker::Bitmap:
+    case marker::Icon:
+    case marker::AnyFile:
+    case marker::HtmlFile: fileEditor(code); break;
+    case marker::Font: fontEditor(); break;
+    case marker::Color: colorEditor(true); break;
+    case marker::ColorNoStart: colorEditor(false); break;
+    case marker::Folder: folderEditor(); break;
+    case marker::Items: itemsEditorFor(); break;
+    default: break;
+  }
+}
+
+void PropertyGridPanel::choiceListEditor() {
+  const QString current = rowText(filaActual_);
+  listBox_->clearSelection();
+  for (int i = 0; i < listBox_->count(); ++i) {
+    if (listBox_->item(i)->text() == current) {
+      listBox_->setCurrentRow(i);
+      break;
+    }
+  }
+  placeEditors();
+  listBox_->show();
+  listBox_->raise();
+  listBox_->setFocus();
+}
+
+void PropertyGridPanel::fileEditor(int code) {
+  static const FileEditor editors[] = {
+      {marker::Icon, "Icon", "Icon Files|*.ico"},
+      {marker::AnyFile, "All", "All Files|*.*"},
+      {marker::HtmlFile, "Html", "Html Files|*.htm;*.html"},
+  };
+  QString key = QStringLiteral("Bmp");
+  QString filter = tipoActual_.toLower() == QLatin1String("image") ? QStringLiteral("Bmps and Icons Files|*.bmp;*.ico")
+                                                                   : QStringLiteral("Bmps Files|*.bmp");
+  for (const FileEditor& e : editors)
+    if (e.code == code) key = QLatin1String(e.key), filter = QLatin1String(e.filter);
+  const auto file = Dialogs::instance().openFile(QString(), LeerIni(kPathSection, key), filter);
+  if (!file || file->isEmpty()) return;
+  if (code == marker::Bitmap) {
+    EscribirIni(kPathSection, key, *file);
+    bitmapSteps(*file);
+    return;
+  }
+  valueBox(filaActual_)->setText(code == marker::Icon ? RutaRelativa(*file) : *file);
+  EscribirIni(kPathSection, key, *file);
+}
+
+// The picture's file and handle go to the record; a file that an earlier control of the
+// same kind already uses shares that control's handle.
+void PropertyGridPanel::bitmapSteps(const QString& file) {
+  const QString kind = tipoActual_.toLower();
+  const bool image = kind == QLatin1String("image");
+  if (image || kind == QLatin1String("button")) {
+    const QString stored = RutaRelativa(file);
+    const qint16 k = BuscarBmpHandle(shown_.form, stored, image ? QStringLiteral("image") : QStringLiteral("btn"));
+    ControlRec* rec = shown_.controlRec(image ? ControlKind::Image : ControlKind::Button);
+    if (rec) rec->BmpFile = stored;
+    writeRow(filaActual_, bmpHandleName(shown_.form, image, k != 0 ? k : shown_.index));
+    if (rec) rec->Title = rowText(filaActual_);
+    markModified();
+  }
+  if (shown_.control) {
+    if (const auto pic = loadPicture(file)) shown_.control->setPicture(*pic);
+  }
+}
+
+void PropertyGridPanel::fontEditor() {
+  QFont initial = proxyFont(shown_.control).value_or(QFont());
+  initial.setFamily(rowText(filaActual_));
+  const auto font = Dialogs::instance().font(initial);
+  if (!font) return;
+  valueBox(filaActual_)->setText(font->family());
+  if (setProxyFont(shown_.control, *font)) markModified();
+}
+
+void PropertyGridPanel::colorEditor(bool fromRowValue) {
+  const QColor initial = fromRowValue ? qColorOf(gridnum::toInt32(rowText(filaActual_)).value_or(0)) : QColor(Qt::black);
+  const auto color = Dialogs::instance().color(initial);
+  if (!color) return;
+  valueBox(filaActual_)->setText(QString::number(vbColorOf(*color)));
+}
+
+void PropertyGridPanel::folderEditor() {
+  const auto folder = Dialogs::instance().folder(QString(), QString());
+  if (!folder || folder->isEmpty()) return;
+  valueBox(filaActual_)->setText(*folder);
+}
+
+void PropertyGridPanel::itemsEditorFor() {
+  if (tipoActual_.toLower() == QLatin1String("popupmenu")) {
+    if (gridHooks().showPopupMenuEditor) gridHooks().showPopupMenuEditor();
+    return;
+  }
+  if (!shown_.isKind(ControlKind::ListBox) && !shown_.isKind(ControlKind::ComboBox)) return;
+  if (!itemsEditor_) {
+    itemsEditor_ = new ItemsEditor(window());
+    itemsEditor_->setAttribute(Qt::WA_DeleteOnClose);
+  }
+  itemsEditor_->openFor(shown_);
+  itemsEditor_->show();
+  itemsEditor_->raise();
+}
+
+void PropertyGridPanel::Boton3_Click() {
+  QLineEdit* box = valueBox(filaActual_);
+  if (!box || filaActual_ == 0) return;
+  const QString name = rowName(filaActual_);
+  if (name.compare(QLatin1String("Icon(App)"), Qt::CaseInsensitive) == 0 ||
+      (name.compare(QLatin1String("IcoHandle"), Qt::CaseInsensitive) == 0 && shown_.isForm())) {
+    box->setText(QStringLiteral("(Default)"));
+    return;
+  }
+  box->setText(QStringLiteral("(None)"));
+  if (shown_.control) shown_.control->setPicture(QPixmap());
+}
+
+// ---------------------------------------------------------------- application icon
+
+void PropertyGridPanel::Command2_Click(int index) {
+  ProjectState& p = project();
+  FormRec* first = p.FormRecs.size() > 1 ? &p.FormRecs[1] : nullptr;
+  if (index == 0) {
+    const auto file = Dialogs::instance().openFile(QString(), QString(), QStringLiteral("Icon Files|*.ico"));
+    if (!file || file->isEmpty()) return;
+    text1_->setText(*file);
+    if (first) first->IconApp = *file;
+    if (const auto pic = loadPicture(*file)) image1_->setPixmap(iconPixmap(pic));
+  } else {
+    text1_->setText(QStringLiteral("(Default)"));
+    if (first) first->IconApp = QStringLiteral("(Default)");
+    image1_->setPixmap(iconPixmap(loadPicture(defaultIconPath())));
+  }
+  markModified();
+  if (shown_.form == 1) {
+    const int row = rowOf(QStringLiteral("icon(app)"));
+    if (row > 0) refreshRow(row);
+  }
+}
+
+void PropertyGridPanel::showAppIcon() {
+  const ProjectState& p = project();
+  const QString stored = p.FormRecs.size() > 1 ? p.FormRecs[1].IconApp : QString();
+  if (stored.isEmpty() || stored == QLatin1String("(Default)")) {
+    text1_->setText(QStringLiteral("(Default)"));
+    image1_->setPixmap(iconPixmap(loadPicture(defaultIconPath())));
+  } else {
+    text1_->setText(stored);
+    image1_->setPixmap(iconPixmap(loadPicture(stored)));
+  }
+}

@@ -1,0 +1,181 @@
+#include <QComboBox>
+
+#include "grid_fixture.h"
+#include "properties/proxy_properties.h"
+
+TEST_F(GridTest, TypedValuesReachTheProxyTheWindowAndTheRecords) {
+  DesignControl* b = create("Button", {10, 10});
+  type("Caption", "Ok");
+  EXPECT_EQ(b->caption(), "Ok");
+  type("Hint", "Press me");
+  EXPECT_EQ(b->toolTip(), "Press me");
+  type("TabOrder", "3");
+  EXPECT_EQ(rec().Buttons[1].TabOrder, 3);
+  type("TabOrder", "40000");
+  EXPECT_EQ(rec().Buttons[1].TabOrder, 4000) << "the overflowing keystroke keeps the last value";
+  type("FontColor", "255");
+  EXPECT_EQ(rec().Buttons[1].FontColor, 255);
+  EXPECT_EQ(proxyColor(b, ProxyColor::Fore), 255);
+
+  // A control's geometry waits for Enter or for the box to be left.
+  const double width = b->widthTwips();
+  type("Width", "250");
+  EXPECT_EQ(b->widthTwips(), width);
+  enter("Width");
+  EXPECT_EQ(b->widthTwips(), 250 * 15);
+  type("Left", "30");
+  box("Caption")->setFocus();
+  EXPECT_EQ(b->left(), 30 * 15);
+  // Letters are no size: the control keeps its width and the row shows it again.
+  type("Width", "abc");
+  enter("Width");
+  EXPECT_EQ(b->widthTwips(), 250 * 15);
+  EXPECT_EQ(value("Width"), "250");
+
+  // The form: position at each keystroke into the record, size on Enter into both.
+  showForm();
+  type("Left", "-77");
+  EXPECT_EQ(rec().Left, -77);
+  type("Height", "300");
+  enter("Height");
+  EXPECT_EQ(w->heightTwips(), 300 * 15);
+  EXPECT_EQ(rec().Height, 300);
+  type("Hint", "main");
+  EXPECT_EQ(rec().Hint, "main");
+  type("Caption", "Hello");
+  EXPECT_EQ(w->windowTitle(), "Hello");
+  // The colour row keeps the focus while the user types.
+  type("Color", "255");
+  EXPECT_EQ(formBackColor(w), 255);
+  EXPECT_TRUE(box("Color")->hasFocus());
+  EXPECT_TRUE(project().Modified);
+}
+
+TEST_F(GridTest, RecordOnlyKindsAndRowsWithoutAField) {
+  create("Time", {300, 10});
+  type("Interval", "500");
+  EXPECT_EQ(rec().Timers[1].Interval, 500);
+  choose("Enabled", "True");
+  EXPECT_EQ(rec().Timers[1].Enabled, 1);
+  EXPECT_EQ(value("Enabled"), "True");
+
+  create("TransparentFrame", {350, 10});
+  rec().TransparentFrame.Cursor = 4;
+  type("Height", "80");
+  enter("Height");
+  EXPECT_EQ(rec().TransparentFrame.Height, 80);
+  type("Color", "128");
+  EXPECT_EQ(rec().TransparentFrame.Color, 128);
+  EXPECT_EQ(rec().TransparentFrame.Cursor, 4) << "a row without a field writes nothing";
+  choose("Align", "alTop");
+  EXPECT_EQ(rec().TransparentFrame.Align, 1);
+
+  create("OpenDialog", {400, 10});
+  type("Title", "Pick");
+  type("Filter", "Text|*.txt");
+  EXPECT_EQ(rec().OpenDialogs[1].Title, "Pick");
+  EXPECT_EQ(rec().OpenDialogs[1].Filter, "Text|*.txt");
+  EXPECT_TRUE(rec().SaveDialogs.size() < 2 || rec().SaveDialogs[1].Title.isEmpty());
+}
+
+TEST_F(GridTest, ChosenValuesAreStoredByPosition) {
+  DesignControl* b = create("Button", {10, 10});
+  choose("Default", "True");
+  EXPECT_EQ(proxyFlag(b, ProxyFlag::Default), true);
+  choose("Visible", "False");
+  EXPECT_EQ(rec().Buttons[1].Visible, 0);
+  EXPECT_FALSE(b->isHidden()) << "visibility lives in the record only";
+  choose("Cursor", "crHandPoint");
+  EXPECT_EQ(rec().Buttons[1].Cursor, 21);
+  gridState().ObjetoMostrado.clear();
+  MostrarPropiedades("Button1", b->tag());
+  EXPECT_EQ(value("Cursor"), "crHandPoint");
+  EXPECT_EQ(value("Visible"), "False");
+
+  DesignControl* label = create("Label", {10, 60});
+  choose("Transparent", "True");
+  EXPECT_EQ(proxyNumber(label, ProxyNumber::BackStyle), 0);
+  create("Image", {10, 100});
+  choose("Transparent", "True");
+  EXPECT_EQ(rec().Images[1].Transparent, 1);
+
+  DesignControl* check = create("CheckBox", {10, 250});
+  choose("Checked", "True");
+  EXPECT_TRUE(check->value());
+  EXPECT_EQ(rec().CheckBoxes[1].Checked, 1) << "the generator reads the record";
+
+  create("WinSock", {300, 60});
+  choose("Family", "AF_UNIX");
+  EXPECT_EQ(rec().WinSocks[1].Family, "AF_UNIX");
+
+  showForm();
+  choose("BorderStyle", "bsDialog");
+  EXPECT_EQ(rec().BorderStyle, 3);
+  choose("Center", "True");
+  EXPECT_EQ(rec().Center, 1);
+  EXPECT_EQ(value("Center"), "True");
+}
+
+TEST_F(GridTest, TextGoesToTheRowWhoseBoxChanged) {
+  DesignControl* b = create("Button", {10, 10});
+  activate();
+  panel->SeleccionarFila(row("Caption"));
+  // Tab into another box and type there.
+  box("Hint")->setFocus();
+  QTest::keyClicks(box("Hint"), "tip");
+  EXPECT_EQ(b->toolTip(), "tip");
+  EXPECT_EQ(b->caption(), "Form1Btn1");
+  EXPECT_EQ(panel->filaActual(), row("Hint"));
+}
+
+TEST_F(GridTest, RenameCommitsOnEnterAndReachesEveryList) {
+  QList<QPair<int, QString>> listed, captions;
+  gridHooks().formListEntryChanged = [&](int n, const QString& e) { listed.append({n, e}); };
+  gridHooks().setProceduresCaption = [&](int n, const QString& c) { captions.append({n, c}); };
+  QStringList tips;
+  gridHooks().setProceduresButtonTip = [&](int, const QString& key, const QString& tip) { tips << key + "=" + tip; };
+  project().MainForm = "Form1 ()";
+  LlenarComboObjetos(1);
+  type("Name", "Main");
+  EXPECT_EQ(rec().Name, "Form1") << "nothing is renamed while typing";
+  enter("Name");
+  EXPECT_EQ(rec().Name, "Main");
+  EXPECT_EQ(project().MainForm, "Main ()");
+  EXPECT_EQ(listed, (QList<QPair<int, QString>>{{1, "Main ()"}}));
+  EXPECT_EQ(captions, (QList<QPair<int, QString>>{{1, "Main  Procedures"}}));
+  EXPECT_EQ(tips, QStringList{"Form=Main"});
+  EXPECT_EQ(panel->Combo()->currentText(), "Main   (Form)");
+  EXPECT_EQ(panel->Combo()->count(), 1);
+
+  // A control: an array element name is allowed and the selector still finds it.
+  DesignControl* b = create("Button", {10, 10});
+  ASSERT_EQ(panel->rowText(0), b->tag());
+  type("Name", "Btn(2)");
+  ASSERT_EQ(panel->rowText(0), "Btn(2)");
+  ASSERT_TRUE(box("Name")->hasFocus());
+  box("Caption")->setFocus();
+  EXPECT_EQ(b->tag(), "Btn(2)");
+  EXPECT_EQ(tips.last(), "Button1=Btn(2)");
+  showForm();
+  panel->SeleccionarObjetoCombo("Btn(2)   (Button)");
+  EXPECT_EQ(w->ControlSel, b);
+  EXPECT_EQ(panel->rowText(0), "Btn(2)");
+}
+
+TEST_F(GridTest, RefusedNamesAreReportedAndRestored) {
+  DesignControl* b1 = create("Button", {10, 10});
+  create("Button", {10, 80});
+  for (const char* bad : {"", "2nd", "a b", "form1btn1", "Form1"}) {
+    activate();
+    box("Name")->setText(QLatin1String(bad));
+    enter("Name");
+    EXPECT_EQ(w->ControlSel->tag(), "Form1Btn2") << bad;
+    EXPECT_EQ(panel->rowText(0), "Form1Btn2") << bad;
+  }
+  EXPECT_EQ(dialogs->calls.size(), 5);
+  EXPECT_EQ(b1->tag(), "Form1Btn1");
+  // A change of letter case of the object's own name is no clash.
+  type("Name", "FORM1BTN2");
+  enter("Name");
+  EXPECT_EQ(w->ControlSel->tag(), "FORM1BTN2");
+}

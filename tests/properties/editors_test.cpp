@@ -1,0 +1,201 @@
+#include <QComboBox>
+#include <QDir>
+#include <QImage>
+#include <QPlainTextEdit>
+
+#include "grid_fixture.h"
+#include "properties/items_editor.h"
+#include "properties/value_editors.h"
+#include "properties/proxy_properties.h"
+#include "workspace/settings.h"
+
+namespace {
+// A small picture file; returns its full path.
+QString makePicture(const QString& folder, const QString& name) {
+  QDir().mkpath(folder);
+  const QString path = folder + "/" + name;
+  QImage img(8, 8, QImage::Format_RGB32);
+  img.fill(Qt::red);
+  img.save(path);
+  return path;
+}
+}  // namespace
+
+class EditorsTest : public GridTest {
+ protected:
+  void SetUp() override {
+    GridTest::SetUp();
+    setProjectPath(programFolder() + "/proj.tqp");
+    picture = makePicture(programFolder() + "/pics", "a.bmp");
+  }
+  void press(const QString& rowName) {
+    panel->SeleccionarFila(row(rowName));
+    panel->EditorArchivo();
+  }
+  QString picture;
+};
+
+TEST_F(EditorsTest, PicturesShareTheHandleOfTheFirstControlWithTheFile) {
+  DesignControl* image1 = create("Image", {10, 10});
+  dialogs->push(picture);
+  press("BmpHandle");
+  EXPECT_EQ(value("BmpHandle"), "Frm1Image1_Bmp");
+  EXPECT_EQ(rec().Images[1].BmpFile, "pics/a.bmp");
+  EXPECT_EQ(rec().Images[1].Title, "Frm1Image1_Bmp");
+  EXPECT_EQ(LeerIni("Path", "Bmp"), picture);
+  EXPECT_TRUE(dialogs->calls.last().extra.endsWith("|Bmps and Icons Files|*.bmp;*.ico"));
+  EXPECT_FALSE(static_cast<QLabel*>(image1->inner())->pixmap().isNull());
+  EXPECT_TRUE(box("BmpHandle")->isReadOnly()) << "typing cannot overwrite the file";
+
+  create("Image", {150, 10});
+  dialogs->push(picture);
+  press("BmpHandle");
+  EXPECT_EQ(value("BmpHandle"), "Frm1Image1_Bmp");
+  EXPECT_EQ(rec().Images[2].BmpFile, "pics/a.bmp");
+  EXPECT_EQ(dialogs->calls.last().extra.section('|', 0, 0), picture) << "starts from the last file";
+
+  create("Button", {10, 200});
+  dialogs->push(picture);
+  press("BmpHandle");
+  EXPECT_EQ(value("BmpHandle"), "Frm1Btn1_Bmp");
+  EXPECT_EQ(BuscarBmpHandle(1, "PICS/A.BMP", "image"), 1);
+  EXPECT_EQ(BuscarBmpHandle(1, "pics/a.bmp", "Image"), 1) << "any other kind looks at the buttons";
+
+  // Cancel changes nothing; the reset button marks the record as having no picture.
+  const ControlRec before = rec().Buttons[1];
+  dialogs->pushCancel();
+  press("BmpHandle");
+  EXPECT_EQ(rec().Buttons[1], before);
+  panel->Boton3_Click();
+  EXPECT_EQ(value("BmpHandle"), "(None)");
+  EXPECT_EQ(rec().Buttons[1].BmpFile, "(None)");
+  EXPECT_EQ(rec().Buttons[1].Title, "Frm1Btn1_Bmp");
+}
+
+TEST_F(EditorsTest, IconFilesAreStoredRelativeAndLoadedAgainstTheProjectFolder) {
+  const QString ico = makePicture(programFolder() + "/icons", "f.png");
+  dialogs->push(ico);
+  press("IcoHandle");
+  EXPECT_EQ(value("IcoHandle"), "icons/f.png");
+  EXPECT_EQ(rec().IcoHandle, "icons/f.png");
+  EXPECT_EQ(LeerIni("Path", "Icon"), ico);
+  EXPECT_FALSE(w->windowIcon().isNull());
+  panel->Boton3_Click();
+  EXPECT_EQ(rec().IcoHandle, "(Default)");
+
+  DesignControl* image = create("Image", {10, 10});
+  dialogs->push(ico);
+  press("IcoHandle");
+  EXPECT_EQ(rec().Images[1].IcoHandle, "icons/f.png");
+  EXPECT_FALSE(static_cast<QLabel*>(image->inner())->pixmap().isNull());
+  panel->Boton3_Click();
+  EXPECT_EQ(rec().Images[1].IcoHandle, "(None)");
+  EXPECT_TRUE(static_cast<QLabel*>(image->inner())->pixmap().isNull());
+}
+
+TEST_F(EditorsTest, FileColourFontAndFolderEditorsWriteTheRow) {
+  create("HtmlViewer", {10, 10});
+  dialogs->push(programFolder() + "/page.html");
+  press("Navigate");
+  EXPECT_TRUE(panel->Boton3()->isVisible());
+  EXPECT_EQ(rec().HtmlViewers[1].Navigate, programFolder() + "/page.html") << "a full path, even inside the project";
+  EXPECT_EQ(LeerIni("Path", "Html"), programFolder() + "/page.html");
+
+  create("OpenDialog", {300, 200});
+  dialogs->push(QString("/somewhere/else"));
+  press("InitialDir");
+  EXPECT_EQ(rec().OpenDialogs[1].InitialDir, "/somewhere/else");
+  dialogs->push(QString("/tmp/x.txt"));
+  press("FileName");
+  EXPECT_EQ(rec().OpenDialogs[1].FileName, "/tmp/x.txt");
+  EXPECT_EQ(LeerIni("Path", "All"), "/tmp/x.txt");
+
+  DesignControl* b = create("Button", {10, 250});
+  type("Color", "255");
+  dialogs->push(QColor(0, 0, 255));
+  press("Color");
+  EXPECT_EQ(dialogs->calls.last().text, "#ff0000") << "starts from the row's colour";
+  EXPECT_EQ(value("Color"), QString::number(0xFF0000));
+  EXPECT_EQ(proxyColor(b, ProxyColor::Back), 0xFF0000);
+
+  QFont f(QStringLiteral("Courier New"));
+  f.setBold(true);
+  f.setPointSize(14);
+  dialogs->push(f);
+  press("Font");
+  EXPECT_EQ(value("Font"), "Courier New");
+  EXPECT_TRUE(b->font().bold());
+  EXPECT_EQ(b->font().pointSize(), 14);
+
+  // Cancel leaves the row, the proxy and the settings as they were.
+  dialogs->pushCancel();
+  press("Color");
+  dialogs->pushCancel();
+  press("Font");
+  EXPECT_EQ(value("Color"), QString::number(0xFF0000));
+  EXPECT_EQ(value("Font"), "Courier New");
+}
+
+TEST_F(EditorsTest, ItemsEditorIsBoundToItsControl) {
+  DesignControl* list = create("ListBox", {10, 10});
+  rec().ListBoxes[1].Items = QStringList({"red", "green", "blue"}).join(datamarks::LineMark);
+  press("AddItems");
+  ItemsEditor* editor = panel->itemsEditor();
+  ASSERT_NE(editor, nullptr);
+  EXPECT_EQ(editor->TextAdd()->toPlainText(), "red\ngreen\nblue");
+  // The selection moves on; "Ok" still stores into the list box it was opened for.
+  create("ComboBox", {250, 10});
+  editor->TextAdd()->setPlainText("one\ntwo\n");
+  editor->Command1_Click(0);
+  EXPECT_EQ(rec().ListBoxes[1].Items, QString("one") + datamarks::LineMark + "two" + datamarks::LineMark);
+  EXPECT_EQ(list->items(), QStringList({"one", "two", ""}));
+  EXPECT_TRUE(rec().ComboBoxes[1].Items.isEmpty());
+  EXPECT_EQ(value("AddItems"), "Items");
+
+  // A combo box keeps its proxy's list; an emptied list leaves no blank item.
+  DesignControl* combo = w->control(ControlKind::ComboBox, 1);
+  const QStringList comboItems = combo->items();
+  press("AddItems");
+  panel->itemsEditor()->TextAdd()->setPlainText("a\nb");
+  panel->itemsEditor()->Command1_Click(0);
+  EXPECT_EQ(rec().ComboBoxes[1].Items, QString("a") + datamarks::LineMark + "b");
+  EXPECT_EQ(combo->items(), comboItems);
+
+  panel->SeleccionarObjetoCombo(list->tag() + "   (ListBox)");
+  press("AddItems");
+  panel->itemsEditor()->TextAdd()->setPlainText("");
+  panel->itemsEditor()->Command1_Click(0);
+  EXPECT_EQ(rec().ListBoxes[1].Items, "");
+  EXPECT_TRUE(list->items().isEmpty());
+  // Cancel stores nothing.
+  press("AddItems");
+  panel->itemsEditor()->TextAdd()->setPlainText("zzz");
+  panel->itemsEditor()->Command1_Click(1);
+  EXPECT_EQ(rec().ListBoxes[1].Items, "");
+
+  // A popup menu's items row opens the popup-menu editor instead.
+  int popupEditors = 0;
+  gridHooks().showPopupMenuEditor = [&] { ++popupEditors; };
+  create("PopUpMenu", {400, 200});
+  press("AddItems");
+  EXPECT_EQ(popupEditors, 1);
+}
+
+TEST_F(EditorsTest, ApplicationIconIsFormOnesWhicheverFormIsEdited) {
+  const QString ico = makePicture(programFolder() + "/icons", "app.png");
+  addForm();
+  project().FormRecs[2].Name = "Form2";
+  dialogs->push(ico);
+  panel->Command2_Click(0);
+  EXPECT_EQ(panel->Text1()->text(), ico);
+  EXPECT_EQ(project().FormRecs[1].IconApp, ico);
+  EXPECT_EQ(project().FormRecs[2].IconApp, "(Default)");
+  EXPECT_FALSE(panel->Image1()->pixmap().isNull());
+  dialogs->pushCancel();
+  panel->Command2_Click(0);
+  EXPECT_EQ(project().FormRecs[1].IconApp, ico);
+  panel->Command2_Click(1);
+  EXPECT_EQ(panel->Text1()->text(), "(Default)");
+  EXPECT_EQ(project().FormRecs[1].IconApp, "(Default)");
+  EXPECT_FALSE(panel->Image1()->pixmap().isNull()) << "the program folder's default icon";
+}
