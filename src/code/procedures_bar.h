@@ -1,0 +1,32 @@
+#pragma once
+#include <QFrame>
+#include <QList>
+#include <QPointer>
+
+class QLabel;
+class QPushButton;
+class QHBoxLayout;
+
+// The procedures bar of one design form (FrmBarra): a strip along the bottom of the main
+// window with one button per object that has event code. The main window places it and
+// shows or hides it with its form; its close box only hides it.
+class ProceduresBar : public QFrame {
+  Q_OBJECT
+ public:
+  explicit ProceduresBar(QWidget* parent = nullptr);
+
+  QString caption() const;
+  void setCaption(const QString& caption);
+
+  // Buttons 1..ubound, one per object with code; element 0 is the hidden template.
+  int ubound() const { return static_cast<int>(btncodigo_.size()) - 1; }
+  QPushButton* btncodigo(int index) const;
+  QPushButton* loadButton(int index, const QString& text);
+  // Unloads buttons 1..ubound.
+  void unloadButtons();
+
+ private:
+  QLabel* caption_ = nullptr;
+  QHBoxLayout* buttons_ = nullptr;
+  QList<QPointer<QPushButton>> btncodigo_;
+};

@@ -1,0 +1,3 @@
+#include "formfile/form_reader.h"
+
+void LeerForm(QString&) {}

@@ -1,0 +1,3 @@
+#include "formfile/form_writer.h"
+
+void EscribirForm(qint16&) {}

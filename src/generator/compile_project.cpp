@@ -1,0 +1,3 @@
+#include "generator/compile_project.h"
+
+void CompilarProyecto(QString&) {}

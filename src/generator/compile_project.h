@@ -1,0 +1,6 @@
+#pragma once
+#include <QString>
+
+// Compile and Run: saves the project, writes the RapidQ source to `archivoCom` and starts
+// the compiler on it without waiting. Placeholder until the generator is built: does nothing.
+void CompilarProyecto(QString& archivoCom);

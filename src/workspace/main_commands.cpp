@@ -1,0 +1,252 @@
+// The main window's menu commands and the forms bar.
+#include <QApplication>
+#include <QListWidget>
+#include <QMdiArea>
+#include <QToolButton>
+
+#include "code/code_windows.h"
+#include "code/procedures_bar.h"
+#include "designer/context_menu.h"
+#include "designer/design_control.h"
+#include "designer/design_window.h"
+#include "generator/compile_project.h"
+#include "platform/dialogs.h"
+#include "platform/program_folder.h"
+#include "platform/shell.h"
+#include "properties/grid_services.h"
+#include "properties/items_editor.h"
+#include "properties/property_grid_panel.h"
+#include "workspace/container_window.h"
+#include "workspace/forms_bar.h"
+#include "workspace/main_form_dialog.h"
+#include "workspace/main_window.h"
+#include "workspace/project_lifecycle.h"
+#include "workspace/project_state.h"
+#include "workspace/toolboxes.h"
+
+namespace {
+int activeNumber() {
+  DesignWindow* w = formActivo();
+  return w ? w->number() : 0;
+}
+
+FormRec* activeRecord() {
+  const int n = activeNumber();
+  ProjectState& s = project();
+  return n >= 1 && n < s.FormRecs.size() ? &s.FormRecs[n] : nullptr;
+}
+
+// The key code and shift state of Ctrl+C, Ctrl+X and Ctrl+V, as the design surface passes them.
+constexpr qint16 kCtrl = 2;
+}  // namespace
+
+// ---- menu-open handlers ----
+
+void MainWindow::mnuFile_Click() {
+  const FormRec* rec = activeRecord();
+  for (QAction* a : {menus_.mnuSave, menus_.mnuSaveForm, menus_.mnuSaveFormAs}) a->setEnabled(rec != nullptr);
+  if (!rec) return;
+  menus_.mnuSave->setText(QStringLiteral("&Save Project"));
+  menus_.mnuSaveForm->setText(QStringLiteral("Sa&ve ") + rec->Name);
+  menus_.mnuSaveFormAs->setText(QStringLiteral("Sav&e ") + rec->Name + QStringLiteral(" As..."));
+}
+
+void MainWindow::mnuView_Click() {
+  menus_.mnuPropiedades->setChecked(!picture1_->isHidden());
+  if (const int n = activeNumber()) menus_.mnuBckMk->setChecked(!proceduresBar(n)->isHidden());
+  menus_.mnuObjectBar->setChecked(objectBar_ && !objectBar_->isHidden());
+  refreshLockMarks();
+}
+
+void MainWindow::mnuProject_Click() {
+  if (const FormRec* rec = activeRecord())
+    menus_.mnuRemove->setText(QStringLiteral("Remove ") + rec->Name + QStringLiteral(" from project"));
+}
+
+// ---- Edit ----
+
+void MainWindow::mnuCopy_Click() {
+  qint16 key = 67, shift = kCtrl;
+  if (DesignWindow* w = formActivo()) w->CopyObject(key, shift);
+}
+
+void MainWindow::mnuCut_Click() {
+  qint16 key = 88, shift = kCtrl;
+  if (DesignWindow* w = formActivo()) w->DeletObject(key, shift);
+}
+
+void MainWindow::mnuPaste_Click() {
+  qint16 key = 86, shift = kCtrl;
+  if (DesignWindow* w = formActivo()) w->PasteObject(key, shift);
+}
+
+void MainWindow::mnuFrente_Click() {
+  DesignWindow* w = formActivo();
+  if (w && w->ControlSel) {
+    w->bringToFront(w->ControlSel.data());
+    markModified();
+  }
+}
+
+void MainWindow::mnuFondo_Click() {
+  DesignWindow* w = formActivo();
+  if (w && w->ControlSel) {
+    w->sendToBack(w->ControlSel.data());
+    markModified();
+  }
+}
+
+void MainWindow::mnuGrid_Click() {
+  if (DesignWindow* w = formActivo()) w->aligngrid();
+}
+
+void MainWindow::mnuBloquear_Click() {
+  ProjectState& s = project();
+  s.OptionValueByCode = 0;
+  s.CheckValueByCode = 0;
+  DesignWindow* w = formActivo();
+  if (!w) return;
+  w->m_bDesignMode = !w->m_bDesignMode;
+  refreshLockMarks();
+  if (!w->m_bDesignMode) w->DragEnd();
+}
+
+// ---- View ----
+
+void MainWindow::mnuCode_Click() { showCodeWindow(); }
+
+void MainWindow::mnuBckMk_Click() {
+  const int n = activeNumber();
+  if (!n) return;
+  ProceduresBar* bar = proceduresBar(n);
+  bar->setVisible(bar->isHidden());
+  menus_.mnuBckMk->setChecked(!bar->isHidden());
+}
+
+void MainWindow::mnuObjectBar_Click() {
+  if (objectBar_ && !objectBar_->isHidden()) {
+    delete objectBar_.data();
+  } else {
+    placeObjectBar();
+  }
+  menus_.mnuObjectBar->setChecked(objectBar_ && !objectBar_->isHidden());
+}
+
+void MainWindow::mnuExaminer_Click() { showObjectsExaminer(this); }
+
+void MainWindow::mnuPropiedades_Click() {
+  picture1_->setVisible(picture1_->isHidden());
+  menus_.mnuPropiedades->setChecked(!picture1_->isHidden());
+}
+
+void MainWindow::mnuDeclare_Click() { showDeclarationsWindow(this); }
+
+// ---- Project ----
+
+void MainWindow::mnuAddFrm_Click() { BtnBarMenu_Click(0); }
+void MainWindow::mnuMainForm_Click() { MainFormDialog::showDialog(this); }
+void MainWindow::mnuRemove_Click() { BtnBarMenu_Click(2); }
+void MainWindow::mnuIconApp_Click() { grid_->Command2_Click(0); }
+
+void MainWindow::mnuItemObj_Click(int index) {
+  if (index >= 0 && index < menus_.mnuItemObj.size()) searchObjectsExaminer(menus_.mnuItemObj[index]->text());
+}
+
+// ---- Execute, About, Help ----
+
+void MainWindow::mnuCompile_Click() {
+  QApplication::setOverrideCursor(Qt::ArrowCursor);
+  QString com = project().ArchivoCom;
+  CompilarProyecto(com);
+  QApplication::restoreOverrideCursor();
+}
+
+void MainWindow::mnuIReg_Click() {
+  Dialogs::instance().message(QStringLiteral("Tarvelle\nVersion ") + QStringLiteral(TARVELLE_VERSION) +
+                                  QStringLiteral("\n\nA form designer and project environment for RapidQ."),
+                              Dialogs::Buttons::Ok, Dialogs::Icon::Information, QStringLiteral("About Tarvelle"));
+}
+
+void MainWindow::mnuTQHelp_Click() { Shell::instance().open(ProgramFolder::file(QStringLiteral("Tarvelle.chm"))); }
+
+// ---- forms bar ----
+
+namespace {
+// Takes form i out of the project: its slot and record stay, marked removed.
+void removeForm(int i) {
+  ProjectState& s = project();
+  if (i < s.FormUsers.size() && s.FormUsers[i] && s.FormUsers[i] == s.FormActivo) s.FormActivo = nullptr;
+  s.FormRecs[i].Removed = 1;
+  if (i < s.FormUsers.size()) unloadDesignWindow(s.FormUsers[i].data());
+  if (i < s.FrmBarras.size() && s.FrmBarras[i]) {
+    s.FrmBarras[i]->unloadButtons();
+    delete s.FrmBarras[i].data();
+  }
+}
+
+// The project has no form left: the next form starts again at number 1 from nothing.
+void forgetAllForms() {
+  ProjectState& s = project();
+  ContainerWindow::unload();
+  LimpiarGrilla();
+  gridState().ObjetoMostrado.clear();
+  s.FormCount = 0;
+  s.FormRecs = {FormRec{}};
+  s.MenuStores = {MenuStore{}};
+  s.PopupMenuStores = {{}};
+  s.EventCode.clear();
+  s.resizeForms(0);
+}
+
+QString firstLiveForm() {
+  const ProjectState& s = project();
+  for (int i = 1; i <= s.FormCount && i < s.FormRecs.size(); ++i)
+    if (s.FormRecs[i].Removed != 1) return formsListText(s.FormRecs[i]);
+  return QStringLiteral("Form1 ()");
+}
+}  // namespace
+
+void MainWindow::BtnBarMenu_Click(int index) {
+  ProjectState& s = project();
+  switch (index) {
+    case 0:
+      LimpiarGrilla();
+      gridState().ObjetoMostrado.clear();
+      if (s.FormCount < 1) ContainerWindow::instance();
+      else AddNewForm();
+      applyTransparentFrameRule();
+      break;
+    case 1: MostrarFormSeleccionado(); break;
+    case 2: {
+      const QString t = formsBar_->selectedText();
+      if (t.isEmpty()) return;
+      const qsizetype cut = t.indexOf(QStringLiteral(" ("));
+      const QString name = cut < 0 ? t : t.left(cut);
+      if (Dialogs::instance().message(QStringLiteral("Delete ") + name + QStringLiteral("?"), Dialogs::Buttons::YesNo,
+                                      Dialogs::Icon::Critical) != Dialogs::Answer::Yes)
+        return;
+      for (int i = 1; i <= s.FormCount && i < s.FormRecs.size(); ++i)
+        if (formsListText(s.FormRecs[i]) == t) removeForm(i);
+      delete formsBar_->ListaFrms()->selectedItems().value(0);
+      formsBar_->ListaFrms()->clearSelection();
+      markModified();
+      if (ContainerWindow* c = ContainerWindow::instance(false)) c->hide();
+      if (ListaFrms()->count() == 0) {
+        forgetAllForms();
+        ListaFrms()->clear();
+      } else if (DesignWindow* active = formActivo()) {
+        setDesignWindowVisible(active, true);
+        setProceduresBarVisible(active->number(), true);
+        if (ContainerWindow* c = ContainerWindow::instance(false)) {
+          c->move(c->x(), 0);
+          c->show();
+        }
+      }
+      // The generated program must start with a form that is still in the project.
+      if (s.MainForm == t) s.MainForm = firstLiveForm();
+      break;
+    }
+    case 3: MainFormDialog::showDialog(this); break;
+    default: break;
+  }
+}

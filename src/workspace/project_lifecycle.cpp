@@ -1,0 +1,133 @@
+#include "workspace/project_lifecycle.h"
+
+#include <QListWidget>
+
+#include "code/procedures_bar.h"
+#include "designer/design_window.h"
+#include "platform/dialogs.h"
+#include "platform/screen_metrics.h"
+#include "properties/grid_services.h"
+#include "properties/items_editor.h"
+#include "properties/property_grid_panel.h"
+#include "workspace/container_window.h"
+#include "workspace/main_window.h"
+#include "workspace/project_files.h"
+#include "workspace/project_state.h"
+#include "workspace/settings.h"
+
+namespace {
+constexpr int kMaxForms = 32767;
+
+void appendListEntry(int formNumber) {
+  MainWindow* main = MainWindow::instance();
+  if (!main) return;
+  // The entry remembers its form, so a rename can find it whatever its text.
+  auto* item = new QListWidgetItem(QStringLiteral("Form") + QString::number(formNumber) + QStringLiteral(" ()"));
+  item->setData(Qt::UserRole, formNumber);
+  main->ListaFrms()->addItem(item);
+}
+}  // namespace
+
+bool askToSaveProject() {
+  if (!project().Modified) return true;
+  switch (Dialogs::instance().message(QStringLiteral("Did you want save this project?"), Dialogs::Buttons::YesNoCancel,
+                                      Dialogs::Icon::Question, QStringLiteral("Tarvelle IDE"))) {
+    case Dialogs::Answer::No: return true;
+    case Dialogs::Answer::Yes: return mnuSave_Click();
+    default: return false;
+  }
+}
+
+bool mnuNew_Click() {
+  if (!askToSaveProject()) return false;
+  if (MainWindow* main = MainWindow::instance()) main->setWindowTitle(main->untitledCaption());
+  NuevoProyecto();
+  project().AccionProject = accion::New;
+  project().Modified = false;
+  return true;
+}
+
+void unloadDesignWindow(DesignWindow* window) {
+  if (!window) return;
+  window->Form_Unload();
+  QWidget* frame = designFrame(window);
+  if (frame != window) {
+    frame->hide();
+    delete frame;
+  } else {
+    delete window;
+  }
+}
+
+void unloadAllForms() {
+  ProjectState& s = project();
+  const int last = std::max<int>(s.FormUsers.size(), s.FrmBarras.size()) - 1;
+  for (int n = 1; n <= last; ++n) {
+    if (n < s.FrmBarras.size() && s.FrmBarras[n]) {
+      s.FrmBarras[n]->unloadButtons();
+      delete s.FrmBarras[n].data();
+    }
+    if (n < s.FormUsers.size()) unloadDesignWindow(s.FormUsers[n].data());
+  }
+}
+
+void NuevoProyecto() {
+  ProjectState& s = project();
+  MainWindow* main = MainWindow::instance();
+  s.MenuStores = {MenuStore{}};
+  s.PopupMenuStores = {{}};
+  s.FormRecs = {FormRec{}};
+  s.EventCode.clear();
+  removeIniEvents();
+  HabilitarBotones(false);
+  setUntitledPaths();
+  if (DesignWindow* active = s.FormActivo.data()) {
+    active->ShowHandles(false);
+    active->ControlSel = nullptr;
+  }
+  if (main) main->ListaFrms()->clear();
+  LimpiarGrilla();
+  gridState().ObjetoMostrado.clear();
+  if (ContainerWindow* container = ContainerWindow::instance(false)) container->hide();
+  unloadAllForms();
+  s.FormActivo = nullptr;
+  ContainerWindow::unload();
+  s.FormCount = 0;
+  s.resizeForms(0);
+  ContainerWindow* container = ContainerWindow::instance();
+  container->setSizeTwips(7000, 6000);
+  container->show();
+  HabilitarBotones(true);
+  if (main) {
+    main->gridPanel()->showAppIcon();
+    main->refreshLockMarks();
+  }
+}
+
+void AddNewForm() {
+  ProjectState& s = project();
+  if (s.FormCount >= kMaxForms) return;
+  s.resizeForms(s.FormCount + 1);
+  s.FormCount = static_cast<qint16>(s.FormCount + 1);
+  appendListEntry(s.FormCount);
+  ContainerWindow* container = ContainerWindow::instance();
+  container->hide();
+  container->AbreForms(formUser(s.FormCount));
+  markModified();
+}
+
+void AddFirstForm() {
+  ProjectState& s = project();
+  if (s.FormCount >= kMaxForms) return;
+  // Without a container, creating it adds the first form through its load.
+  ContainerWindow* container = ContainerWindow::instance(false);
+  if (!container) {
+    ContainerWindow::instance();
+    return;
+  }
+  s.resizeForms(s.FormCount + 1);
+  if (s.FormCount == 0) s.MainForm = QStringLiteral("Form1 ()");
+  s.FormCount = static_cast<qint16>(s.FormCount + 1);
+  appendListEntry(s.FormCount);
+  container->AbreForms(formUser(s.FormCount));
+}

@@ -1,0 +1,23 @@
+#pragma once
+
+class DesignWindow;
+
+// Asks "Did you want save this project?" (Yes, No, Cancel) when the project has unsaved
+// changes, and saves on Yes. True when the calling command may go on: nothing to keep,
+// No, or a save that happened. Cancel, a cancelled save dialog and a failed save: false.
+bool askToSaveProject();
+
+// File > New Project: after the question, throws the project away and starts an untitled
+// one with a single empty form. False when the user kept the old project.
+bool mnuNew_Click();
+void NuevoProyecto();
+
+// Give a new form its slot (number FormCount + 1), list entry and embedded design window.
+// AddFirstForm is for a project without forms (container load, a failed open).
+void AddNewForm();
+void AddFirstForm();
+
+// Takes a design window out of the program (its frame goes with it).
+void unloadDesignWindow(DesignWindow* window);
+// Unloads the design window and the procedures bar of every form slot.
+void unloadAllForms();

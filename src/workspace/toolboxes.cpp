@@ -1,0 +1,107 @@
+#include "workspace/toolboxes.h"
+
+#include <QGridLayout>
+#include <QToolButton>
+
+#include "designer/design_window.h"
+#include "menus/menu_editors.h"
+#include "workspace/container_window.h"
+#include "workspace/main_window.h"
+#include "workspace/project_lifecycle.h"
+#include "workspace/project_state.h"
+#include "workspace/tool_icons.h"
+
+const QList<ToolDef>& toolbarButtons() {
+  static const QList<ToolDef> list = {
+      {0, "New Projet", ""},      {1, "Open Project", ""},       {2, "Save Projet", ""},
+      {3, "Cut", ""},             {4, "Copy", ""},               {5, "Paste", ""},
+      {6, "Align To Grid", ""},   {7, "Lock Objets", ""},        {8, "Code", ""},
+      {9, "Properties", ""},      {11, "Public Declarations", ""}, {12, "Objects Examiner", ""},
+      {10, "Compile", ""}};
+  return list;
+}
+
+const QList<ToolDef>& mainToolboxButtons() {
+  static const QList<ToolDef> list = {
+      {9, "Add New Form", ""},          {8, "Menu", ""},
+      {19, "PopUpMenu", "PopUpMenu"},   {15, "TransparentFrame", "TransparentFrame"},
+      {17, "Cursor", ""},               {0, "Button", "Button"},
+      {3, "Label", "Label"},            {1, "TextBox", "TextBox"},
+      {10, "RichTextBox", "RichTextBox"}, {2, "Image", "Image"},
+      {6, "CheckBox", "CheckBox"},      {5, "OptionButton", "OptionButton"},
+      {4, "ListBox", "ListBox"},        {7, "ComboBox", "ComboBox"},
+      {16, "HtmlViewer", "HtmlViewer"}, {11, "Time", "Time"},
+      {12, "OpenDialog", "OpenDialog"}, {13, "SaveDialog", "SaveDialog"},
+      {14, "FileStream (Read/Write Files)", "FileStream"}, {18, "WinSock", "WinSock"}};
+  return list;
+}
+
+const QList<ToolDef>& objectBarButtons() {
+  static const QList<ToolDef> list = {
+      {0, "Add New Form", ""},   {1, "Button", ""},       {2, "Label", ""},         {3, "TextBox", ""},
+      {4, "RichTextBox", ""},    {5, "Image", ""},        {6, "CheckBox", ""},      {7, "OptionButton", ""},
+      {8, "ListBox", ""},        {9, "ComboBox", ""},     {10, "Cursor", ""},       {11, "Menu", ""},
+      {19, "PopUpMenu", ""},     {12, "TransparentFrame", ""}, {13, "HtmlViewer", ""}, {14, "WinSock", ""},
+      {15, "Time", ""},          {16, "OpenDialog", ""},  {17, "SaveDialog", ""},
+      {18, "FileStream (Read/Write Files)", "FileStream"}};
+  return list;
+}
+
+QToolButton* makeToolButton(const ToolDef& def, QSize size, QWidget* parent) {
+  auto* button = new QToolButton(parent);
+  button->setToolTip(QString::fromLatin1(def.toolTip));
+  button->setIcon(toolIcon(button->toolTip()));
+  button->setIconSize(QSize(22, 22));
+  button->setFixedSize(size);
+  button->setAutoRaise(true);
+  return button;
+}
+
+ObjectBar::ObjectBar(QWidget* parent) : QMdiSubWindow(parent) {
+  setAttribute(Qt::WA_DeleteOnClose);
+  setWindowTitle(QStringLiteral("ObjectBar"));
+  setWindowFlags(Qt::SubWindow | Qt::Tool | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
+                 Qt::WindowStaysOnTopHint);
+  auto* client = new QWidget;
+  auto* grid = new QGridLayout(client);
+  grid->setContentsMargins(2, 2, 2, 2);
+  grid->setSpacing(0);
+  buttons_.resize(20);
+  const QList<ToolDef>& defs = objectBarButtons();
+  for (int pos = 0; pos < defs.size(); ++pos) {
+    const ToolDef& def = defs[pos];
+    QToolButton* button = makeToolButton(def, QSize(32, 25), client);
+    connect(button, &QToolButton::clicked, this, [this, i = def.index] { BtnObjet_Click(i); });
+    buttons_[def.index] = button;
+    grid->addWidget(button, pos / 10, pos % 10);
+  }
+  client->setFixedSize(client->sizeHint());
+  setWidget(client);
+}
+
+void ObjectBar::BtnObjet_Click(int index) {
+  ProjectState& s = project();
+  MainWindow* main = MainWindow::instance();
+  if (index == 0) {
+    if (DesignWindow* w = s.FormActivo.data()) w->ControlSel = nullptr;
+    if (s.FormCount < 1) ContainerWindow::instance();
+    else AddNewForm();
+    if (DesignWindow* w = s.FormActivo.data()) w->Objeto = QStringLiteral("Form");
+    if (main) main->applyTransparentFrameRule();
+  } else if (DesignWindow* w = s.FormActivo.data()) {
+    if (index == 10) {
+      w->ControlSel = nullptr;
+      w->Objeto.clear();
+      w->NameObjet = QStringLiteral("Form");
+      w->IndexObjet = 0;
+    } else if (index == 18) {
+      w->Objeto = QStringLiteral("FileStream");
+    } else if (index != 11) {
+      w->Objeto = buttons_.value(index) ? buttons_[index]->toolTip() : QString();
+    }
+  }
+  if (index == 11) showMenuEditor(false);
+  if (DesignWindow* w = s.FormActivo.data()) w->m_bDesignMode = true;
+  s.AccionProject.clear();
+  if (main) main->refreshLockMarks();
+}

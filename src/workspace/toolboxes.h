@@ -1,0 +1,36 @@
+#pragma once
+#include <QList>
+#include <QMdiSubWindow>
+
+class QToolButton;
+
+// One button of a tool strip: index, tool tip (exact), and the kind text it writes
+// ("" for the buttons with a command of their own).
+struct ToolDef {
+  int index;
+  const char* toolTip;
+  const char* kind;
+};
+
+// The toolbar (BtnMenu), left to right.
+const QList<ToolDef>& toolbarButtons();
+// The main toolbox (BtnObjet), left to right.
+const QList<ToolDef>& mainToolboxButtons();
+// The floating toolbox, first row then second row, left to right.
+const QList<ToolDef>& objectBarButtons();
+
+// A picture button with its tool tip, for the tool strips.
+QToolButton* makeToolButton(const ToolDef& def, QSize size, QWidget* parent);
+
+// The floating toolbox (ObjectBar): a small tool window inside the main window with the
+// same tools as the main toolbox in two rows. Closing it unloads it.
+class ObjectBar : public QMdiSubWindow {
+  Q_OBJECT
+ public:
+  explicit ObjectBar(QWidget* parent = nullptr);
+  QToolButton* BtnObjet(int index) const { return buttons_.value(index); }
+  void BtnObjet_Click(int index);
+
+ private:
+  QList<QToolButton*> buttons_;
+};

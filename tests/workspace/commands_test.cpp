@@ -1,0 +1,111 @@
+#include "code/procedures_bar.h"
+#include "designer/context_menu.h"
+#include "workspace/toolboxes.h"
+#include "workspace_fixture.h"
+
+TEST_F(WorkspaceTest, MenuOpenHandlersNameTheCurrentForm) {
+  main->BtnBarMenu_Click(0);
+  main->mnuFile_Click();
+  EXPECT_EQ(main->menus().mnuSaveForm->text(), "Sa&ve Form2");
+  EXPECT_EQ(main->menus().mnuSaveFormAs->text(), "Sav&e Form2 As...");
+  EXPECT_EQ(main->menus().mnuSave->text(), "&Save Project");
+  EXPECT_TRUE(main->menus().mnuSave->isEnabled());
+  main->mnuProject_Click();
+  EXPECT_EQ(main->menus().mnuRemove->text(), "Remove Form2 from project");
+
+  main->mnuView_Click();
+  EXPECT_TRUE(main->menus().mnuPropiedades->isChecked());
+  EXPECT_TRUE(main->menus().mnuBckMk->isChecked());
+  EXPECT_TRUE(main->menus().mnuObjectBar->isChecked());
+  main->mnuBckMk_Click();
+  main->mnuObjectBar_Click();
+  main->mnuPropiedades_Click();
+  main->mnuView_Click();
+  EXPECT_FALSE(main->menus().mnuPropiedades->isChecked());
+  EXPECT_FALSE(main->menus().mnuBckMk->isChecked());
+  EXPECT_FALSE(main->menus().mnuObjectBar->isChecked());
+  EXPECT_EQ(main->objectBar(), nullptr);
+  main->mnuObjectBar_Click();
+  ASSERT_NE(main->objectBar(), nullptr);
+  EXPECT_EQ(main->objectBar()->y(), 0);
+}
+
+TEST_F(WorkspaceTest, LockMarksFollowTheCurrentWindow) {
+  DesignWindow* w1 = form(1);
+  QAction* mark = main->menus().mnuBloquear;
+  QAction* popMark = DesignContextMenu::instance().popBloquear;
+  w1->m_bDesignMode = true;
+  main->mnuBloquear_Click();
+  EXPECT_FALSE(w1->m_bDesignMode);
+  EXPECT_TRUE(mark->isChecked());
+  EXPECT_TRUE(popMark->isChecked());
+
+  // A new form starts locked too; unlock it by a tool pick, then switch back to Form1.
+  main->BtnBarMenu_Click(0);
+  main->BtnObjet_Click(0);
+  EXPECT_TRUE(form(2)->m_bDesignMode);
+  EXPECT_FALSE(mark->isChecked());
+  selectEntry(QStringLiteral("Form1 ()"));
+  main->BtnBarMenu_Click(1);
+  EXPECT_TRUE(mark->isChecked());
+
+  // The toolbar's Lock button toggles the current window's own state.
+  main->BtnMenu_Click(7);
+  EXPECT_TRUE(w1->m_bDesignMode);
+  EXPECT_FALSE(mark->isChecked());
+  EXPECT_FALSE(popMark->isChecked());
+  EXPECT_EQ(s().OptionValueByCode, 0);
+}
+
+TEST_F(WorkspaceTest, MainToolboxPicksSetTheKind) {
+  const QList<std::pair<int, QString>> cases = {{0, "Button"},         {3, "Label"},         {14, "FileStream"},
+                                                {15, "TransparentFrame"}, {19, "PopUpMenu"}, {11, "Time"}};
+  for (const auto& [index, kind] : cases) {
+    s().AccionProject = accion::App;
+    form(1)->m_bDesignMode = false;
+    main->BtnObjet_Click(index);
+    EXPECT_EQ(form(1)->Objeto, kind) << index;
+    EXPECT_TRUE(form(1)->m_bDesignMode) << index;
+    EXPECT_TRUE(s().AccionProject.isEmpty()) << index;
+  }
+  s().AccionProject = accion::App;
+  main->BtnObjet_Click(17);
+  EXPECT_EQ(form(1)->Objeto, "Form");
+  EXPECT_EQ(form(1)->NameObjet, "Form");
+  EXPECT_EQ(s().AccionProject, accion::App);
+
+  main->BtnObjet_Click(9);
+  EXPECT_EQ(s().FormCount, 2);
+  EXPECT_EQ(form(2)->Objeto, "Form");
+  EXPECT_TRUE(main->BtnObjet(15)->isEnabled());
+}
+
+TEST_F(WorkspaceTest, ObjectBarPicksSetTheKind) {
+  ObjectBar* bar = main->objectBar();
+  ASSERT_NE(bar, nullptr);
+  const QList<std::pair<int, QString>> cases = {{1, "Button"}, {18, "FileStream"}, {12, "TransparentFrame"},
+                                                {19, "PopUpMenu"}, {15, "Time"}};
+  for (const auto& [index, kind] : cases) {
+    bar->BtnObjet_Click(index);
+    EXPECT_EQ(form(1)->Objeto, kind) << index;
+  }
+  form(1)->IndexObjet = 3;
+  bar->BtnObjet_Click(10);
+  EXPECT_EQ(form(1)->Objeto, "");
+  EXPECT_EQ(form(1)->NameObjet, "Form");
+  EXPECT_EQ(form(1)->IndexObjet, 0);
+  EXPECT_TRUE(s().AccionProject.isEmpty());
+
+  bar->BtnObjet_Click(0);
+  EXPECT_EQ(s().FormCount, 2);
+  EXPECT_EQ(form(2)->Objeto, "Form");
+  EXPECT_TRUE(form(2)->m_bDesignMode);
+}
+
+TEST_F(WorkspaceTest, HelpOpensTheHelpFileOfTheProgramFolder) {
+  main->mnuTQHelp_Click();
+  EXPECT_EQ(shell->opened, QStringList{file(QStringLiteral("Tarvelle.chm"))});
+  main->mnuIReg_Click();
+  ASSERT_EQ(dialogs->calls.size(), 1);
+  EXPECT_TRUE(dialogs->calls[0].text.contains(QStringLiteral(TARVELLE_VERSION)));
+}

@@ -1,0 +1,175 @@
+#include <QMdiArea>
+#include <QLineEdit>
+#include "code/procedures_bar.h"
+#include "workspace/main_form_dialog.h"
+#include "workspace_fixture.h"
+
+using Answer = Dialogs::Answer;
+
+TEST_F(WorkspaceTest, AddingAFormMakesItCurrent) {
+  main->BtnBarMenu_Click(0);
+  EXPECT_EQ(s().FormCount, 2);
+  EXPECT_EQ(s().FormActivo.data(), form(2));
+  EXPECT_TRUE(shown(form(2)));
+  EXPECT_FALSE(shown(form(1)));
+  EXPECT_TRUE(s().FrmBarras[1]->isHidden());
+  EXPECT_EQ(s().FrmBarras[2]->caption(), "Form2 Procedures");
+  EXPECT_FALSE(s().FrmBarras[2]->isHidden());
+  EXPECT_EQ(listTexts(), (QStringList{"Form1 ()", "Form2 ()"}));
+  EXPECT_TRUE(list()->item(1)->isSelected());
+  EXPECT_EQ(s().FormRecs[2].Name, "Form2");
+  EXPECT_EQ(s().FormRecs[2].Width, 400);
+  EXPECT_EQ(s().FormRecs[2].Height, 340);
+}
+
+TEST_F(WorkspaceTest, ProjectAddNewFormAddsAForm) {
+  main->menus().mnuAddFrm->trigger();
+  EXPECT_EQ(s().FormCount, 2);
+  EXPECT_EQ(s().FormActivo.data(), form(2));
+}
+
+TEST_F(WorkspaceTest, ShowSelectedFormSwitches) {
+  main->BtnBarMenu_Click(0);
+  selectEntry(QStringLiteral("Form1 ()"));
+  main->BtnBarMenu_Click(1);
+  EXPECT_EQ(s().FormActivo.data(), form(1));
+  EXPECT_TRUE(shown(form(1)));
+  EXPECT_FALSE(shown(form(2)));
+  EXPECT_FALSE(s().FrmBarras[1]->isHidden());
+  EXPECT_TRUE(s().FrmBarras[2]->isHidden());
+
+  // No entry selected: nothing is current and the container hides.
+  list()->clearSelection();
+  main->BtnBarMenu_Click(1);
+  EXPECT_EQ(s().FormActivo.data(), nullptr);
+  EXPECT_FALSE(shown(form(1)));
+  EXPECT_TRUE(ContainerWindow::instance(false)->isHidden());
+}
+
+TEST_F(WorkspaceTest, RemovingAskAndNoKeepsTheForm) {
+  dialogs->pushAnswer(Answer::No);
+  main->BtnBarMenu_Click(2);
+  EXPECT_EQ(dialogs->messages(), QStringList{"Delete Form1?"});
+  EXPECT_EQ(s().FormRecs[1].Removed, 0);
+  EXPECT_EQ(listTexts(), QStringList{"Form1 ()"});
+}
+
+TEST_F(WorkspaceTest, RemovingTheCurrentFormMovesTheMainForm) {
+  main->BtnBarMenu_Click(0);
+  main->BtnBarMenu_Click(0);
+  selectEntry(QStringLiteral("Form1 ()"));
+  main->BtnBarMenu_Click(1);
+  dialogs->pushAnswer(Answer::Yes);
+  main->BtnBarMenu_Click(2);
+
+  EXPECT_EQ(s().FormRecs[1].Removed, 1);
+  EXPECT_EQ(form(1), nullptr);
+  EXPECT_EQ(s().FrmBarras[1].data(), nullptr);
+  EXPECT_EQ(s().FormActivo.data(), nullptr);
+  EXPECT_EQ(s().FormCount, 3);
+  EXPECT_EQ(listTexts(), (QStringList{"Form2 ()", "Form3 ()"}));
+  EXPECT_EQ(s().MainForm, "Form2 ()");
+
+  // With no current form the Save items are off; showing another form brings one back.
+  main->mnuFile_Click();
+  EXPECT_FALSE(main->menus().mnuSaveForm->isEnabled());
+  selectEntry(QStringLiteral("Form3 ()"));
+  main->BtnBarMenu_Click(1);
+  EXPECT_EQ(s().FormActivo.data(), form(3));
+  main->BtnBarMenu_Click(0);
+  EXPECT_EQ(s().FormCount, 4);
+}
+
+TEST_F(WorkspaceTest, RemovingAnotherFormShowsTheCurrentOneAgain) {
+  main->BtnBarMenu_Click(0);
+  selectEntry(QStringLiteral("Form1 ()"));
+  dialogs->pushAnswer(Answer::Yes);
+  main->BtnBarMenu_Click(2);
+  EXPECT_EQ(s().FormActivo.data(), form(2));
+  EXPECT_TRUE(shown(form(2)));
+  EXPECT_FALSE(ContainerWindow::instance(false)->isHidden());
+  EXPECT_EQ(ContainerWindow::instance(false)->y(), 0);
+}
+
+TEST_F(WorkspaceTest, RemovingTheLastFormStartsAfreshFormOne) {
+  s().EventCode.set(QStringLiteral("Form1.OnClick"), QStringLiteral("ShowMessage \"old\""));
+  s().FormRecs[1].Hint = QStringLiteral("old hint");
+  dialogs->pushAnswer(Answer::Yes);
+  main->BtnBarMenu_Click(2);
+  EXPECT_EQ(s().FormCount, 0);
+  EXPECT_TRUE(listTexts().isEmpty());
+  EXPECT_EQ(ContainerWindow::instance(false), nullptr);
+
+  main->BtnBarMenu_Click(0);
+  EXPECT_EQ(s().FormCount, 1);
+  EXPECT_EQ(listTexts(), QStringList{"Form1 ()"});
+  EXPECT_EQ(s().FormActivo.data(), form(1));
+  EXPECT_EQ(s().FormRecs[1].Removed, 0);
+  EXPECT_TRUE(s().FormRecs[1].Hint.isEmpty());
+  EXPECT_EQ(s().EventCode.value(QStringLiteral("Form1.OnClick"), QStringLiteral("missing")), "");
+  EXPECT_EQ(s().MainForm, "Form1 ()");
+}
+
+TEST_F(WorkspaceTest, MainFormDialogPicksTheStartForm) {
+  main->BtnBarMenu_Click(0);
+  main->BtnBarMenu_Click(3);
+  MainFormDialog* dialog = MainFormDialog::current();
+  ASSERT_NE(dialog, nullptr);
+  EXPECT_EQ(dialog->List1()->count(), 2);
+  EXPECT_EQ(dialog->List1()->currentRow(), 0);
+  EXPECT_EQ(dialog->Text1()->text(), "Form1 ()");
+
+  dialog->List1()->setCurrentRow(1);
+  dialog->List1_Click();
+  EXPECT_EQ(dialog->Text1()->text(), "Form2 ()");
+  dialog->Command2_Click();
+  EXPECT_EQ(s().MainForm, "Form1 ()");
+
+  dialog = MainFormDialog::showDialog(main.get());
+  dialog->List1()->setCurrentRow(1);
+  dialog->List1_Click();
+  dialog->Command1_Click();
+  EXPECT_EQ(s().MainForm, "Form2 ()");
+}
+
+TEST_F(WorkspaceTest, MainFormDialogKeepsATextThatMatchesNoEntry) {
+  s().MainForm = QStringLiteral("Old (old.ftq)");
+  main->mnuMainForm_Click();
+  MainFormDialog* dialog = MainFormDialog::current();
+  ASSERT_NE(dialog, nullptr);
+  EXPECT_EQ(dialog->List1()->currentRow(), -1);
+  EXPECT_EQ(dialog->Text1()->text(), "Old (old.ftq)");
+  dialog->Command1_Click();
+  EXPECT_EQ(s().MainForm, "Old (old.ftq)");
+}
+
+TEST_F(WorkspaceTest, ContainerCloseBoxOnlyHidesIt) {
+  ContainerWindow* container = ContainerWindow::instance(false);
+  ASSERT_NE(container, nullptr);
+  container->move(40, 30);
+  EXPECT_FALSE(container->close());
+  EXPECT_EQ(ContainerWindow::instance(false), container);
+  EXPECT_TRUE(container->isHidden());
+  EXPECT_NE(form(1), nullptr);
+
+  main->BtnBarMenu_Click(1);
+  EXPECT_FALSE(container->isHidden());
+  EXPECT_EQ(container->y(), 0);
+  EXPECT_EQ(s().FormActivo.data(), form(1));
+}
+
+TEST_F(WorkspaceTest, ContainerFollowsADesignWindowThatGrowsToItsEdge) {
+  main->show();
+  ContainerWindow* container = ContainerWindow::instance(false);
+  DesignWindow* w = form(1);
+  const QSize before = container->size();
+  w->setSizeTwips(9000, 7500);
+  EXPECT_EQ(w->size(), QSize(600, 500));
+  EXPECT_EQ(container->formsArea()->size(), designFrame(w)->size() + QSize(33, 33));
+  EXPECT_GT(container->width(), before.width());
+
+  // A small change well inside the container leaves the container alone.
+  const QSize grown = container->size();
+  w->setSizeTwips(6000, 5000);
+  EXPECT_EQ(container->size(), grown);
+}
