@@ -41,11 +41,12 @@ QPushButton* ProceduresBar::btncodigo(int index) const {
   return index >= 0 && index < btncodigo_.size() ? btncodigo_[index].data() : nullptr;
 }
 
-QPushButton* ProceduresBar::loadButton(int index, const QString& text) {
+QPushButton* ProceduresBar::loadButton(int index, const QString& text, const QString& tag) {
   if (index < 1) return nullptr;
   if (btncodigo_.size() <= index) btncodigo_.resize(index + 1);
   if (btncodigo_[index]) return nullptr;
   auto* button = new QPushButton(text, this);
+  button->setProperty("Tag", tag.isEmpty() ? text : tag);
   buttons_->addWidget(button);
   btncodigo_[index] = button;
   return button;
@@ -54,4 +55,14 @@ QPushButton* ProceduresBar::loadButton(int index, const QString& text) {
 void ProceduresBar::unloadButtons() {
   for (int i = 1; i < btncodigo_.size(); ++i) delete btncodigo_[i].data();
   btncodigo_.resize(1);
+}
+
+void ProceduresBar::setButtonTip(const QString& tag, const QString& tip) {
+  for (int i = 0; i < btncodigo_.size(); ++i) {
+    QPushButton* button = btncodigo_[i].data();
+    if (button && button->property("Tag").toString().compare(tag, Qt::CaseInsensitive) == 0) {
+      button->setToolTip(tip);
+      return;
+    }
+  }
 }

@@ -21,7 +21,10 @@ class ProceduresBar : public QFrame {
   // Buttons 1..ubound, one per object with code; element 0 is the hidden template.
   int ubound() const { return static_cast<int>(btncodigo_.size()) - 1; }
   QPushButton* btncodigo(int index) const;
-  QPushButton* loadButton(int index, const QString& text);
+  // The button's Tag is the key of its object (the text when no key is given).
+  QPushButton* loadButton(int index, const QString& text, const QString& tag = {});
+  // Sets the tool tip of the first button whose Tag is `tag` (a rename in the grid).
+  void setButtonTip(const QString& tag, const QString& tip);
   // Unloads buttons 1..ubound.
   void unloadButtons();
 

@@ -5,9 +5,9 @@
 #include <QWidget>
 
 #include "properties/grid_services.h"
+#include "properties/items_editor.h"
 #include "properties/shown_object.h"
 
-class ItemsEditor;
 class QComboBox;
 class QLabel;
 class QLineEdit;

@@ -175,6 +175,10 @@ void MainWindow::buildPanels() {
   host->setContentsMargins(0, 0, 0, 0);
   grid_ = new PropertyGridPanel(gridHost_);
   host->addWidget(grid_);
+  // The grid's close box closes the whole right-hand panel, as View > Properties does.
+  connect(grid_, &PropertyGridPanel::closeRequested, this, [this] {
+    if (!picture1_->isHidden()) mnuPropiedades_Click();
+  });
   panel->addWidget(gridHost_, 1);
   panel->addWidget(panelCaption(QStringLiteral(" Forms"), picture1_));
   formsBar_ = new FormsBar(picture1_);
@@ -233,6 +237,9 @@ void MainWindow::installGridHooks() {
   };
   h.setProceduresCaption = [](int formNumber, const QString& caption) {
     if (ProceduresBar* bar = proceduresBar(formNumber)) bar->setCaption(caption);
+  };
+  h.setProceduresButtonTip = [](int formNumber, const QString& eventKey, const QString& tip) {
+    if (ProceduresBar* bar = proceduresBar(formNumber)) bar->setButtonTip(eventKey, tip);
   };
   h.showPopupMenuEditor = [] { showPopupMenuEditor(); };
 }

@@ -1,4 +1,8 @@
+#include <QPushButton>
+
 #include "code/procedures_bar.h"
+#include "properties/grid_hooks.h"
+#include "properties/property_grid_panel.h"
 #include "designer/context_menu.h"
 #include "workspace/toolboxes.h"
 #include "workspace_fixture.h"
@@ -108,4 +112,19 @@ TEST_F(WorkspaceTest, HelpOpensTheHelpFileOfTheProgramFolder) {
   main->mnuIReg_Click();
   ASSERT_EQ(dialogs->calls.size(), 1);
   EXPECT_TRUE(dialogs->calls[0].text.contains(QStringLiteral(TARVELLE_VERSION)));
+}
+
+TEST_F(WorkspaceTest, GridRenamesReachTheProceduresBarAndItsCloseBoxHidesThePanel) {
+  ProceduresBar* bar = proceduresBar(1);
+  ASSERT_NE(bar, nullptr);
+  QPushButton* button = bar->loadButton(1, "Form1", "Form");
+  gridHooks().setProceduresButtonTip(1, "form", "Main");
+  gridHooks().setProceduresCaption(1, "Main  Procedures");
+  EXPECT_EQ(button->toolTip(), "Main");
+  EXPECT_EQ(bar->caption(), "Main  Procedures");
+
+  main->show();
+  ASSERT_FALSE(main->Picture1()->isHidden());
+  emit main->gridPanel()->closeRequested();
+  EXPECT_TRUE(main->Picture1()->isHidden());
 }
