@@ -1,4 +1,6 @@
 // A left click on the design surface with a kind chosen in the toolbox creates a control.
+#include <limits>
+
 #include "designer/design_array.h"
 #include "designer/design_control.h"
 #include "designer/design_hooks.h"
@@ -27,7 +29,12 @@ T& freshElement(QList<T>& list, int n) {
 
 // The record a new control starts with; `tabIndex` is taken only by kinds with a tab order.
 void writeRecord(FormRec& rec, int formNumber, K kind, int n, qint16& nextTabIndex) {
-  const auto takeTab = [&nextTabIndex] { return nextTabIndex++; };
+  // The counter is 16-bit: at its top it stays there rather than turning negative.
+  const auto takeTab = [&nextTabIndex] {
+    const qint16 tab = nextTabIndex;
+    if (nextTabIndex < std::numeric_limits<qint16>::max()) ++nextTabIndex;
+    return tab;
+  };
   switch (kind) {
     case K::PopUpMenu: {
       popupStore(formNumber, n) = PopupMenuData{};

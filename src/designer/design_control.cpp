@@ -205,6 +205,13 @@ void DesignControl::mousePressEvent(QMouseEvent* event) {
   event->accept();
 }
 
+// The release of a press that started no drag belongs to the control, not to the empty
+// form under it: it neither refreshes the grid nor counts as a click on the form.
+void DesignControl::mouseReleaseEvent(QMouseEvent* event) {
+  CursorService::track(event->globalPosition().toPoint());
+  event->accept();
+}
+
 void DesignControl::mouseDoubleClickEvent(QMouseEvent* event) { mousePressEvent(event); }
 
 void DesignControl::keyPressEvent(QKeyEvent* event) {

@@ -11,7 +11,7 @@ struct DesignHooks {
   std::function<void()> compile;
   // The toolbar's Copy and Paste buttons.
   std::function<void(bool enabled)> setCopyPasteEnabled;
-  // The toolbox's TransparentFrame tool (and the Objects-menu entry that follows it).
+  // The main toolbox's TransparentFrame tool.
   std::function<void(bool enabled)> setTransparentFrameToolEnabled;
   // The container's FrmActResize flag, and fitting the container around a design window
   // whose size came close to the container's.

@@ -369,5 +369,7 @@ void DesignWindow::ItemMnuBar_Click(int index) {
   const MenuStore& store = menuStore(number());
   if (index < 0 || index >= store.MenuItems.size()) return;
   NameObjet = store.MenuItems[index].Name;
+  // A menu item is now the selection: no handles, and nothing for Delete or Copy to take.
+  retargetOrHide(nullptr, false);
   if (designHooks().showCode) designHooks().showCode();
 }

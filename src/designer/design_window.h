@@ -103,6 +103,8 @@ class DesignWindow : public QWidget {
   void CheckBox_Click(int index);
   void OptionButton_Click(int index);
   void ListBox_Click(int index);
+  // The click that follows a left press on a check box, an option button or a list box.
+  void designClick(DesignControl* control);
   void ItemMnuBar_Click(int index);
 
   // ---- the form's first menu ----

@@ -10,7 +10,8 @@ namespace {
 constexpr double kGridStep = 10;
 
 // The nearest 10-pixel line; halfway between two lines goes to the lower one (35 -> 30).
-double snapToGrid(double pixels) { return kGridStep * std::ceil(pixels / kGridStep - 0.5); }
+// Adding 0.0 turns the -0 that ceil gives for small negatives into 0.
+double snapToGrid(double pixels) { return kGridStep * std::ceil(pixels / kGridStep - 0.5) + 0.0; }
 }  // namespace
 
 void DesignWindow::PintaPuntitos() {

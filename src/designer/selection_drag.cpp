@@ -23,11 +23,11 @@ Qt::MouseButton qtButton(int vb) {
 }  // namespace
 
 void DesignWindow::SetupHandles() {
-  const int w = kHandlePixels * ScreenMetrics::twipsPerPixelX();
-  const int h = kHandlePixels * ScreenMetrics::twipsPerPixelY();
+  // 7 x 7 pixels whatever the two twips-per-pixel factors (ShowHandles works out the
+  // handles' half sizes in twips from the same 7 pixels).
   for (int i = 0; i < 8; ++i) {
     if (!handles_[i]) handles_[i] = new SelectionHandle(i, this, surface());
-    handles_[i]->resize(ScreenMetrics::twipsToPixelsX(w), ScreenMetrics::twipsToPixelsX(h));
+    handles_[i]->resize(kHandlePixels, kHandlePixels);
     handles_[i]->raise();
   }
   handleTarget_ = nullptr;
@@ -159,7 +159,8 @@ void DesignWindow::endDrag() {
     dragRect_.SetCtrlToRect(*handleTarget_);
     markModified();
   }
-  ShowHandles(true);
+  // A control deleted during the drag leaves no handles around the place it had.
+  ShowHandles(handleTarget_ != nullptr);
   CursorService::confine(std::nullopt);
   releaseMouse();
   dragState_ = 0;

@@ -22,6 +22,29 @@ CopyPaste copyPasteOnPress(K kind) {
     default: return CopyPaste::Enable;
   }
 }
+
+// How a right press on a text kind keeps the pressed control from repainting around the
+// context menu: briefly disabled before it opens, or disabled while it is open.
+enum class MenuGuard { None, Brief, WhileOpen };
+MenuGuard menuGuardOf(K kind) {
+  switch (kind) {
+    case K::RichTextBox:
+    case K::HtmlViewer: return MenuGuard::Brief;
+    case K::TextBox:
+    case K::ListBox: return MenuGuard::WhileOpen;
+    default: return MenuGuard::None;
+  }
+}
+
+void suspend(DesignControl* control, bool off) {
+  if (off) {
+    control->setUpdatesEnabled(false);
+    control->setEnabled(false);
+  } else {
+    control->setUpdatesEnabled(true);
+    control->setEnabled(true);
+  }
+}
 }  // namespace
 
 void DesignWindow::retargetOrHide(DesignControl* control, bool showHandles) {
@@ -64,20 +87,25 @@ void DesignWindow::controlMouseDown(DesignControl* control, int button, int shif
     BeginDrag(control);
   } else if (button == 2) {
     retargetOrHide(control, m_bDesignMode);
-    // The text kinds take no repaint and no input while the menu is up.
-    const bool textKind = kind == K::TextBox || kind == K::RichTextBox || kind == K::HtmlViewer || kind == K::ListBox;
-    if (textKind) {
-      control->setUpdatesEnabled(false);
-      control->setEnabled(false);
-    }
+    const MenuGuard guard = menuGuardOf(kind);
+    if (guard != MenuGuard::None) suspend(control, true);
+    if (guard == MenuGuard::Brief) suspend(control, false);
     ShowContextMenu();
-    if (textKind) {
-      control->setUpdatesEnabled(true);
-      control->setEnabled(true);
-    }
+    if (guard == MenuGuard::WhileOpen) suspend(control, false);
   } else {
     // Selected without a drag: no handles are left around another control.
     retargetOrHide(control, false);
+  }
+  // A design-time click never leaves a value on the proxy (the click handlers decide).
+  if (button == 1) designClick(control);
+}
+
+void DesignWindow::designClick(DesignControl* control) {
+  switch (control->kind()) {
+    case K::CheckBox: CheckBox_Click(control->index()); break;
+    case K::OptionButton: OptionButton_Click(control->index()); break;
+    case K::ListBox: ListBox_Click(control->index()); break;
+    default: break;
   }
 }
 

@@ -32,8 +32,9 @@ std::optional<double> radixValue(const QString& s) {
   const QString digits = s.mid(2, i - 2);
   if (digits.isEmpty()) return 0.0;
   bool ok = false;
-  const quint64 v = digits.right(16).toULongLong(&ok, base);
-  if (!ok) return 0.0;
+  const quint64 v = digits.toULongLong(&ok, base);
+  // Too many digits for any field: an overflow, never the value of the last digits.
+  if (!ok) return std::numeric_limits<double>::infinity();
   if (v <= 0xFFFF && digits.size() <= (base == 16 ? 4 : 6)) return double(qint16(quint16(v)));
   if (v <= 0xFFFFFFFFull) return double(qint32(quint32(v)));
   return double(v);
@@ -82,8 +83,8 @@ double lenientValue(const QString& text) {
   if (n == 0) return 0.0;
   QByteArray number = s.left(n).toLatin1();
   number.replace('d', 'e').replace('D', 'e');
-  const double v = std::strtod(number.constData(), nullptr);
-  return std::isfinite(v) ? v : 0.0;
+  // A number too large for a double stays infinite, so that every field refuses it.
+  return std::strtod(number.constData(), nullptr);
 }
 
 bool hasLeadingNumber(const QString& text) {

@@ -10,7 +10,8 @@ QString numberText(double value);
 // A single-precision quotient: at most seven significant digits (1000/15 -> "66.66666").
 QString singleText(double value);
 // The longest leading number of a text; blanks, tabs and line feeds are skipped
-// anywhere, "&H" and "&O" start hexadecimal and octal numbers; 0 when there is none.
+// anywhere, "&H" and "&O" start hexadecimal and octal numbers; 0 when there is none;
+// infinite when the number is too large for a double, so that no field takes it.
 double lenientValue(const QString& text);
 // Whether the text starts with a number (after skipped blanks).
 bool hasLeadingNumber(const QString& text);

@@ -58,7 +58,8 @@ void ItemsEditor::openFor(const ShownObject& object) {
 }
 
 void ItemsEditor::Command1_Click(int index) {
-  if (index == 0) {
+  // A control deleted meanwhile keeps nothing: its index may already be another's.
+  if (index == 0 && target_.exists()) {
     const QString items = textToItems(textAdd_->toPlainText());
     if (ControlRec* rec = record()) rec->Items = items;
     if (target_.isKind(ControlKind::ListBox) && target_.control) {

@@ -66,6 +66,8 @@ void PropertyGridPanel::SeleccionarObjetoCombo(const QString& entry) {
   if (!window) return;
   const QString name = entryObjectName(entry);
   const QString kind = entryKind(entry);
+  // The handles go, and with them the control the clipboard keys would act on.
+  window->DragEnd();
   if (kind == QLatin1String("Form")) {
     window->ControlSel = nullptr;
     window->NameObjet = QStringLiteral("Form");

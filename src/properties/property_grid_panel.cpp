@@ -380,11 +380,11 @@ bool PropertyGridPanel::eventFilter(QObject* watched, QEvent* event) {
       if (isBox && !llenando_ && row != filaActual_) SeleccionarFila(row, false);
       break;
     case QEvent::FocusOut:
-      if (isBox) commitRow(row);
+      if (isBox) commitRow(row, true);
       break;
     case QEvent::KeyPress: {
       const int key = static_cast<QKeyEvent*>(event)->key();
-      if (isBox && (key == Qt::Key_Return || key == Qt::Key_Enter)) commitRow(row);
+      if (isBox && (key == Qt::Key_Return || key == Qt::Key_Enter)) commitRow(row, false);
       break;
     }
     case QEvent::Wheel:
@@ -416,8 +416,11 @@ void PropertyGridPanel::Text_Change(int row) {
   applyRow(row, false);
 }
 
-void PropertyGridPanel::commitRow(int row) {
+void PropertyGridPanel::commitRow(int row, bool focusLoss) {
   if (llenando_) return;
+  // Leaving a box the user did not type into applies nothing: a shown size such as
+  // 66.66666 would otherwise move the control by a fraction of a twip.
+  if (focusLoss && valueBox(row) && !valueBox(row)->isModified()) return;
   if (row == 0) commitRename();
   else if (isGeometryRow(row)) applyRow(row, true);
 }
@@ -505,10 +508,7 @@ void PropertyGridPanel::LlenarGrilla() {
 
 void PropertyGridPanel::limpiarGrilla() {
   ++llenando_;
-  boton1_->hide();
-  boton2_->hide();
-  boton3_->hide();
-  listBox_->hide();
+  ocultarEditores();
   combo_->clear();
   gridState().FormEnCombo.clear();
   for (const Row& r : rows_) {

@@ -110,7 +110,8 @@ class PropertyGridPanel : public QWidget, public GridServices {
 
   // Value boxes: the change, Enter and focus-loss handling.
   void Text_Change(int row);
-  void commitRow(int row);
+  // Enter, or the box left (`focusLoss`).
+  void commitRow(int row, bool focusLoss);
   // A refused text (a size without a number) shows the value again when `showRefusal`.
   void applyRow(int row, bool showRefusal);
   void commitRename();

@@ -16,6 +16,8 @@ bool ShownObject::sameObject(const ShownObject& o) const {
          (isForm() || (index == o.index && control == o.control));
 }
 
+bool ShownObject::exists() const { return window && formRec() && (isForm() || control); }
+
 FormRec* ShownObject::formRec() const {
   ProjectState& p = project();
   if (form < 1 || form >= p.FormRecs.size()) return nullptr;

@@ -24,6 +24,9 @@ struct ShownObject {
   bool isForm() const { return !controlKind.has_value(); }
   bool isKind(ControlKind k) const { return controlKind == k; }
   bool sameObject(const ShownObject& other) const;
+  // The window, the form's record and (for a control) the proxy still exist; an object
+  // that has gone takes no edits, so no record of a deleted control is written.
+  bool exists() const;
 
   // Records; nullptr when the form or the element does not exist.
   FormRec* formRec() const;

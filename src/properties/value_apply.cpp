@@ -43,19 +43,21 @@ void hideHandles(const ShownObject& o) {
 
 // Geometry typed in pixels: the form's size goes to the window in twips and to the
 // record, its position to the record only; the frame's to its record; a control's to the
-// proxy in twips. A text without a number changes nothing.
+// proxy in twips. A text without a number, a negative size or a value beyond the 16-bit
+// pixels that the records and form files hold changes nothing.
 bool applyGeometry(const ShownObject& o, Axis a, const QString& text) {
   if (!gridnum::hasLeadingNumber(text)) return false;
   const double v = gridnum::lenientValue(text);
+  if (!gridnum::int16Of(v)) return false;
+  const bool size = a == Axis::Width || a == Axis::Height;
+  if (size && v < 0) return false;
   const bool across = a == Axis::Left || a == Axis::Width;
   const double twips = v * (across ? ScreenMetrics::twipsPerPixelX() : ScreenMetrics::twipsPerPixelY());
   if (o.isForm()) {
     FormRec* rec = o.formRec();
-    if ((a == Axis::Width || a == Axis::Height) && o.window) {
-      if (twips >= 0) {
-        if (a == Axis::Width) o.window->setSizeTwips(twips, o.window->heightTwips());
-        else o.window->setSizeTwips(o.window->widthTwips(), twips);
-      }
+    if (size && o.window) {
+      if (a == Axis::Width) o.window->setSizeTwips(twips, o.window->heightTwips());
+      else o.window->setSizeTwips(o.window->widthTwips(), twips);
     }
     if (rec) {
       qint16* field = a == Axis::Left ? &rec->Left : a == Axis::Top ? &rec->Top : a == Axis::Width ? &rec->Width : &rec->Height;
@@ -67,7 +69,6 @@ bool applyGeometry(const ShownObject& o, Axis a, const QString& text) {
       store(field, gridnum::int16Of(v));
     }
   } else if (o.control) {
-    if ((a == Axis::Width || a == Axis::Height) && twips < 0) return false;
     switch (a) {
       case Axis::Left: o.control->setLeft(twips); break;
       case Axis::Top: o.control->setTop(twips); break;
@@ -224,15 +225,38 @@ qint16* controlField(const ShownObject& o, K list, qint16 ControlRec::*member) {
   return rec ? &(rec->*member) : nullptr;
 }
 
+// The form file and the generator read the check state from the record.
+void storeChecked(const ShownObject& o, K kind, int index, int position) {
+  FormRec* rec = o.formRec();
+  QList<ControlRec>* list = rec ? controlRecs(*rec, kind) : nullptr;
+  if (list && index >= 0 && index < list->size()) (*list)[index].Checked = qint16(position);
+}
+
 void setChecked(const ShownObject& o, int position) {
   ProjectState& p = project();
   p.CheckValueByCode = 1;
   p.OptionValueByCode = 1;
   if (o.control) o.control->setValue(position != 0);
+  // One option button of a form is the chosen one: choosing it turns the others off.
+  if (position != 0 && o.isKind(K::OptionButton) && o.window) {
+    for (DesignControl* c : o.window->controls()) {
+      if (c->kind() != K::OptionButton || c == o.control.data()) continue;
+      c->setValue(false);
+      storeChecked(o, K::OptionButton, c->index(), 0);
+    }
+  }
   p.CheckValueByCode = 0;
   p.OptionValueByCode = 0;
-  // The form file and the generator read the state from the record.
-  if (o.isKind(K::CheckBox) || o.isKind(K::OptionButton)) storePosition(controlField(o, *o.controlKind, &ControlRec::Checked), position);
+  if (o.isKind(K::CheckBox) || o.isKind(K::OptionButton)) storeChecked(o, *o.controlKind, o.index, position);
+}
+
+// A form has at most one default and one cancel button: setting one clears the others.
+void setButtonFlag(const ShownObject& o, ProxyFlag flag, int position) {
+  if (!o.window) return;
+  if (position != 0)
+    for (DesignControl* c : o.window->controls())
+      if (c->kind() == K::Button && c->index() != o.index) setProxyFlag(c, flag, false);
+  setProxyFlag(o.window->control(K::Button, o.index), flag, position != 0);
 }
 
 const QHash<QString, Chooser>& choosers() {
@@ -263,10 +287,10 @@ const QHash<QString, Chooser>& choosers() {
       storePosition(o.popupRec() ? &o.popupRec()->AutoPopup : nullptr, pos);
     };
     t[QStringLiteral("default")] = [](const ShownObject& o, const QString&, int pos) {
-      if (o.window) setProxyFlag(o.window->control(K::Button, o.index), ProxyFlag::Default, pos != 0);
+      setButtonFlag(o, ProxyFlag::Default, pos);
     };
     t[QStringLiteral("cancel")] = [](const ShownObject& o, const QString&, int pos) {
-      if (o.window) setProxyFlag(o.window->control(K::Button, o.index), ProxyFlag::Cancel, pos != 0);
+      setButtonFlag(o, ProxyFlag::Cancel, pos);
     };
     t[QStringLiteral("borderstyle")] = [](const ShownObject& o, const QString&, int pos) {
       if (o.kind == QLatin1String("Form")) storePosition(o.formRec() ? &o.formRec()->BorderStyle : nullptr, pos);
@@ -334,6 +358,7 @@ bool nameTaken(const ShownObject& o, const QString& name) {
 }  // namespace
 
 bool AplicarTexto(const ShownObject& object, const QString& prop, const QString& text) {
+  if (!object.exists()) return true;
   const auto it = appliers().constFind(prop.toLower());
   if (it == appliers().constEnd()) return true;
   const bool applied = (*it)(object, text);
@@ -342,6 +367,7 @@ bool AplicarTexto(const ShownObject& object, const QString& prop, const QString&
 }
 
 void AplicarLista(const ShownObject& object, const QString& prop, const QString& text, int position) {
+  if (!object.exists()) return;
   const auto it = choosers().constFind(prop.toLower());
   if (it == choosers().constEnd()) return;
   (*it)(object, text, position);
@@ -368,7 +394,7 @@ QString refusalMessage(RenameRefusal refusal, const QString& newName) {
 }
 
 std::optional<QString> renameObject(const ShownObject& object, const QString& newName) {
-  if (checkNewName(object, newName) != RenameRefusal::None) return std::nullopt;
+  if (!object.exists() || checkNewName(object, newName) != RenameRefusal::None) return std::nullopt;
   GridHooks& hooks = gridHooks();
   QString oldName;
   if (object.isForm()) {

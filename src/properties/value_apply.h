@@ -7,7 +7,8 @@ struct ShownObject;
 
 // Applies the text of the row `prop` to the shown object: the proxy control, the design
 // window or the records. Returns false when the text was refused (a geometry row without
-// a number) and nothing changed.
+// a number, or with a size that no record can hold) and nothing changed. An object that
+// no longer exists changes nothing.
 bool AplicarTexto(const ShownObject& object, const QString& prop, const QString& text);
 
 // Applies the entry at `position` (text `text`) chosen from a row's choice list.

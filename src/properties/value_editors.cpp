@@ -58,7 +58,7 @@ void PropertyGridPanel::EditorArchivo() {
     listBox_->hide();
     return;
   }
-  if (filaActual_ < 1 || filaActual_ - 1 >= propEntries_.size()) return;
+  if (filaActual_ < 1 || filaActual_ - 1 >= propEntries_.size() || !shown_.exists()) return;
   const int code = TipoPropiedad(propEntries_[filaActual_ - 1]);
   switch (code) {
     case marker::TrueFalse:
@@ -78,6 +78,7 @@ void PropertyGridPanel::EditorArchivo() {
 
 void PropertyGridPanel::choiceListEditor() {
   const QString current = rowText(filaActual_);
+  listBox_->setCurrentRow(-1);
   listBox_->clearSelection();
   for (int i = 0; i < listBox_->count(); ++i) {
     if (listBox_->item(i)->text() == current) {
@@ -171,7 +172,7 @@ void PropertyGridPanel::itemsEditorFor() {
 
 void PropertyGridPanel::Boton3_Click() {
   QLineEdit* box = valueBox(filaActual_);
-  if (!box || filaActual_ == 0) return;
+  if (!box || filaActual_ == 0 || !shown_.exists()) return;
   const QString name = rowName(filaActual_);
   if (name.compare(QLatin1String("Icon(App)"), Qt::CaseInsensitive) == 0 ||
       (name.compare(QLatin1String("IcoHandle"), Qt::CaseInsensitive) == 0 && shown_.isForm())) {

@@ -6,6 +6,7 @@
 #include <QVBoxLayout>
 
 #include "workspace/tool_icons.h"
+#include "workspace/toolboxes.h"
 
 FormsBar::FormsBar(QWidget* parent) : QWidget(parent) {
   auto* column = new QVBoxLayout(this);
@@ -20,7 +21,7 @@ FormsBar::FormsBar(QWidget* parent) : QWidget(parent) {
     button->setToolTip(QString::fromLatin1(kTips[i]));
     button->setIcon(toolIcon(button->toolTip()));
     button->setIconSize(QSize(20, 20));
-    button->setFixedSize(32, 25);  // 480 x 375 twips
+    button->setFixedSize(toolboxButtonSize());
     button->setAutoRaise(true);
     connect(button, &QToolButton::clicked, this, [this, i] { emit buttonClicked(i); });
     buttons_.append(button);

@@ -212,8 +212,7 @@ void MainWindow::BtnBarMenu_Click(int index) {
     case 0:
       LimpiarGrilla();
       gridState().ObjetoMostrado.clear();
-      if (s.FormCount < 1) ContainerWindow::instance();
-      else AddNewForm();
+      addFormCommand();
       applyTransparentFrameRule();
       break;
     case 1: MostrarFormSeleccionado(); break;

@@ -124,7 +124,7 @@ void MainWindow::buildToolbars() {
   btnMenu_.resize(13);
   for (const ToolDef& def : toolbarButtons()) {
     if (def.index == 3 || def.index == 6 || def.index == 8 || def.index == 10) toolbar->addSeparator();
-    QToolButton* button = makeToolButton(def, QSize(28, 26), toolbar);
+    QToolButton* button = makeToolButton(def, toolbarButtonSize(def.index), toolbar);
     connect(button, &QToolButton::clicked, this, [this, i = def.index] { BtnMenu_Click(i); });
     btnMenu_[def.index] = button;
     toolbar->addWidget(button);
@@ -136,7 +136,7 @@ void MainWindow::buildToolbars() {
   btnObjet_.resize(20);
   for (const ToolDef& def : mainToolboxButtons()) {
     if (def.index == 8 || def.index == 17 || def.index == 11) toolbox->addSeparator();
-    QToolButton* button = makeToolButton(def, QSize(32, 28), toolbox);
+    QToolButton* button = makeToolButton(def, toolboxButtonSize(), toolbox);
     connect(button, &QToolButton::clicked, this, [this, i = def.index] { BtnObjet_Click(i); });
     btnObjet_[def.index] = button;
     toolbox->addWidget(button);
@@ -320,6 +320,7 @@ void MainWindow::closeEvent(QCloseEvent* event) {
 
 void MainWindow::MDIForm_Unload() {
   time_->stop();
+  if (ItemsEditor* items = grid_->itemsEditor()) items->close();
   unloadCodeWindow();
   if (splash_) delete splash_.data();
   unloadMenuEditor();
@@ -423,13 +424,13 @@ void MainWindow::BtnObjet_Click(int index) {
     showMenuEditor(true);
   } else if (index == 9) {
     if (DesignWindow* w = formActivo()) w->ControlSel = nullptr;
-    if (s.FormCount < 1) ContainerWindow::instance();
-    else AddNewForm();
+    addFormCommand();
     if (DesignWindow* w = formActivo()) w->Objeto = QStringLiteral("Form");
     s.AccionProject.clear();
     applyTransparentFrameRule();
   } else if (index == 17) {
     if (DesignWindow* w = formActivo()) {
+      w->DragEnd();
       w->ControlSel = nullptr;
       w->NameObjet = QStringLiteral("Form");
       w->Objeto = QStringLiteral("Form");

@@ -131,3 +131,8 @@ void AddFirstForm() {
   appendListEntry(s.FormCount);
   container->AbreForms(formUser(s.FormCount));
 }
+
+void addFormCommand() {
+  if (project().FormCount < 1) AddFirstForm();
+  else AddNewForm();
+}

@@ -16,6 +16,9 @@ void NuevoProyecto();
 // AddFirstForm is for a project without forms (container load, a failed open).
 void AddNewForm();
 void AddFirstForm();
+// The add-form commands: the first form when the project has none (the container, made
+// again where needed, embeds it), otherwise the next one.
+void addFormCommand();
 
 // Takes a design window out of the program (its frame goes with it).
 void unloadDesignWindow(DesignWindow* window);

@@ -5,6 +5,7 @@
 
 #include "designer/design_window.h"
 #include "menus/menu_editors.h"
+#include "platform/screen_metrics.h"
 #include "workspace/container_window.h"
 #include "workspace/main_window.h"
 #include "workspace/project_lifecycle.h"
@@ -47,11 +48,25 @@ const QList<ToolDef>& objectBarButtons() {
   return list;
 }
 
+namespace {
+QSize twipsSize(int width, int height) {
+  return {ScreenMetrics::twipsToPixelsX(width), ScreenMetrics::twipsToPixelsY(height)};
+}
+}  // namespace
+
+QSize toolbarButtonSize(int index) {
+  if (index == 0) return twipsSize(400, 340);
+  if (index == 11 || index == 12) return twipsSize(420, 340);
+  return twipsSize(420, 350);
+}
+
+QSize toolboxButtonSize() { return twipsSize(480, 375); }
+
 QToolButton* makeToolButton(const ToolDef& def, QSize size, QWidget* parent) {
   auto* button = new QToolButton(parent);
   button->setToolTip(QString::fromLatin1(def.toolTip));
   button->setIcon(toolIcon(button->toolTip()));
-  button->setIconSize(QSize(22, 22));
+  button->setIconSize(QSize(20, 20));
   button->setFixedSize(size);
   button->setAutoRaise(true);
   return button;
@@ -70,7 +85,7 @@ ObjectBar::ObjectBar(QWidget* parent) : QMdiSubWindow(parent) {
   const QList<ToolDef>& defs = objectBarButtons();
   for (int pos = 0; pos < defs.size(); ++pos) {
     const ToolDef& def = defs[pos];
-    QToolButton* button = makeToolButton(def, QSize(32, 25), client);
+    QToolButton* button = makeToolButton(def, toolboxButtonSize(), client);
     connect(button, &QToolButton::clicked, this, [this, i = def.index] { BtnObjet_Click(i); });
     buttons_[def.index] = button;
     grid->addWidget(button, pos / 10, pos % 10);
@@ -84,12 +99,12 @@ void ObjectBar::BtnObjet_Click(int index) {
   MainWindow* main = MainWindow::instance();
   if (index == 0) {
     if (DesignWindow* w = s.FormActivo.data()) w->ControlSel = nullptr;
-    if (s.FormCount < 1) ContainerWindow::instance();
-    else AddNewForm();
+    addFormCommand();
     if (DesignWindow* w = s.FormActivo.data()) w->Objeto = QStringLiteral("Form");
     if (main) main->applyTransparentFrameRule();
   } else if (DesignWindow* w = s.FormActivo.data()) {
     if (index == 10) {
+      w->DragEnd();
       w->ControlSel = nullptr;
       w->Objeto.clear();
       w->NameObjet = QStringLiteral("Form");

@@ -19,6 +19,11 @@ const QList<ToolDef>& mainToolboxButtons();
 // The floating toolbox, first row then second row, left to right.
 const QList<ToolDef>& objectBarButtons();
 
+// Button sizes in pixels: the toolbar's (420 x 350 twips; New 400 x 340; the declarations
+// and examiner buttons 420 x 340) and the toolboxes' and forms bar's (480 x 375 twips).
+QSize toolbarButtonSize(int index);
+QSize toolboxButtonSize();
+
 // A picture button with its tool tip, for the tool strips.
 QToolButton* makeToolButton(const ToolDef& def, QSize size, QWidget* parent);
 

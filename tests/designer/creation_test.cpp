@@ -137,6 +137,10 @@ TEST_F(DesignerTest, TabOrdersSkipKindsWithoutOne) {
   EXPECT_EQ(buttons[1].TabOrder, 0);
   EXPECT_EQ(buttons[2].TabOrder, 1);
   EXPECT_EQ(w->control(ControlKind::Button, 2)->tag(), "Form1Btn2");
+  w->NextTabIndex = 32767;
+  create("Button", {200, 100});
+  EXPECT_EQ(buttons[3].TabOrder, 32767);
+  EXPECT_EQ(w->NextTabIndex, 32767);
 }
 
 TEST_F(DesignerTest, AClickWithoutAKindDeselectsAndKeepsTheChoice) {

@@ -1,4 +1,5 @@
 #include <QLabel>
+#include <QListWidget>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 
@@ -172,24 +173,87 @@ TEST_F(DesignerTest, AMenuItemClickOpensTheCodeOfThatFormsItem) {
   EXPECT_EQ(w->NameObjet, "mnuQuit");
   EXPECT_EQ(second->NameObjet, "Form");
   EXPECT_EQ(shown, 1);
+  // The menu item is the selection now: the handles and the clipboard's control go.
+  create("Button", {10, 10});
+  ASSERT_TRUE(w->handlesVisible());
+  DesignControl* button = w->ControlSel;
+  w->ItemMnuBar().at(0)->trigger();
+  EXPECT_EQ(w->NameObjet, "mnuOpen");
+  EXPECT_FALSE(w->handlesVisible());
+  EXPECT_EQ(w->dragControl(), nullptr);
+  EXPECT_EQ(w->ControlSel, button);
+  EXPECT_EQ(shown, 2);
   w->ItemMnuBar_Click(5);
-  EXPECT_EQ(w->NameObjet, "mnuQuit");
-  EXPECT_EQ(shown, 1);
+  EXPECT_EQ(w->NameObjet, "mnuOpen");
+  EXPECT_EQ(shown, 2);
 }
 
-TEST_F(DesignerTest, DesignClicksDoNotCheckBoxes) {
+TEST_F(DesignerTest, DesignClicksLeaveNoValueOnTheProxies) {
   DesignControl* check = create("CheckBox", {10, 10});
-  project().CheckValueByCode = 1;
-  press(check, {12, 12});
-  release({12, 12});
-  EXPECT_EQ(project().CheckValueByCode, 0);
-  EXPECT_FALSE(check->value());
-  // A value set by code stays while the flag says so, and a design click clears it.
+  DesignControl* option = create("OptionButton", {10, 60});
+  DesignControl* list = create("ListBox", {200, 10});
+  auto* items = qobject_cast<QListWidget*>(list->inner());
+  ASSERT_NE(items, nullptr);
+  for (bool locked : {false, true}) {
+    SCOPED_TRACE(locked);
+    w->m_bDesignMode = !locked;
+    check->setValue(true);
+    option->setValue(true);
+    items->setCurrentRow(0);
+    project().CheckValueByCode = 1;  // left so by a form read: the press clears it
+    project().OptionValueByCode = 1;
+    for (DesignControl* c : {check, option, list}) {
+      press(c, c->pos() + QPoint(2, 2));
+      release(c->pos() + QPoint(2, 2));
+    }
+    EXPECT_FALSE(check->value());
+    EXPECT_FALSE(option->value());
+    EXPECT_TRUE(items->selectedItems().isEmpty());
+    EXPECT_EQ(project().CheckValueByCode, 0);
+    EXPECT_EQ(project().OptionValueByCode, 0);
+  }
+  // A value set by code stays while the flag says so; a right press is no click.
   check->setValue(true);
   project().CheckValueByCode = 1;
   w->CheckBox_Click(1);
   EXPECT_TRUE(check->value());
-  project().CheckValueByCode = 0;
-  w->CheckBox_Click(1);
-  EXPECT_FALSE(check->value());
+  press(check, check->pos() + QPoint(2, 2), Qt::RightButton);
+  EXPECT_TRUE(check->value());
+}
+
+TEST_F(DesignerTest, ARightPressKeepsTheTextKindsStillAroundTheMenu) {
+  struct Case {
+    const char* kind;
+    bool enabledWhileOpen;
+  };
+  const Case cases[] = {{"TextBox", false}, {"ListBox", false}, {"RichTextBox", true},
+                        {"HtmlViewer", true}, {"ComboBox", true}, {"Button", true}};
+  bool enabled = false;
+  DesignContextMenu::setRunner([&](QMenu&, const QPoint&) { enabled = w->ControlSel->isEnabled(); });
+  int y = 0;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.kind);
+    DesignControl* made = create(c.kind, {10, y});
+    y += 40;
+    press(made, made->pos() + QPoint(2, 2), Qt::RightButton);
+    EXPECT_EQ(enabled, c.enabledWhileOpen);
+    EXPECT_TRUE(made->isEnabled());
+    EXPECT_TRUE(made->updatesEnabled());
+  }
+}
+
+TEST_F(DesignerTest, ALockedPressOnAControlOnlySelectsIt) {
+  QList<bool> copyPaste;
+  designHooks().setCopyPasteEnabled = [&](bool e) { copyPaste << e; };
+  DesignControl* timer = create("Time", {10, 10});
+  w->m_bDesignMode = false;
+  copyPaste.clear();
+  grid.calls.clear();
+  // Without a drag the release goes to the pressed control itself.
+  const QPoint at = origin() + timer->pos() + QPoint(2, 2);
+  send(timer, QEvent::MouseButtonPress, at, Qt::LeftButton, Qt::LeftButton);
+  send(timer, QEvent::MouseButtonRelease, at, Qt::LeftButton, Qt::NoButton);
+  EXPECT_EQ(w->NameObjet, "Time1");
+  EXPECT_EQ(copyPaste, QList<bool>{false});
+  EXPECT_TRUE(grid.calls.isEmpty());
 }

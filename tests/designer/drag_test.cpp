@@ -1,5 +1,6 @@
 #include "designer/design_array.h"
 #include "designer_fixture.h"
+#include "platform/screen_metrics.h"
 
 namespace {
 // A control placed directly, as a form file would, at a geometry in twips.
@@ -76,6 +77,10 @@ TEST_F(DesignerTest, HandlesSurroundTheAppliedRectangle) {
     EXPECT_TRUE(w->handle(i)->isVisible());
   }
   EXPECT_EQ(w->handle(0)->pos(), QPoint(97, 37));
+  // Seven pixels square also where the two twips-per-pixel factors differ.
+  ScreenMetrics::set(15, 12);
+  w->PintaPuntitos();
+  EXPECT_EQ(w->handle(5)->size(), QSize(7, 7));
 }
 
 TEST_F(DesignerTest, ResizingByHandlesFollowsTheKindOfTheResizedControl) {
@@ -199,4 +204,26 @@ TEST_F(DesignerTest, TheTransparentFrameSwitchesCopyAndPasteOff) {
   release({305, 5});
   press(b, {5, 5});
   EXPECT_EQ(states, (QList<bool>{true, true}));
+}
+
+TEST_F(DesignerTest, AControlDeletedWhileSelectedOrDraggedLeavesNothingBehind) {
+  DesignControl* c = place(w, ControlKind::Button, 1500, 900, 1335, 375);
+  press(c, {110, 70});
+  moveTo({150, 90});
+  w->designArray(ControlKind::Button).unload(1);
+  EXPECT_EQ(w->ControlSel, nullptr);
+  moveTo({160, 95});
+  grid.calls.clear();
+  release({160, 95});
+  EXPECT_EQ(w->dragState(), 0);
+  EXPECT_EQ(QWidget::mouseGrabber(), nullptr);
+  EXPECT_FALSE(w->handlesVisible());
+  EXPECT_EQ(grid.calls.last(), "Mostrar Button1 ");
+  // The commands that read the selection find nothing to act on.
+  key(w, Qt::Key_Delete);
+  DesignContextMenu& m = DesignContextMenu::instance();
+  for (QAction* a : {m.mnuFrente, m.mnuFondo, m.popGrid, m.popCopy}) a->trigger();
+  project().FormActivo = nullptr;
+  for (QAction* a : {m.mnuFrente, m.popGrid, m.popCut, m.popPaste}) a->trigger();
+  EXPECT_TRUE(w->controls().isEmpty());
 }

@@ -1,3 +1,5 @@
+#include <cmath>
+
 #include "designer/design_array.h"
 #include "designer_fixture.h"
 
@@ -8,7 +10,7 @@ TEST_F(DesignerTest, AlignToGridSnapsPositionsToTenPixelLines) {
   };
   const Case cases[] = {
       {37, 35, 40, 30}, {40, 20, 40, 20}, {15, 16, 10, 20}, {-23, -27, -20, -30},
-      {-25, 0, -30, 0}, {12.5, 7.5, 10, 10}, {6.6667, 1000, 10, 1000},
+      {-25, -3, -30, 0}, {12.5, 7.5, 10, 10}, {6.6667, 1000, 10, 1000},
   };
   DesignArray& labels = w->designArray(ControlKind::Label);
   for (const Case& c : cases) {
@@ -28,6 +30,8 @@ TEST_F(DesignerTest, AlignToGridSnapsPositionsToTenPixelLines) {
     EXPECT_DOUBLE_EQ(l->left(), cases[i].newLeft * 15) << i;
     EXPECT_DOUBLE_EQ(l->top(), cases[i].newTop * 15) << i;
     EXPECT_EQ(l->widthTwips(), 300);
+    // A small negative lands on 0, never on a "-0" for the grid or the form file.
+    EXPECT_EQ(std::signbit(l->top()), cases[i].newTop < 0) << i;
   }
   EXPECT_EQ(hidden->left(), 37 * 15);
   EXPECT_EQ(selected->left(), 40 * 15);

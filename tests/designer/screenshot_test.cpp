@@ -4,7 +4,7 @@
 #include "designer_fixture.h"
 #include "support/screenshot.h"
 
-// Keeps a picture of a design window with one control of each kind in docs/.
+// Keeps a picture of a design window with one control of each kind (docs/design_window.png).
 TEST_F(DesignerTest, ScreenshotOfADesignWindowWithEveryKind) {
   QMdiArea area;
   area.setBackground(QColor(128, 128, 128));
@@ -32,7 +32,7 @@ TEST_F(DesignerTest, ScreenshotOfADesignWindowWithEveryKind) {
   release({25, 25});
   ASSERT_TRUE(w->handlesVisible());
   EXPECT_EQ(w->controls().size(), 17);
-  const QString path = QStringLiteral(TARVELLE_DATA_DIR "/../docs/design_window.png");
+  const QString path = screenshotPath(QStringLiteral("design_window.png"));
   EXPECT_TRUE(saveScreenshot(&area, path));
   sub->setWidget(nullptr);
   w->setParent(nullptr);

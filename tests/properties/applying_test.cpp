@@ -1,6 +1,8 @@
 #include <QComboBox>
 
 #include "grid_fixture.h"
+#include "designer/design_array.h"
+#include "platform/screen_metrics.h"
 #include "properties/proxy_properties.h"
 
 TEST_F(GridTest, TypedValuesReachTheProxyTheWindowAndTheRecords) {
@@ -178,4 +180,98 @@ TEST_F(GridTest, RefusedNamesAreReportedAndRestored) {
   type("Name", "FORM1BTN2");
   enter("Name");
   EXPECT_EQ(w->ControlSel->tag(), "FORM1BTN2");
+}
+
+TEST_F(GridTest, GeometryUsesEachAxisFactorAndRefusesWhatNoRecordHolds) {
+  ScreenMetrics::set(15, 12);
+  DesignControl* b = create("Button", {10, 10});
+  type("Top", "10");
+  enter("Top");
+  EXPECT_EQ(b->top(), 10 * 12);
+  type("Height", "30");
+  enter("Height");
+  EXPECT_EQ(b->heightTwips(), 30 * 12);
+  EXPECT_EQ(value("Height"), "30");
+  type("Left", "10");
+  enter("Left");
+  EXPECT_EQ(b->left(), 10 * 15);
+
+  // Refused sizes keep the control as it was and show its value again.
+  for (const char* bad : {"40000", "-5", "1e999", "&H100000000000000005", "abc"}) {
+    type("Width", QLatin1String(bad));
+    enter("Width");
+    EXPECT_EQ(b->widthTwips(), kindInfo(ControlKind::Button).templateWidth) << bad;
+    EXPECT_EQ(value("Width"), QString::number(b->widthTwips() / 15)) << bad;
+  }
+  // Leaving a box without typing applies nothing, not even the rounded value it shows.
+  b->moveTwips(1000, 120, 1500, 450);
+  gridState().ObjetoMostrado.clear();
+  MostrarPropiedades("Button1", b->tag());
+  activate();
+  QTest::mouseClick(box("Left"), Qt::LeftButton);
+  box("Caption")->setFocus();
+  EXPECT_EQ(b->left(), 1000);
+
+  showForm();
+  const FormRec before = rec();
+  const double height = w->heightTwips();
+  for (const char* bad : {"-5", "40000", "1e999"}) {
+    type("Height", QLatin1String(bad));
+    enter("Height");
+  }
+  for (const char* bad : {"40000", "1e999"}) box("Left")->setText(QLatin1String(bad));
+  EXPECT_EQ(w->heightTwips(), height);
+  EXPECT_EQ(rec().Height, before.Height);
+  EXPECT_EQ(rec().Left, before.Left);
+  type("Height", "300");
+  enter("Height");
+  EXPECT_EQ(w->heightTwips(), 300 * 12);
+  EXPECT_EQ(rec().Height, 300);
+}
+
+TEST_F(GridTest, OneDefaultCancelAndChosenOptionPerForm) {
+  DesignControl* b1 = create("Button", {10, 10});
+  choose("Default", "True");
+  choose("Cancel", "True");
+  DesignControl* b2 = create("Button", {10, 80});
+  choose("Default", "True");
+  EXPECT_EQ(proxyFlag(b1, ProxyFlag::Default), false);
+  EXPECT_EQ(proxyFlag(b2, ProxyFlag::Default), true);
+  EXPECT_EQ(proxyFlag(b1, ProxyFlag::Cancel), true) << "only the flag chosen moves";
+
+  DesignControl* o1 = create("OptionButton", {200, 10});
+  choose("Checked", "True");
+  DesignControl* o2 = create("OptionButton", {200, 80});
+  choose("Checked", "True");
+  EXPECT_FALSE(o1->value());
+  EXPECT_TRUE(o2->value());
+  EXPECT_EQ(rec().OptionButtons[1].Checked, 0);
+  EXPECT_EQ(rec().OptionButtons[2].Checked, 1);
+}
+
+TEST_F(GridTest, NoActiveFormOrAVanishedControlChangesNothing) {
+  DesignControl* b = create("Button", {10, 10});
+  const ControlRec before = rec().Buttons[1];
+  w->designArray(ControlKind::Button).unload(1);
+  ASSERT_EQ(panel->shown().control, nullptr);
+  type("TabOrder", "7");
+  type("Caption", "gone");
+  choose("Visible", "False");
+  panel->SeleccionarFila(row("BmpHandle"));
+  panel->EditorArchivo();
+  panel->Boton3_Click();
+  EXPECT_EQ(rec().Buttons[1], before);
+  EXPECT_TRUE(dialogs->calls.isEmpty());
+  (void)b;
+
+  project().FormActivo = nullptr;
+  gridState().ObjetoMostrado.clear();
+  MostrarPropiedades("Form", "Form1");
+  for (const char* p : {"height", "left", "top", "width"}) ShowGeometry("Form", p);
+  LlenarComboObjetos(1);
+  panel->SeleccionarObjetoCombo("Form1   (Form)");
+  type("Name", "Other");
+  enter("Name");
+  EXPECT_EQ(rec().Name, "Form1");
+  LimpiarGrilla();
 }

@@ -58,9 +58,13 @@ TEST(GridNumbers, LenientReadingAndFields) {
     const char* text;
     std::optional<qint16> value;
   } cases[] = {{"3", 3},      {"-1", -1},  {"2.5", 2},  {"3.5", 4},   {"12abc", 12}, {"1 2", 12}, {"abc", 0},
-               {"", 0},       {"&H10", 16}, {"&HFFFF", -1}, {"1e2", 100}, {"40000", std::nullopt}, {"-32768", -32768}};
+               {"", 0},       {"&H10", 16}, {"&HFFFF", -1}, {"1e2", 100}, {"40000", std::nullopt}, {"-32768", -32768},
+               // Too large for any field: refused, never wrapped or read as 0.
+               {"1e999", std::nullopt}, {"-1e999", std::nullopt}, {"&H100000000000000005", std::nullopt},
+               {"&H000000000000000000000005", 5}};
   for (const auto& c : cases) EXPECT_EQ(gridnum::toInt16(QLatin1String(c.text)), c.value) << c.text;
   EXPECT_EQ(gridnum::toInt32(QStringLiteral("-2147483633")), -2147483633);
+  EXPECT_EQ(gridnum::toInt32(QStringLiteral("1e999")), std::nullopt);
   EXPECT_FALSE(gridnum::hasLeadingNumber(QStringLiteral("abc")));
   EXPECT_TRUE(gridnum::hasLeadingNumber(QStringLiteral(" 12px")));
 }

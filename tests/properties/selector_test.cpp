@@ -23,7 +23,11 @@ TEST_F(GridTest, SelectorListsTheFormAndItsControlsAndSelectsTheChosenOne) {
   EXPECT_EQ(panel->tipoActual(), "Form");
   EXPECT_EQ(w->NameObjet, "Form");
 
+  press(w->control(ControlKind::Button, 1), {5, 5});
+  release({5, 5});
+  ASSERT_NE(w->dragControl(), nullptr);
   panel->SeleccionarObjetoCombo("Form1Image1   (Image)");
+  EXPECT_EQ(w->dragControl(), nullptr) << "the clipboard keys must not act on the control dragged before";
   EXPECT_EQ(w->ControlSel, image);
   EXPECT_EQ(w->NameObjet, "Image1");
   EXPECT_EQ(w->IndexObjet, 1);
@@ -32,10 +36,13 @@ TEST_F(GridTest, SelectorListsTheFormAndItsControlsAndSelectsTheChosenOne) {
   // Asking again for the listed form changes nothing.
   LlenarComboObjetos(1);
   EXPECT_EQ(panel->tipoActual(), "Image");
-  // Clearing the grid empties the selector; the next request rebuilds it.
+  // Clearing the grid empties the selector and the selection; the next request rebuilds it.
+  panel->SeleccionarFila(panel->rowOf("Stretch"));
   LimpiarGrilla();
   EXPECT_EQ(panel->Combo()->count(), 0);
   EXPECT_EQ(panel->rowText(0), "");
+  EXPECT_FALSE(panel->ListBox()->isVisible() || panel->Boton2()->isVisible());
+  for (int r = 0; r < panel->rowCount(); ++r) EXPECT_FALSE(panel->nameCell(r)->styleSheet().contains("#000080")) << r;
   gridState().ObjetoMostrado.clear();
   LlenarComboObjetos(1);
   EXPECT_EQ(panel->Combo()->count(), 4);

@@ -43,6 +43,9 @@ TEST_F(GridTest, EveryKindShowsTheRowsOfItsListWithItsName) {
     EXPECT_EQ(rowNames(*panel), expectedNames(QLatin1String(k.gridKind))) << k.gridKind;
     EXPECT_EQ(panel->rowText(0), c->tag());
     EXPECT_EQ(panel->Combo()->currentText(), c->tag() + "   (" + k.gridKind + ")");
+    // Every row the data file lists is one the grid can read for that kind.
+    for (int r = 1; r < panel->rowCount(); ++r)
+      EXPECT_TRUE(MostrarValor(panel->shown(), panel->rowName(r)).has_value()) << k.gridKind << "." << panel->rowName(r).toStdString();
   }
   // A kind whose list holds no property shows its name row alone.
   w->ControlSel = w->control(ControlKind::FileStream, 1);
@@ -146,6 +149,11 @@ TEST_F(GridTest, RowSelectionShowsTheEditorOfItsMarker) {
   EXPECT_EQ(panel->ListBox()->currentItem()->text(), "False");
   panel->EditorArchivo();
   EXPECT_FALSE(panel->ListBox()->isVisible());
+  // A row text that no entry equals opens the list with none selected.
+  box("Cancel")->setText("maybe");
+  panel->EditorArchivo();
+  EXPECT_EQ(panel->ListBox()->currentItem(), nullptr);
+  panel->EditorArchivo();
   // The Parent list names the form and the visible controls, not the icon kinds.
   create("Time", {300, 10});
   create("PopUpMenu", {350, 10});
@@ -171,5 +179,5 @@ TEST_F(GridTest, PictureOfThePanel) {
   create("Button", {10, 10});
   panel->SeleccionarFila(row("Cursor"));
   panel->EditorArchivo();
-  EXPECT_TRUE(saveScreenshot(panel, QStringLiteral(TARVELLE_DATA_DIR "/../docs/property_grid.png")));
+  EXPECT_TRUE(saveScreenshot(panel, screenshotPath(QStringLiteral("property_grid.png"))));
 }

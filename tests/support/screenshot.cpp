@@ -12,3 +12,9 @@ bool saveScreenshot(QWidget* widget, const QString& path) {
   QCoreApplication::sendPostedEvents();
   return widget->grab().save(path, "PNG");
 }
+
+QString screenshotPath(const QString& name) {
+  QString folder = qEnvironmentVariable("TARVELLE_SCREENSHOTS");
+  if (folder.isEmpty()) folder = QDir::temp().filePath(QStringLiteral("tarvelle-screenshots"));
+  return QDir(folder).filePath(name);
+}

@@ -1,4 +1,5 @@
 #include <QPushButton>
+#include <QTest>
 
 #include "code/procedures_bar.h"
 #include "properties/grid_hooks.h"
@@ -127,4 +128,26 @@ TEST_F(WorkspaceTest, GridRenamesReachTheProceduresBarAndItsCloseBoxHidesThePane
   ASSERT_FALSE(main->Picture1()->isHidden());
   emit main->gridPanel()->closeRequested();
   EXPECT_TRUE(main->Picture1()->isHidden());
+}
+
+// A form holds at most one transparent frame: the tool follows the form that is current.
+TEST_F(WorkspaceTest, TransparentFrameToolFollowsTheCurrentForm) {
+  main->show();
+  main->BtnObjet_Click(15);
+  QWidget* surface = form(1)->surface();
+  QTest::mousePress(surface, Qt::LeftButton, {}, QPoint(60, 60));
+  QTest::mouseRelease(surface, Qt::LeftButton, {}, QPoint(60, 60));
+  ASSERT_GE(form(1)->ubound(ControlKind::TransparentFrame), 1);
+  EXPECT_FALSE(main->BtnObjet(15)->isEnabled());
+
+  const QList<std::pair<const char*, bool>> steps = {{"add", true}, {"Form1 ()", false}, {"Form2 ()", true}};
+  for (const auto& [step, enabled] : steps) {
+    if (QString::fromLatin1(step) == "add") {
+      main->BtnObjet_Click(9);
+    } else {
+      selectEntry(QString::fromLatin1(step));
+      main->BtnBarMenu_Click(1);
+    }
+    EXPECT_EQ(main->BtnObjet(15)->isEnabled(), enabled) << step;
+  }
 }

@@ -1,7 +1,10 @@
 #include <QMdiArea>
+#include <functional>
 #include <QLineEdit>
 #include "code/procedures_bar.h"
 #include "workspace/main_form_dialog.h"
+#include "workspace/project_lifecycle.h"
+#include "workspace/toolboxes.h"
 #include "workspace_fixture.h"
 
 using Answer = Dialogs::Answer;
@@ -50,6 +53,7 @@ TEST_F(WorkspaceTest, RemovingAskAndNoKeepsTheForm) {
   dialogs->pushAnswer(Answer::No);
   main->BtnBarMenu_Click(2);
   EXPECT_EQ(dialogs->messages(), QStringList{"Delete Form1?"});
+  EXPECT_EQ(dialogs->calls[0].buttons, Dialogs::Buttons::YesNo);
   EXPECT_EQ(s().FormRecs[1].Removed, 0);
   EXPECT_EQ(listTexts(), QStringList{"Form1 ()"});
 }
@@ -108,6 +112,40 @@ TEST_F(WorkspaceTest, RemovingTheLastFormStartsAfreshFormOne) {
   EXPECT_TRUE(s().FormRecs[1].Hint.isEmpty());
   EXPECT_EQ(s().EventCode.value(QStringLiteral("Form1.OnClick"), QStringLiteral("missing")), "");
   EXPECT_EQ(s().MainForm, "Form1 ()");
+}
+
+// Every add-form command brings a project without forms back to a fresh Form1, whether
+// the container went with the last form or was left standing empty.
+TEST_F(WorkspaceTest, EveryAddCommandStartsAgainFromNoForms) {
+  const QList<std::pair<const char*, std::function<void()>>> commands = {
+      {"forms bar", [&] { main->BtnBarMenu_Click(0); }},
+      {"Project menu", [&] { main->menus().mnuAddFrm->trigger(); }},
+      {"main toolbox", [&] { main->BtnObjet_Click(9); }},
+      {"floating toolbox", [&] { main->objectBar()->BtnObjet_Click(0); }}};
+  for (const bool keepContainer : {false, true}) {
+    for (const auto& [name, add] : commands) {
+      SCOPED_TRACE(std::string(name) + (keepContainer ? ", container kept" : ""));
+      if (keepContainer) {
+        unloadAllForms();
+        s().FormActivo = nullptr;
+        s().FormCount = 0;
+        s().resizeForms(0);
+        list()->clear();
+      } else {
+        selectEntry(listTexts().value(0));
+        dialogs->pushAnswer(Answer::Yes);
+        main->BtnBarMenu_Click(2);
+        ASSERT_EQ(ContainerWindow::instance(false), nullptr);
+      }
+      add();
+      EXPECT_EQ(s().FormCount, 1);
+      EXPECT_EQ(listTexts(), QStringList{"Form1 ()"});
+      ASSERT_NE(form(1), nullptr);
+      EXPECT_EQ(s().FormActivo.data(), form(1));
+      EXPECT_TRUE(shown(form(1)));
+      EXPECT_FALSE(ContainerWindow::instance(false)->isHidden());
+    }
+  }
 }
 
 TEST_F(WorkspaceTest, MainFormDialogPicksTheStartForm) {

@@ -28,7 +28,10 @@ TEST_F(StartupTest, DeferredStartupBuildsTheWorkspace) {
   EXPECT_EQ(progress, (QStringList{"Wait...  1%", "Wait...  10%", "Wait...  50%", "Wait...  70%", "Wait...  80%",
                                    "Wait...  100%"}));
   EXPECT_FALSE(QFile::exists(file(QStringLiteral("IniEvents.ini"))));
-  EXPECT_FALSE(dataFiles().ListColFunc.isEmpty());
+  // The function list of Add002 comes first and Add001 closes it with an empty entry.
+  ASSERT_GE(dataFiles().ListColFunc.size(), 2);
+  EXPECT_FALSE(dataFiles().ListColFunc.first().isEmpty());
+  EXPECT_TRUE(dataFiles().ListColFunc.last().isEmpty());
   EXPECT_FALSE(dataFiles().MemberLists.isEmpty());
   EXPECT_FALSE(dataFiles().PropLists.isEmpty());
   for (int i = 0; i < main->btnMenuCount(); ++i) EXPECT_TRUE(main->BtnMenu(i)->isEnabled()) << i;

@@ -1,5 +1,8 @@
+#include <QComboBox>
 #include <QFile>
+#include <QLineEdit>
 
+#include "properties/property_grid_panel.h"
 #include "workspace/project_lifecycle.h"
 #include "workspace_fixture.h"
 
@@ -14,6 +17,8 @@ TEST_F(WorkspaceTest, NewResetsTheProjectToOneEmptyForm) {
   s().MainForm = QStringLiteral("Form3 ()");
   menuStore(2);
   setProjectPath(file(QStringLiteral("game.tqp")));
+  s().FormRecs[1].IconApp = file(QStringLiteral("game.ico"));
+  main->gridPanel()->showAppIcon();
   writeFile(QStringLiteral("IniEvents.ini"), "[x]\r\n");
   dialogs->pushAnswer(Answer::No);
 
@@ -38,6 +43,9 @@ TEST_F(WorkspaceTest, NewResetsTheProjectToOneEmptyForm) {
   }
   EXPECT_EQ(s().FormActivo.data(), form(1));
   EXPECT_TRUE(shown(form(1)));
+  EXPECT_EQ(main->gridPanel()->Combo()->currentText(), "Form1   (Form)");
+  EXPECT_EQ(main->gridPanel()->Text1()->text(), "(Default)");
+  for (int i = 0; i < main->btnMenuCount(); ++i) EXPECT_TRUE(main->BtnMenu(i)->isEnabled()) << i;
   for (int i = 0; i < main->btnObjetCount(); ++i) EXPECT_TRUE(main->BtnObjet(i)->isEnabled()) << i;
   EXPECT_EQ(main->windowTitle(), main->untitledCaption());
 }
