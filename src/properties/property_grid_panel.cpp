@@ -344,6 +344,9 @@ void PropertyGridPanel::MostrarEditor() {
 }
 
 void PropertyGridPanel::ListBox_Click(int position) {
+  // Hiding the focused list hands the focus on; give it to the row's own box first, or
+  // the next box in the chain would take it and with it the row selection.
+  if (QLineEdit* box = valueBox(filaActual_); box && listBox_->hasFocus()) box->setFocus(Qt::OtherFocusReason);
   listBox_->hide();
   if (position < 0 || position >= listBox_->count()) return;
   ElegirDeLista(listBox_->item(position)->text(), position);

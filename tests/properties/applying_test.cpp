@@ -275,3 +275,19 @@ TEST_F(GridTest, NoActiveFormOrAVanishedControlChangesNothing) {
   EXPECT_EQ(rec().Name, "Form1");
   LimpiarGrilla();
 }
+
+TEST_F(GridTest, AChoiceClickedWithTheMouseGoesToItsOwnRow) {
+  create("Button", {10, 10});
+  activate();
+  panel->SeleccionarFila(row("Cursor"));
+  panel->EditorArchivo();
+  QListWidget* list = panel->ListBox();
+  ASSERT_TRUE(list->isVisible());
+  list->setFocus();
+  const QPoint at = list->visualItemRect(list->item(3)).center();
+  QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, at);
+  EXPECT_EQ(value("Cursor"), list->item(3)->text());
+  EXPECT_EQ(panel->filaActual(), row("Cursor"));
+  EXPECT_EQ(value("Name"), "Form1Btn1");
+  EXPECT_EQ(project().FormRecs[1].Buttons[1].Cursor, 3);
+}
