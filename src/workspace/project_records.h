@@ -46,8 +46,13 @@ struct WinSockRec {
   bool operator==(const WinSockRec&) const = default;
 };
 
+// Only Navigate is edited, stored and generated; the other texts ride along unused.
 struct HtmlViewerRec {
   QString Navigate;
+  QString Text2;
+  QString Text3;
+  QString WidthExpr;
+  QString HeightExpr;
   bool operator==(const HtmlViewerRec&) const = default;
 };
 
