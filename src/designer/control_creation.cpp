@@ -73,48 +73,21 @@ void writeRecord(FormRec& rec, int formNumber, K kind, int n, qint16& nextTabInd
     case K::Time: return;
     case K::OpenDialog:
     case K::SaveDialog: r.Filter = kAllFiles; return;
-    case K::Label:
-      r.Enabled = 1;
-      r.Visible = 1;
-      return;
-    case K::Image:
-      r.Enabled = 1;
-      r.Visible = 1;
-      r.BmpFile = kNone;
-      r.IcoHandle = kNone;
-      r.Title = kNone;
-      return;
-    case K::ListBox:
-      r.Visible = 1;
-      r.Enabled = 1;
-      r.Columns = 0;
-      r.Cursor = 0;
-      r.MultiSelect = 0;
-      r.Sorted = 0;
-      r.TabOrder = takeTab();
-      return;
-    case K::Button:
-      r.Enabled = 1;
-      r.Visible = 1;
-      r.BmpFile = kNone;
-      r.Title = kNone;
-      r.TabOrder = takeTab();
-      return;
-    default:  // ComboBox, TextBox, RichTextBox, CheckBox, OptionButton
-      r.Enabled = 1;
-      r.Visible = 1;
-      r.TabOrder = takeTab();
-      return;
+    default: break;
   }
+  // The nine standard kinds; the fresh element already holds every other default (0, "").
+  r.Enabled = 1;
+  r.Visible = 1;
+  if (kind == K::Button || kind == K::Image) r.BmpFile = r.Title = kNone;
+  if (kind == K::Image) r.IcoHandle = kNone;
+  if (kind != K::Label && kind != K::Image) r.TabOrder = takeTab();
 }
 
 // Every entry of one control, then its eleven empty events: a control at a freed index
 // starts without the code of the one deleted before.
 void resetEventEntries(int formNumber, const QString& eventKey) {
   CiStringMap& code = project().EventCode;
-  const QString prefix = eventCodeKey(formNumber, eventKey, QStringLiteral("."));
-  for (const QString& key : code.keys())
-    if (key.startsWith(prefix, Qt::CaseInsensitive)) code.remove(key);
+  code.removeWithPrefix(eventCodeKey(formNumber, eventKey, QStringLiteral(".")));
   for (const char* e : kControlEvents) code.add(eventCodeKey(formNumber, eventKey, QLatin1String(e)), QString());
 }
 }  // namespace

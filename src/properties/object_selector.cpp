@@ -72,7 +72,7 @@ void PropertyGridPanel::SeleccionarObjetoCombo(const QString& entry) {
     window->ControlSel = nullptr;
     window->NameObjet = QStringLiteral("Form");
     const int n = window->number();
-    if (n >= 1 && n < project().FormRecs.size()) MostrarPropiedades(QStringLiteral("Form"), project().FormRecs[n].Name);
+    if (const FormRec* rec = formRecord(n)) MostrarPropiedades(QStringLiteral("Form"), rec->Name);
     return;
   }
   for (DesignControl* c : window->controls()) {

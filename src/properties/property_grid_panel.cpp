@@ -534,7 +534,7 @@ void PropertyGridPanel::showGeometry(const QString& key, const QString& property
   const QString prop = property.toLower();
   const bool across = prop == QLatin1String("left") || prop == QLatin1String("width");
   const double perPixel = across ? ScreenMetrics::twipsPerPixelX() : ScreenMetrics::twipsPerPixelY();
-  FormRec* rec = window->number() > 0 && window->number() < p.FormRecs.size() ? &p.FormRecs[window->number()] : nullptr;
+  FormRec* rec = formRecord(window->number());
 
   std::optional<QString> text;
   if (key == QLatin1String("Form")) {

@@ -18,11 +18,7 @@ bool ShownObject::sameObject(const ShownObject& o) const {
 
 bool ShownObject::exists() const { return window && formRec() && (isForm() || control); }
 
-FormRec* ShownObject::formRec() const {
-  ProjectState& p = project();
-  if (form < 1 || form >= p.FormRecs.size()) return nullptr;
-  return &p.FormRecs[form];
-}
+FormRec* ShownObject::formRec() const { return formRecord(form); }
 
 ControlRec* ShownObject::controlRec(ControlKind listKind) const {
   FormRec* rec = formRec();

@@ -186,8 +186,7 @@ void PropertyGridPanel::Boton3_Click() {
 // ---------------------------------------------------------------- application icon
 
 void PropertyGridPanel::Command2_Click(int index) {
-  ProjectState& p = project();
-  FormRec* first = p.FormRecs.size() > 1 ? &p.FormRecs[1] : nullptr;
+  FormRec* first = formRecord(1);
   if (index == 0) {
     const auto file = Dialogs::instance().openFile(QString(), QString(), QStringLiteral("Icon Files|*.ico"));
     if (!file || file->isEmpty()) return;
@@ -207,8 +206,8 @@ void PropertyGridPanel::Command2_Click(int index) {
 }
 
 void PropertyGridPanel::showAppIcon() {
-  const ProjectState& p = project();
-  const QString stored = p.FormRecs.size() > 1 ? p.FormRecs[1].IconApp : QString();
+  const FormRec* first = formRecord(1);
+  const QString stored = first ? first->IconApp : QString();
   if (stored.isEmpty() || stored == QLatin1String("(Default)")) {
     text1_->setText(QStringLiteral("(Default)"));
     image1_->setPixmap(iconPixmap(loadPicture(defaultIconPath())));

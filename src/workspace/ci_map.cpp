@@ -31,6 +31,11 @@ QString CiStringMap::value(const QString& key, const QString& fallback) const {
 
 bool CiStringMap::remove(const QString& key) { return items_.remove(fold(key)) > 0; }
 
+void CiStringMap::removeWithPrefix(const QString& prefix) {
+  const QString folded = fold(prefix);
+  items_.removeIf([&folded](const auto& item) { return item.key().startsWith(folded); });
+}
+
 void CiStringMap::clear() { items_.clear(); }
 
 QStringList CiStringMap::keys() const {

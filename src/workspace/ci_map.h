@@ -16,6 +16,8 @@ class CiStringMap {
   std::optional<QString> get(const QString& key) const;
   QString value(const QString& key, const QString& fallback = {}) const;
   bool remove(const QString& key);
+  // Removes every key that begins with `prefix` (without regard to case).
+  void removeWithPrefix(const QString& prefix);
   void clear();
   qsizetype size() const { return items_.size(); }
   bool isEmpty() const { return items_.isEmpty(); }

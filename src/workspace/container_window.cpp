@@ -28,10 +28,9 @@ QPointer<ContainerWindow>& containerSlot() {
 
 // Records the window's size in pixels in its form record, at position 0, 0.
 void recordGeometry(DesignWindow* window) {
-  ProjectState& s = project();
-  const int n = window->number();
-  if (n < 1 || n >= s.FormRecs.size()) return;
-  FormRec& rec = s.FormRecs[n];
+  FormRec* found = formRecord(window->number());
+  if (!found) return;
+  FormRec& rec = *found;
   rec.Height = static_cast<qint16>(ScreenMetrics::twipsToPixelsY(window->heightTwips()));
   rec.Width = static_cast<qint16>(ScreenMetrics::twipsToPixelsX(window->widthTwips()));
   rec.Left = 0;

@@ -30,11 +30,7 @@ int activeNumber() {
   return w ? w->number() : 0;
 }
 
-FormRec* activeRecord() {
-  const int n = activeNumber();
-  ProjectState& s = project();
-  return n >= 1 && n < s.FormRecs.size() ? &s.FormRecs[n] : nullptr;
-}
+FormRec* activeRecord() { return formRecord(activeNumber()); }
 
 // The key code and shift state of Ctrl+C, Ctrl+X and Ctrl+V, as the design surface passes them.
 constexpr qint16 kCtrl = 2;

@@ -64,6 +64,11 @@ std::optional<QString> GetEventCode(int formIndex, const QString& objName, const
   return s.EventCode.get(eventCodeKey(formIndex, objName, eventName));
 }
 
+FormRec* formRecord(int formNumber) {
+  ProjectState& s = state();
+  return formNumber >= 1 && formNumber < s.FormRecs.size() ? &s.FormRecs[formNumber] : nullptr;
+}
+
 QList<ControlRec>* controlRecs(FormRec& rec, ControlKind kind) {
   switch (kind) {
     case ControlKind::Button: return &rec.Buttons;

@@ -68,6 +68,9 @@ QString formsListText(const FormRec& rec);
 std::optional<QString> GetEventCode(int formIndex, const QString& objName, const QString& eventName);
 QString eventCodeKey(int formNumber, const QString& objName, const QString& eventName);
 
+// The record of form N; nullptr outside 1..the last slot.
+FormRec* formRecord(int formNumber);
+
 // The record list of a kind that keeps ControlRec elements; nullptr for the others.
 QList<ControlRec>* controlRecs(FormRec& rec, ControlKind kind);
 // The popup-menu items of form N, grown so that `popupIndex` exists.

@@ -17,6 +17,11 @@ TEST(CiStringMap, KeysIgnoreCaseAndTheFirstValueStays) {
   EXPECT_EQ(m.value("Form1.PopUpMnu1.OnPopUp"), "c");
   EXPECT_TRUE(m.remove("FORM1.popupmnu1.OnPopUp"));
   EXPECT_FALSE(m.get("Form1.PopUpMnu1.OnPopUp").has_value());
+  m.add("Form1.Button1.OnClick", "a");
+  m.add("Form1.Button10.OnClick", "b");
+  m.add("Form2.Button1.OnClick", "c");
+  m.removeWithPrefix("form1.BUTTON1.");
+  EXPECT_EQ(m.keys(), (QStringList{"Form1.Button10.OnClick", "Form2.Button1.OnClick"}));
 }
 
 TEST(ControlKeys, NamesAndKeysOfEveryKind) {
