@@ -1,7 +1,7 @@
 #include <benchmark/benchmark.h>
 
 #include "platform/program_folder.h"
-#include "workspace/data_files.h"
+#include "project/data_files.h"
 
 // Start-up reads the three data files; this keeps an eye on what that costs.
 static void BM_LoadDataFiles(benchmark::State& state) {

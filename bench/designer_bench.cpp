@@ -5,8 +5,8 @@
 #include "platform/program_folder.h"
 #include "platform/screen_metrics.h"
 #include "properties/property_grid_panel.h"
-#include "workspace/data_files.h"
-#include "workspace/project_state.h"
+#include "project/data_files.h"
+#include "project/project_state.h"
 
 namespace {
 // A fresh project with one design window and a property grid.

@@ -2,7 +2,7 @@
 
 #include "designer/design_hooks.h"
 #include "designer/design_window.h"
-#include "workspace/project_state.h"
+#include "project/project_state.h"
 
 namespace {
 DesignContextMenu::Runner& runner() {

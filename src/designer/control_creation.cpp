@@ -6,8 +6,8 @@
 #include "designer/design_hooks.h"
 #include "designer/design_window.h"
 #include "designer/user_names.h"
-#include "properties/grid_services.h"
-#include "workspace/project_state.h"
+#include "project/grid_services.h"
+#include "project/project_state.h"
 
 namespace {
 using K = ControlKind;

@@ -2,7 +2,7 @@
 #include <QList>
 #include <QPointer>
 
-#include "designer/control_kinds.h"
+#include "project/control_kinds.h"
 
 class DesignControl;
 class DesignWindow;

@@ -3,7 +3,7 @@
 #include <QPointer>
 #include <QWidget>
 
-#include "designer/control_kinds.h"
+#include "project/control_kinds.h"
 
 class DesignWindow;
 class UserControl1;

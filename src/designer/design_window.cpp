@@ -17,8 +17,8 @@
 #include "platform/cursor_service.h"
 #include "platform/dialogs.h"
 #include "platform/screen_metrics.h"
-#include "properties/grid_services.h"
-#include "workspace/project_state.h"
+#include "project/grid_services.h"
+#include "project/project_state.h"
 
 namespace {
 using K = ControlKind;

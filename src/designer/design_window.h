@@ -6,7 +6,7 @@
 #include <array>
 #include <memory>
 
-#include "designer/control_kinds.h"
+#include "project/control_kinds.h"
 #include "designer/crect.h"
 #include "designer/design_control.h"
 

@@ -4,7 +4,7 @@
 #include "designer/design_control.h"
 #include "designer/design_window.h"
 #include "platform/screen_metrics.h"
-#include "workspace/project_state.h"
+#include "project/project_state.h"
 
 namespace {
 constexpr double kGridStep = 10;

@@ -1,7 +1,7 @@
 #pragma once
 #include <QPixmap>
 
-#include "designer/control_kinds.h"
+#include "project/control_kinds.h"
 
 class QStyle;
 class QWidget;

@@ -8,8 +8,8 @@
 #include "designer/selection_handles.h"
 #include "platform/cursor_service.h"
 #include "platform/screen_metrics.h"
-#include "properties/grid_services.h"
-#include "workspace/project_state.h"
+#include "project/grid_services.h"
+#include "project/project_state.h"
 
 namespace {
 constexpr int kHandlePixels = 7;

@@ -6,7 +6,7 @@
 #include "designer/design_hooks.h"
 #include "designer/design_window.h"
 #include "platform/cursor_service.h"
-#include "workspace/project_state.h"
+#include "project/project_state.h"
 
 namespace {
 using K = ControlKind;

@@ -2,7 +2,7 @@
 
 #include "designer/design_control.h"
 #include "designer/design_window.h"
-#include "workspace/project_state.h"
+#include "project/project_state.h"
 
 bool userNameInUse(const QString& name) {
   const ProjectState& s = project();

@@ -1,7 +1,7 @@
 #pragma once
 #include <QString>
 
-#include "designer/control_kinds.h"
+#include "project/control_kinds.h"
 
 // Whether a user name is taken in the project: a form's name or a control's Tag on any
 // live design window, compared without regard to case.

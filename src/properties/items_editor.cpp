@@ -5,8 +5,8 @@
 #include <QPushButton>
 
 #include "designer/design_control.h"
-#include "workspace/data_files.h"
-#include "workspace/project_state.h"
+#include "project/data_files.h"
+#include "project/project_state.h"
 
 namespace {
 QFont arial8() {

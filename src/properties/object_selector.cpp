@@ -5,7 +5,7 @@
 #include "designer/design_control.h"
 #include "designer/design_window.h"
 #include "properties/property_grid_panel.h"
-#include "workspace/project_state.h"
+#include "project/project_state.h"
 
 namespace {
 const QString kEntryMark = QStringLiteral("   (");

@@ -3,7 +3,7 @@
 #include <array>
 
 #include "platform/cp1252.h"
-#include "workspace/data_files.h"
+#include "project/data_files.h"
 
 namespace marker {
 QChar charOf(int code) {

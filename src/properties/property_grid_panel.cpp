@@ -20,7 +20,7 @@
 #include "properties/property_entries.h"
 #include "properties/value_apply.h"
 #include "properties/value_display.h"
-#include "workspace/project_state.h"
+#include "project/project_state.h"
 
 namespace {
 // Row geometry in pixels: cells 22 high standing 21 apart, so neighbouring borders

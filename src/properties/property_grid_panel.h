@@ -4,7 +4,7 @@
 #include <QStringList>
 #include <QWidget>
 
-#include "properties/grid_services.h"
+#include "project/grid_services.h"
 #include "properties/items_editor.h"
 #include "properties/shown_object.h"
 

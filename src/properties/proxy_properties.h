@@ -4,7 +4,7 @@
 #include <QString>
 #include <optional>
 
-#include "designer/control_kinds.h"
+#include "project/control_kinds.h"
 
 class DesignControl;
 class DesignWindow;

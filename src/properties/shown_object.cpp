@@ -2,7 +2,7 @@
 
 #include "designer/design_control.h"
 #include "designer/design_window.h"
-#include "workspace/project_state.h"
+#include "project/project_state.h"
 
 namespace {
 template <typename T>

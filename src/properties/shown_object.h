@@ -3,8 +3,8 @@
 #include <QString>
 #include <optional>
 
-#include "designer/control_kinds.h"
-#include "workspace/project_records.h"
+#include "project/control_kinds.h"
+#include "project/project_records.h"
 
 class DesignControl;
 class DesignWindow;

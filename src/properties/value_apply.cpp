@@ -15,8 +15,8 @@
 #include "properties/proxy_properties.h"
 #include "properties/record_fields.h"
 #include "properties/shown_object.h"
-#include "workspace/project_state.h"
-#include "workspace/settings.h"
+#include "project/project_state.h"
+#include "project/settings.h"
 
 namespace {
 using K = ControlKind;

@@ -17,8 +17,8 @@
 #include "properties/property_grid_panel.h"
 #include "properties/proxy_properties.h"
 #include "properties/value_apply.h"
-#include "workspace/project_state.h"
-#include "workspace/settings.h"
+#include "project/project_state.h"
+#include "project/settings.h"
 
 namespace {
 const QString kPathSection = QStringLiteral("Path");

@@ -9,11 +9,11 @@
 #include "code/procedures_bar.h"
 #include "designer/design_window.h"
 #include "platform/screen_metrics.h"
-#include "properties/grid_services.h"
+#include "project/grid_services.h"
 #include "workspace/forms_bar.h"
 #include "workspace/main_window.h"
 #include "workspace/project_lifecycle.h"
-#include "workspace/project_state.h"
+#include "project/project_state.h"
 
 namespace {
 // Placement, in twips.

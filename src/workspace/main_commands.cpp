@@ -13,7 +13,7 @@
 #include "platform/dialogs.h"
 #include "platform/program_folder.h"
 #include "platform/shell.h"
-#include "properties/grid_services.h"
+#include "project/grid_services.h"
 #include "properties/items_editor.h"
 #include "properties/property_grid_panel.h"
 #include "workspace/container_window.h"
@@ -21,7 +21,7 @@
 #include "workspace/main_form_dialog.h"
 #include "workspace/main_window.h"
 #include "workspace/project_lifecycle.h"
-#include "workspace/project_state.h"
+#include "project/project_state.h"
 #include "workspace/toolboxes.h"
 
 namespace {

@@ -7,7 +7,7 @@
 #include <QPushButton>
 
 #include "workspace/main_window.h"
-#include "workspace/project_state.h"
+#include "project/project_state.h"
 
 namespace {
 QPointer<MainFormDialog>& slot() {

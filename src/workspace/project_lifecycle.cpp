@@ -6,14 +6,14 @@
 #include "designer/design_window.h"
 #include "platform/dialogs.h"
 #include "platform/screen_metrics.h"
-#include "properties/grid_services.h"
+#include "project/grid_services.h"
 #include "properties/items_editor.h"
 #include "properties/property_grid_panel.h"
 #include "workspace/container_window.h"
 #include "workspace/main_window.h"
 #include "workspace/project_files.h"
-#include "workspace/project_state.h"
-#include "workspace/settings.h"
+#include "project/project_state.h"
+#include "project/settings.h"
 
 namespace {
 constexpr int kMaxForms = 32767;

@@ -9,7 +9,7 @@
 #include "workspace/container_window.h"
 #include "workspace/main_window.h"
 #include "workspace/project_lifecycle.h"
-#include "workspace/project_state.h"
+#include "project/project_state.h"
 #include "workspace/tool_icons.h"
 
 const QList<ToolDef>& toolbarButtons() {

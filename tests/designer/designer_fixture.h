@@ -8,9 +8,9 @@
 #include "designer/design_hooks.h"
 #include "designer/design_window.h"
 #include "platform/cursor_service.h"
-#include "properties/grid_services.h"
+#include "project/grid_services.h"
 #include "support/test_env.h"
-#include "workspace/project_state.h"
+#include "project/project_state.h"
 
 // Records what the designer asks of the property grid.
 struct RecordingGrid : GridServices {

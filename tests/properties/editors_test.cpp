@@ -7,7 +7,7 @@
 #include "properties/items_editor.h"
 #include "properties/value_editors.h"
 #include "properties/proxy_properties.h"
-#include "workspace/settings.h"
+#include "project/settings.h"
 
 namespace {
 // A small picture file; returns its full path.

@@ -5,7 +5,7 @@
 #include "properties/property_entries.h"
 #include "properties/shown_object.h"
 #include "support/test_env.h"
-#include "workspace/data_files.h"
+#include "project/data_files.h"
 
 namespace {
 QString entry(const char* name, unsigned char markerByte, const QStringList& choices = {}) {

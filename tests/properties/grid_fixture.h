@@ -8,7 +8,7 @@
 #include "designer/designer_fixture.h"
 #include "properties/grid_hooks.h"
 #include "properties/property_grid_panel.h"
-#include "workspace/data_files.h"
+#include "project/data_files.h"
 
 // A design window with the shipped property lists and a properties panel that serves
 // the grid's entry points.

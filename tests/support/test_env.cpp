@@ -5,8 +5,8 @@
 
 #include "platform/program_folder.h"
 #include "platform/screen_metrics.h"
-#include "workspace/data_files.h"
-#include "workspace/project_state.h"
+#include "project/data_files.h"
+#include "project/project_state.h"
 
 void ProgramFolderTest::SetUp() {
   ASSERT_TRUE(dir_.isValid());

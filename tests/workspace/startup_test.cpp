@@ -4,7 +4,7 @@
 #include <QFile>
 
 #include "code/procedures_bar.h"
-#include "workspace/data_files.h"
+#include "project/data_files.h"
 #include "workspace/toolboxes.h"
 #include "workspace_fixture.h"
 

@@ -8,7 +8,7 @@
 #include "workspace/container_window.h"
 #include "workspace/forms_bar.h"
 #include "workspace/main_window.h"
-#include "workspace/project_state.h"
+#include "project/project_state.h"
 
 // A main window after its deferred start-up, in a temporary program folder.
 class WorkspaceTest : public ProgramFolderTest {

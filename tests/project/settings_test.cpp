@@ -2,8 +2,8 @@
 #include <gtest/gtest.h>
 
 #include "support/test_env.h"
-#include "workspace/project_state.h"
-#include "workspace/settings.h"
+#include "project/project_state.h"
+#include "project/settings.h"
 
 using SettingsTest = ProgramFolderTest;
 

@@ -8,7 +8,7 @@
 
 #include "platform/cp1252.h"
 #include "support/test_env.h"
-#include "workspace/data_files.h"
+#include "project/data_files.h"
 
 namespace {
 using namespace datamarks;

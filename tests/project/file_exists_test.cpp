@@ -1,7 +1,7 @@
 #include <QDir>
 
 #include "support/test_env.h"
-#include "workspace/file_exists.h"
+#include "project/file_exists.h"
 
 TEST_F(ProgramFolderTest, FileExistsCountsNormalFilesOnly) {
   writeFile(QStringLiteral("main.ftq"), "x");

@@ -2,7 +2,7 @@
 
 #include "platform/cp1252.h"
 #include "support/test_env.h"
-#include "workspace/data_files.h"
+#include "project/data_files.h"
 
 // Fixtures spell the separator bytes: < = 0x8D (opens a text), > = 0x8E (closes it),
 // | = 0x8C (closes a brace name), ` = 0x8F (a comma), # = 0x95 (a line break).

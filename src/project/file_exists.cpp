@@ -1,4 +1,4 @@
-#include "workspace/file_exists.h"
+#include "project/file_exists.h"
 
 #include <QDir>
 #include <QFileInfo>

@@ -1,4 +1,4 @@
-#include "workspace/project_state.h"
+#include "project/project_state.h"
 
 #include "platform/paths.h"
 #include "platform/program_folder.h"

@@ -1,4 +1,4 @@
-#include "workspace/settings.h"
+#include "project/settings.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -6,7 +6,7 @@
 #include "platform/ini_file.h"
 #include "platform/paths.h"
 #include "platform/program_folder.h"
-#include "workspace/project_state.h"
+#include "project/project_state.h"
 
 namespace {
 constexpr int kIniValueMax = 285;       // a 286-character buffer less its terminating zero

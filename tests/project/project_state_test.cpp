@@ -1,9 +1,9 @@
 #include <QRegularExpression>
 #include <gtest/gtest.h>
 
-#include "designer/control_kinds.h"
+#include "project/control_kinds.h"
 #include "support/test_env.h"
-#include "workspace/project_state.h"
+#include "project/project_state.h"
 
 using ProjectStateTest = ProgramFolderTest;
 

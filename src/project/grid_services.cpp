@@ -1,4 +1,4 @@
-#include "properties/grid_services.h"
+#include "project/grid_services.h"
 
 namespace {
 GridServices* gServices = nullptr;

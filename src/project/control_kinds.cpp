@@ -1,4 +1,4 @@
-#include "designer/control_kinds.h"
+#include "project/control_kinds.h"
 
 namespace {
 using K = ControlKind;

@@ -1,4 +1,4 @@
-#include "workspace/ci_map.h"
+#include "project/ci_map.h"
 
 #include <algorithm>
 #include <vector>

@@ -1,4 +1,4 @@
-#include "workspace/data_files.h"
+#include "project/data_files.h"
 
 #include <QFile>
 #include <QFileInfo>

@@ -4,10 +4,10 @@
 #include <QString>
 #include <optional>
 
-#include "designer/control_kinds.h"
-#include "menus/menu_store.h"
-#include "workspace/ci_map.h"
-#include "workspace/project_records.h"
+#include "project/control_kinds.h"
+#include "project/menu_store.h"
+#include "project/ci_map.h"
+#include "project/project_records.h"
 
 class DesignWindow;
 class ProceduresBar;

@@ -2,7 +2,7 @@
 #include <QString>
 #include <QStringList>
 
-#include "workspace/ci_map.h"
+#include "project/ci_map.h"
 
 // The language knowledge shipped in the program folder, loaded once at start-up.
 // Separator characters are those of the Windows-1252 bytes named below.
