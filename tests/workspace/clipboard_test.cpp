@@ -293,9 +293,11 @@ TEST_F(ClipboardTest, CutThenPasteRebuildsTheControlAtItsFreedIndexWithoutItsCod
   ctrl(first, Qt::Key_C);
   first->setCaption("Changed");
   rec().Buttons[1].Cursor = 9;
+  pasted->setTag("Form1Btn3");  // renamed: the name of index 3 is taken
   ctrl(first, Qt::Key_V);
   ASSERT_NE(w()->control(K::Button, 3), nullptr);
   EXPECT_EQ(w()->control(K::Button, 3)->caption(), "Form1Btn1");
+  EXPECT_EQ(w()->control(K::Button, 3)->tag(), "Form1Btn4");
   EXPECT_EQ(rec().Buttons[3].Cursor, 0);
 }
 
@@ -443,6 +445,9 @@ TEST_F(ClipboardTest, RecordsGoToTheFormOfTheWindowThatPastes) {
   ASSERT_EQ(rec(1).Buttons.size(), 3);
   EXPECT_EQ(rec(1).Buttons[2].Cursor, 2);
   EXPECT_EQ(rec(2).Buttons, secondFormButtons);
+  // Each design window has a clipboard of its own.
+  form(2)->m_bDesignMode = true;
+  ctrl(form(2), Qt::Key_V);
   EXPECT_EQ(form(2)->ubound(K::Button), 0);
 }
 
