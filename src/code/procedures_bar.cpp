@@ -57,6 +57,16 @@ void ProceduresBar::unloadButtons() {
   btncodigo_.resize(1);
 }
 
+void ProceduresBar::unloadButton(const QString& tag) {
+  for (int i = 1; i < btncodigo_.size(); ++i) {
+    QPushButton* button = btncodigo_[i].data();
+    if (!button || button->property("Tag").toString().compare(tag, Qt::CaseInsensitive) != 0) continue;
+    delete button;
+    while (btncodigo_.size() > 1 && !btncodigo_.last()) btncodigo_.removeLast();
+    return;
+  }
+}
+
 void ProceduresBar::setButtonTip(const QString& tag, const QString& tip) {
   for (int i = 0; i < btncodigo_.size(); ++i) {
     QPushButton* button = btncodigo_[i].data();

@@ -27,6 +27,8 @@ class ProceduresBar : public QFrame {
   void setButtonTip(const QString& tag, const QString& tip);
   // Unloads buttons 1..ubound.
   void unloadButtons();
+  // Unloads the button whose Tag is `tag` (its object's code is gone), if there is one.
+  void unloadButton(const QString& tag);
 
  private:
   QLabel* caption_ = nullptr;

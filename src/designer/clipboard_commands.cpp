@@ -1,11 +1,23 @@
 #include "designer/clipboard_commands.h"
 
+#include <QSet>
+
+#include "designer/control_defaults.h"
+#include "designer/control_snapshot.h"
+#include "designer/design_array.h"
+#include "designer/design_control.h"
+#include "designer/design_hooks.h"
 #include "designer/design_window.h"
+#include "designer/user_names.h"
 #include "platform/dialogs.h"
+#include "project/grid_services.h"
+#include "project/project_state.h"
 
 namespace {
+using K = ControlKind;
 constexpr qint16 kCtrl = 2;
 constexpr qint16 kKeyC = 67, kKeyV = 86, kKeyX = 88, kKeyDelete = 46;
+constexpr int kMaxIndex = 32767;
 
 ClipboardBackend gDefault;
 ClipboardBackend* gBackend = nullptr;
@@ -16,13 +28,181 @@ bool unlocked(DesignWindow& window) {
   Dialogs::instance().message(QStringLiteral("Need to Unblock controls before copy/cut/paste"));
   return false;
 }
+
+bool propertiesPanelShown() {
+  const auto& panel = designHooks().propertiesPanelVisible;
+  return !panel || panel();
+}
+
+// ---- names ----
+
+// The first free user name of the pasted control: the form's name, the paste prefix and
+// the index, or the next number that no object of the project uses.
+QString pasteUserName(const QString& formName, K kind, int index) {
+  const QString base = formName + pastePrefix(kind);
+  for (qint64 n = index;; ++n) {
+    const QString name = base + QString::number(n);
+    if (!userNameInUse(name)) return name;
+  }
+}
+
+// Every menu and popup item name of the project, folded for case.
+QSet<QString> itemNamesInUse() {
+  QSet<QString> names;
+  const ProjectState& s = project();
+  for (const auto& popups : s.PopupMenuStores)
+    for (const PopupMenuData& popup : popups)
+      for (const PopupItemRec& item : popup.Items) {
+        names.insert(item.Name.toCaseFolded());
+        for (const PopupSubItemRec& sub : item.SubItems) names.insert(sub.Name.toCaseFolded());
+      }
+  for (const MenuStore& menus : s.MenuStores) {
+    for (const MenuTopRec& top : menus.MenuTops) names.insert(top.Name.toCaseFolded());
+    for (const MenuItemRec& item : menus.MenuItems) names.insert(item.Name.toCaseFolded());
+  }
+  return names;
+}
+
+// A name like `name` that no item and no object uses: its trailing number counts on.
+QString freeItemName(const QString& name, QSet<QString>& taken) {
+  if (name.isEmpty()) return name;
+  const QString base = stripTrailingDigits(name);
+  bool ok = false;
+  qint64 n = name.mid(base.size()).toLongLong(&ok);
+  if (!ok) n = 1;
+  for (;;) {
+    const QString candidate = base + QString::number(++n);
+    if (taken.contains(candidate.toCaseFolded()) || userNameInUse(candidate)) continue;
+    taken.insert(candidate.toCaseFolded());
+    return candidate;
+  }
+}
+
+// The copied popup menu's items under new names: the item names are the objects of the
+// generated program and the keys of their code, so none may be shared.
+PopupMenuData renamedItems(PopupMenuData items) {
+  QSet<QString> taken = itemNamesInUse();
+  for (PopupItemRec& item : items.Items) {
+    item.Name = freeItemName(item.Name, taken);
+    for (PopupSubItemRec& sub : item.SubItems) sub.Name = freeItemName(sub.Name, taken);
+  }
+  return items;
+}
+
+// ---- delete ----
+
+// The names of a popup menu's items and sub-items, which key their code.
+QStringList itemNames(const PopupMenuData& popup) {
+  QStringList names;
+  for (const PopupItemRec& item : popup.Items) {
+    if (!item.Name.isEmpty()) names << item.Name;
+    for (const PopupSubItemRec& sub : item.SubItems)
+      if (!sub.Name.isEmpty()) names << sub.Name;
+  }
+  return names;
+}
+
+// Every code entry of the control goes, with its buttons on the procedures bar; a popup
+// menu's items go with it.
+void removeCode(int formNumber, const DesignControl& control) {
+  QStringList keys{control.eventKey()};
+  if (control.kind() == K::PopUpMenu) {
+    PopupMenuData& items = popupStore(formNumber, control.index());
+    keys += itemNames(items);
+    items = PopupMenuData{};
+  }
+  const auto& dropButton = designHooks().dropCodeButton;
+  for (const QString& key : keys) {
+    project().EventCode.removeWithPrefix(eventCodeKey(formNumber, key, QStringLiteral(".")));
+    if (dropButton) dropButton(formNumber, key);
+  }
+}
+
+void deleteControl(DesignWindow& window, DesignControl& control) {
+  const int formNumber = window.number();
+  removeCode(formNumber, control);
+  // The deleted control's own picture, so no later picture shares its handle.
+  if (FormRec* rec = formRecord(formNumber); rec && (control.kind() == K::Button || control.kind() == K::Image))
+    if (QList<ControlRec>* list = controlRecs(*rec, control.kind()); list && control.index() < list->size())
+      (*list)[control.index()].BmpFile.clear();
+  if (control.kind() == K::TransparentFrame) {
+    const DesignHooks& h = designHooks();
+    if (h.setTransparentFrameToolEnabled) h.setTransparentFrameToolEnabled(true);
+    if (h.setCopyPasteEnabled) h.setCopyPasteEnabled(true);
+  }
+  QuitarDelCombo(control.tag());
+  // The keys keep working on the window once the control is gone.
+  if (control.hasFocus()) window.setFocus();
+  control.hide();
+  window.designArray(control.kind()).unload(control.index());
+  markModified();
+}
+
+// ---- paste ----
+
+void pasteSnapshot(DesignWindow& window, const ControlSnapshot& clip) {
+  DesignArray& array = window.designArray(clip.kind);
+  const int n = array.ubound() + 1;
+  const int formNumber = window.number();
+  FormRec* rec = formRecord(formNumber);
+  if (!rec) return;
+  if (n > kMaxIndex) {
+    Dialogs::instance().message(QStringLiteral("Cannot paste: ") + rec->Name + QStringLiteral(" has no free index for another ") +
+                                QLatin1String(kindInfo(clip.kind).keyWord) + QLatin1Char('.'));
+    return;
+  }
+  window.ShowHandles(false);
+  window.NewControlName = pasteUserName(rec->Name, clip.kind, n);
+  writeRecord(*rec, formNumber, clip.kind, n, window.NextTabIndex);
+  writeCopiedRecord(clip, *rec, n);
+  if (clip.kind == K::PopUpMenu) popupStore(formNumber, n) = renamedItems(clip.popupItems);
+  resetEventEntries(formNumber, eventKey(clip.kind, n));
+
+  DesignControl* c = array.load(n);
+  if (!c) return;
+  c->moveTwips(0, 0, c->widthTwips(), c->heightTwips());
+  applyProperties(clip, *c);
+  c->setTag(window.NewControlName);
+  c->show();
+  if (const QString picture = pictureOf(clip); !picture.isEmpty() && picture != QLatin1String("(None)"))
+    if (const auto& sheet = designHooks().setProxyProperty) sheet(*c, QStringLiteral("Picture"), picture);
+  window.NameObjet = c->selectionKey();
+  window.IndexObjet = static_cast<qint16>(n);
+  window.ControlSel = c;
+  markModified();
+
+  // Settled as a drag that ends where it began: the handles stand around the new control.
+  window.BeginDrag(c);
+  window.cancelDrag();
+  window.setFocus();
+  MostrarPropiedades(window.NameObjet, c->tag());
+}
 }  // namespace
 
-// The clipboard itself (what is copied, deleted and pasted) comes with the control
-// clipboard; until then the keys are routed here and do nothing.
-void ClipboardBackend::copy(DesignWindow&) {}
-void ClipboardBackend::remove(DesignWindow&) {}
-void ClipboardBackend::paste(DesignWindow&) {}
+void ClipboardBackend::copy(DesignWindow& window) {
+  DesignControl* target = window.handleTarget();
+  window.clip = target ? std::make_shared<const ControlSnapshot>(takeSnapshot(*target, window.number())) : nullptr;
+}
+
+void ClipboardBackend::remove(DesignWindow& window) {
+  DesignControl* target = window.handleTarget();
+  if (window.dragState() != 0) window.cancelDrag();
+  window.ShowHandles(false);
+  if (target) deleteControl(window, *target);
+  window.NameObjet = QStringLiteral("Form");
+  if (const FormRec* rec = formRecord(window.number()); rec && propertiesPanelShown())
+    MostrarPropiedades(QStringLiteral("Form"), rec->Name);
+}
+
+void ClipboardBackend::paste(DesignWindow& window) {
+  // The snapshot stays alive through the paste whatever the window's clipboard does.
+  const std::shared_ptr<const ControlSnapshot> clip = window.clip;
+  if (!clip || !isPastable(clip->kind)) {
+    window.ShowHandles(false);
+    return;
+  }
+  pasteSnapshot(window, *clip);
+}
 
 void ClipboardBackend::install(ClipboardBackend* backend) { gBackend = backend; }
 ClipboardBackend& ClipboardBackend::installed() { return gBackend ? *gBackend : gDefault; }

@@ -18,12 +18,19 @@ void routeClipboardKeys(DesignWindow& window, qint16 keyCode, qint16 shift);
 // The transparent frame's keys: cut and delete only.
 void routeTransparentFrameKeys(DesignWindow& window, qint16 keyCode, qint16 shift);
 
-// The work behind the keys. The default does nothing yet; the clipboard proper replaces it.
+// The work behind the keys, on the control the window's handles stand around. The default
+// is the design window's own clipboard; tests of the key routing replace it.
 class ClipboardBackend {
  public:
   virtual ~ClipboardBackend() = default;
+  // Takes a snapshot of the control into the window's clipboard (none: the clipboard
+  // empties).
   virtual void copy(DesignWindow& window);
+  // Deletes the control: its proxy, its code, its procedures-bar button and its entry in
+  // the object selector go; the form becomes the selection.
   virtual void remove(DesignWindow& window);
+  // Builds a new control of the copied kind from the window's clipboard at the top-left
+  // corner, with the next free index, a fresh user name and record, no code, and selects it.
   virtual void paste(DesignWindow& window);
 
   // Not owned; nullptr restores the default.

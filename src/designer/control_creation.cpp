@@ -1,6 +1,7 @@
 // A left click on the design surface with a kind chosen in the toolbox creates a control.
 #include <limits>
 
+#include "designer/control_defaults.h"
 #include "designer/design_array.h"
 #include "designer/design_control.h"
 #include "designer/design_hooks.h"
@@ -26,8 +27,8 @@ T& freshElement(QList<T>& list, int n) {
   list[n] = T{};
   return list[n];
 }
+}  // namespace
 
-// The record a new control starts with; `tabIndex` is taken only by kinds with a tab order.
 void writeRecord(FormRec& rec, int formNumber, K kind, int n, qint16& nextTabIndex) {
   // The counter is 16-bit: at its top it stays there rather than turning negative.
   const auto takeTab = [&nextTabIndex] {
@@ -83,14 +84,11 @@ void writeRecord(FormRec& rec, int formNumber, K kind, int n, qint16& nextTabInd
   if (kind != K::Label && kind != K::Image) r.TabOrder = takeTab();
 }
 
-// Every entry of one control, then its eleven empty events: a control at a freed index
-// starts without the code of the one deleted before.
 void resetEventEntries(int formNumber, const QString& eventKey) {
   CiStringMap& code = project().EventCode;
   code.removeWithPrefix(eventCodeKey(formNumber, eventKey, QStringLiteral(".")));
   for (const char* e : kControlEvents) code.add(eventCodeKey(formNumber, eventKey, QLatin1String(e)), QString());
 }
-}  // namespace
 
 void DesignWindow::Form_MouseDown(int button, int /*shift*/, double x, double y) {
   OcultarEditores();

@@ -1,6 +1,9 @@
 #pragma once
+#include <QString>
+#include <QVariant>
 #include <functional>
 
+class DesignControl;
 class DesignWindow;
 
 // What the design windows ask of the main window, the container and the code window.
@@ -22,6 +25,15 @@ struct DesignHooks {
   std::function<bool()> propertiesPanelVisible;
   // Shows the code window on the current selection of FormActivo.
   std::function<void()> showCode;
+  // A deleted control's code is gone: its button on form N's procedures bar goes too.
+  // `key` is the control's event key, or the name of one of its popup-menu items.
+  std::function<void(int formNumber, const QString& key)> dropCodeButton;
+  // The proxy properties that the property grid keeps on a control and no record holds,
+  // by name: "BorderStyle", "Appearance", "BackColor", "ForeColor", "Font", "WordWrap",
+  // "Stretch"; "Picture" is set from a stored picture path. A name the control's kind
+  // lacks reads as an invalid QVariant and is not set.
+  std::function<QVariant(const DesignControl& control, const QString& name)> proxyProperty;
+  std::function<void(DesignControl& control, const QString& name, const QVariant& value)> setProxyProperty;
 
   // Context-menu commands that the main window owns. Unset: the designer's own
   // behaviour where it has one (copy, cut, paste, front, back, align), else nothing.

@@ -11,6 +11,7 @@
 #include "designer/design_control.h"
 
 class DesignArray;
+struct ControlSnapshot;
 class QLabel;
 class QMenu;
 class QMenuBar;
@@ -44,6 +45,8 @@ class DesignWindow : public QWidget {
   int WasMaximized = 0;
   // Number of child controls when the grid dots were last drawn (the form writer's Tag).
   QString Tag;
+  // This window's own clipboard: what its last Copy took; null when there is nothing to paste.
+  std::shared_ptr<const ControlSnapshot> clip;
 
   // The form number (the caption of the hidden label Numero).
   int number() const;

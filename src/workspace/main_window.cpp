@@ -24,6 +24,7 @@
 #include "properties/grid_hooks.h"
 #include "properties/items_editor.h"
 #include "properties/property_grid_panel.h"
+#include "properties/proxy_sheet.h"
 #include "workspace/container_window.h"
 #include "project/data_files.h"
 #include "workspace/forms_bar.h"
@@ -217,6 +218,12 @@ void MainWindow::installDesignHooks() {
   };
   h.propertiesPanelVisible = [this] { return !picture1_->isHidden(); };
   h.showCode = [this] { mnuCode_Click(); };
+  h.dropCodeButton = [](int formNumber, const QString& key) {
+    const auto& bars = project().FrmBarras;
+    if (formNumber >= 1 && formNumber < bars.size() && bars[formNumber]) bars[formNumber]->unloadButton(key);
+  };
+  h.proxyProperty = [](const DesignControl& c, const QString& name) { return proxySheetValue(c, name); };
+  h.setProxyProperty = [](DesignControl& c, const QString& name, const QVariant& v) { setProxySheetValue(c, name, v); };
   h.properties = [this] { mnuPropiedades_Click(); };
   h.publicDeclarations = [this] { mnuDeclare_Click(); };
   h.copy = [this] { mnuCopy_Click(); };
