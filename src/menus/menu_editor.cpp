@@ -25,7 +25,7 @@ void MenuEditor::Ok() {
     if (!noMenus) {
       fillMenuStore(menuStore(window->number()), list);
       ArmarMenuForm(*window);
-      window->setFocus();
+      focusTarget();
     }
     markModified();
   } else {
@@ -33,7 +33,7 @@ void MenuEditor::Ok() {
                                 Dialogs::Buttons::Ok, Dialogs::Icon::Warning);
   }
   s.Ocupado = 0;
-  close();
+  accept();
 }
 
 void MenuEditor::Example() {

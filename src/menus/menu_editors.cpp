@@ -17,8 +17,15 @@ void showEditor(QPointer<Editor>& editor, bool modal) {
   if (!editor) {
     DesignWindow* window = project().FormActivo.data();
     if (!window) return;
-    editor = new Editor(*window, window->window());
-    editor->setAttribute(Qt::WA_DeleteOnClose);
+    // Owned by the main window the design window sits in, so it outlives the design window.
+    QWidget* owner = window->window() == window ? nullptr : window->window();
+    editor = new Editor(*window, owner);
+    // Ok, Cancel, Escape and the close box all finish the editor; the next opening makes a new one.
+    Editor* self = editor;
+    QObject::connect(self, &QDialog::finished, self, [&editor, self] {
+      self->deleteLater();
+      if (editor == self) editor = nullptr;
+    });
     if (modal) editor->setWindowModality(Qt::ApplicationModal);
   }
   editor->show();

@@ -215,8 +215,14 @@ void MenuListEditor::Command1_Click(int index) {
 }
 
 void MenuListEditor::Cancel() {
-  close();
-  if (window_) window_->setFocus();
+  reject();
+  focusTarget();
+}
+
+void MenuListEditor::focusTarget() {
+  if (!window_) return;
+  window_->activateWindow();
+  window_->setFocus();
 }
 
 void MenuListEditor::appendExample(std::span<const ExampleLine> example) {

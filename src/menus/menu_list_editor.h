@@ -55,8 +55,7 @@ class MenuListEditor : public QDialog {
   virtual void Example() = 0;
   // Closes without storing; the design window gets the focus.
   void Cancel();
-  // Escape closes as the title bar does.
-  void reject() override { close(); }
+  void focusTarget();
 
   QPointer<DesignWindow> window_;
 

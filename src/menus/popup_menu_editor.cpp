@@ -30,7 +30,7 @@ void PopupMenuEditor::Ok() {
     fillPopupEntry(popupStore(window_->number(), index_), lines());
     markModified();
   }
-  close();
+  accept();
 }
 
 void PopupMenuEditor::Example() {
