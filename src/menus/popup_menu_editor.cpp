@@ -1,5 +1,6 @@
 #include "menus/popup_menu_editor.h"
 
+#include <QEvent>
 #include <QLineEdit>
 #include <QPushButton>
 
@@ -18,7 +19,8 @@ PopupMenuEditor::PopupMenuEditor(DesignWindow& window, QWidget* parent)
   subroutines_->setAutoDefault(false);
   tint(subroutines_, QColor(255, 255, 192));
   setTabOrder(Command1(ExampleCmd), subroutines_);
-  connect(subroutines_, &QPushButton::pressed, this, [this] { btns_MouseDown(0); });
+  // Any mouse button opens the code; the keyboard does not.
+  subroutines_->installEventFilter(this);
 
   const PopupMenuData* entry = popup_ ? &popupStore(window.number(), index_) : nullptr;
   if (entry && entry->hasItems()) listLines(popupEntryLines(*entry));
@@ -45,4 +47,9 @@ void PopupMenuEditor::btns_MouseDown(int) {
   if (!window_) return;
   project().PendingEvent = QStringLiteral("Form") + QString::number(window_->number()) + QLatin1Char('.') + Texto(1)->text();
   if (designHooks().showCode) designHooks().showCode();
+}
+
+bool PopupMenuEditor::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == subroutines_ && event->type() == QEvent::MouseButtonPress) btns_MouseDown(0);
+  return MenuListEditor::eventFilter(watched, event);
 }

@@ -19,6 +19,7 @@ class PopupMenuEditor : public MenuListEditor {
  protected:
   void Ok() override;
   void Example() override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
   QPointer<DesignControl> popup_;
