@@ -58,10 +58,11 @@ QString barTitle(const QString& caption) {
   return t.replace(QLatin1Char('&'), QStringLiteral("&&"));
 }
 
-// An item as its menu shows it: "-" is a separator line.
+// An item as its menu shows it: "-" is a separator line, which shows no text.
 void setItem(QAction* action, const MenuItemRec& item, int position) {
-  action->setText(item.Caption);
-  action->setSeparator(item.Caption == QLatin1String("-"));
+  const bool separator = item.Caption == QLatin1String("-");
+  action->setText(separator ? QString() : item.Caption);
+  action->setSeparator(separator);
   action->setData(position);
   action->setVisible(true);
 }
