@@ -41,6 +41,9 @@ struct ProjectState {
   CiStringMap EventCode;
   // Set by every change to the project, cleared by New, Open and a successful save.
   bool Modified = false;
+  // "Form" & N & "." & a popup item's name: the item whose OnClick procedure the code
+  // window opens on at its next load.
+  QString PendingEvent;
 
   // The lists grown to 0..count, keeping their elements.
   void resizeForms(int count);
