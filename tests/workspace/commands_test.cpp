@@ -118,7 +118,7 @@ TEST_F(WorkspaceTest, HelpOpensTheHelpFileOfTheProgramFolder) {
 TEST_F(WorkspaceTest, GridRenamesReachTheProceduresBarAndItsCloseBoxHidesThePanel) {
   ProceduresBar* bar = proceduresBar(1);
   ASSERT_NE(bar, nullptr);
-  QPushButton* button = bar->loadButton(1, "Form1", "Form");
+  QPushButton* button = bar->AddButtons("Form1", "Form1");
   gridHooks().setProceduresButtonTip(1, "form", "Main");
   gridHooks().setProceduresCaption(1, "Main  Procedures");
   EXPECT_EQ(button->toolTip(), "Main");
