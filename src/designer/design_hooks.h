@@ -1,4 +1,5 @@
 #pragma once
+#include <QString>
 #include <functional>
 
 class DesignWindow;
@@ -22,6 +23,14 @@ struct DesignHooks {
   std::function<bool()> propertiesPanelVisible;
   // Shows the code window on the current selection of FormActivo.
   std::function<void()> showCode;
+  // The procedures bar of form N (code editing). An object read from a form file with code
+  // gets its button: `item` empty, `tag` "Form" & N, kind & index or "PopupMnu" & n.
+  std::function<void(const QString& item, const QString& toolTip, const QString& tag, int formNumber)>
+      addProceduresButton;
+  // A menu-bar item read with code gets its button.
+  std::function<void(const QString& itemName, int formNumber)> addMenuItemButton;
+  // A deleted control's button goes (`tag` its event key, Button3, Images2 ...).
+  std::function<void(int formNumber, const QString& tag)> removeProceduresButton;
 
   // Context-menu commands that the main window owns. Unset: the designer's own
   // behaviour where it has one (copy, cut, paste, front, back, align), else nothing.

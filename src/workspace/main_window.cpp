@@ -14,6 +14,7 @@
 
 #include "code/code_windows.h"
 #include "code/procedures_bar.h"
+#include "code/procedures_entries.h"
 #include "designer/context_menu.h"
 #include "designer/design_hooks.h"
 #include "designer/design_window.h"
@@ -71,6 +72,7 @@ MainWindow::~MainWindow() {
   if (!closing_) MDIForm_Unload();
   resetDesignHooks();
   resetGridHooks();
+  setProceduresBarFactory({});
   if (gMainWindow == this) gMainWindow = nullptr;
 }
 
@@ -217,6 +219,12 @@ void MainWindow::installDesignHooks() {
   };
   h.propertiesPanelVisible = [this] { return !picture1_->isHidden(); };
   h.showCode = [this] { mnuCode_Click(); };
+  h.addProceduresButton = [](const QString& item, const QString& tip, const QString& tag, int form) {
+    AgregarABarra(item, tip, tag, form);
+  };
+  h.addMenuItemButton = [](const QString& name, int form) { PopBoockMarck1(name, form); };
+  h.removeProceduresButton = [](int form, const QString& tag) { removeProceduresButton(form, tag); };
+  setProceduresBarFactory([](int form) { return proceduresBar(form); });
   h.properties = [this] { mnuPropiedades_Click(); };
   h.publicDeclarations = [this] { mnuDeclare_Click(); };
   h.copy = [this] { mnuCopy_Click(); };
