@@ -54,7 +54,20 @@ CodeEditor::CodeEditor(QWidget* parent) : QsciScintilla(parent) {
   highlightMarker_ = markerDefine(Background);
   setMarkerBackgroundColor(QColor(0xDD, 0xDD, 0xDD), highlightMarker_);
   applyFonts();
-  connect(this, &QsciScintilla::textChanged, this, &CodeEditor::changed);
+  connect(this, &QsciScintilla::textChanged, this, [this] {
+    if (editing_ > 0) changedWhileEditing_ = true;
+    else emit changed();
+  });
+}
+
+template <typename Edit>
+void CodeEditor::edit(Edit&& run) {
+  if (editing_++ == 0) changedWhileEditing_ = false;
+  run();
+  if (--editing_ == 0 && changedWhileEditing_) {
+    changedWhileEditing_ = false;
+    emit changed();
+  }
 }
 
 bool CodeEditor::setLanguage(const QString& name) {
@@ -190,8 +203,10 @@ void CodeEditor::putSelectedText(const QString& text) {
   } else {
     getCursorPosition(&line, &col);
   }
-  replaceSelectedText(text);
-  setCursorPosition(line, col);
+  edit([&] {
+    replaceSelectedText(text);
+    setCursorPosition(line, col);
+  });
 }
 
 void CodeEditor::setHighlightedLine(int line) {
@@ -246,7 +261,7 @@ void CodeEditor::keyPressEvent(QKeyEvent* event) {
   else if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) ch = 13;
   else if (!event->text().isEmpty() && event->text()[0].isPrint()) ch = event->text()[0].unicode();
   if (ch) emit keyPressed(ch);
-  QsciScintilla::keyPressEvent(event);
+  edit([&] { QsciScintilla::keyPressEvent(event); });
 }
 
 void CodeEditor::mousePressEvent(QMouseEvent* event) {

@@ -73,6 +73,9 @@ class CodeEditor : public QsciScintilla {
 
  private:
   void applyFonts();
+  // Runs an edit and reports its change once the caret stands where the edit left it.
+  template <typename Edit>
+  void edit(Edit&& run);
   QString fontName_ = QStringLiteral("Courier New");
   int fontSize_ = 10;
   bool boldKeywords_ = false;
@@ -80,5 +83,7 @@ class CodeEditor : public QsciScintilla {
   int highlighted_ = -1;
   int highlightMarker_ = 0;
   bool swallow_ = false;
+  int editing_ = 0;
+  bool changedWhileEditing_ = false;
   QPointer<QDialog> find_;
 };
