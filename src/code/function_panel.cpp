@@ -8,6 +8,7 @@
 #include <QListWidget>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -47,6 +48,11 @@ FunctionPanel::FunctionPanel(CodeEditor* editor, QPlainTextEdit* help, QWidget* 
   tabs_ = new QTabWidget(this);
   tabs_->setObjectName(QStringLiteral("TabOrder"));
   tabs_->setGeometry(twips(120, 360, 3255, 5895));
+  // Three captions in a narrow panel.
+  QFont small = tabs_->tabBar()->font();
+  small.setPointSizeF(small.pointSizeF() * 0.85);
+  tabs_->tabBar()->setFont(small);
+  tabs_->tabBar()->setStyleSheet(QStringLiteral("QTabBar::tab { padding: 3px 5px; }"));
 
   for (int i = 0; i < 3; ++i) {
     lists_[i] = new QListWidget;
