@@ -250,9 +250,9 @@ TYPE_NAMES = ["QForm", "QButton", "QEdit", "QRichEdit", "QLabel", "QImage",
               "QPanel", "QGroupBox", "QScrollBar", "QTrackBar", "QGauge",
               "QStatusBar", "QTabControl", "QListView", "QStringGrid", "QFont",
               "QStringList", "QBitmap", "QImageList", "QRegistry", "QColorDialog",
-              "QFontDialog", "QOleContainer", "QGlassFrame", "INTEGER", "LONG",
-              "SHORT", "WORD", "DWORD", "BYTE", "SINGLE", "DOUBLE", "STRING",
-              "VARIANT"]
+              "QFontDialog", "QOleContainer", "QGlassFrame", "Integer", "Long",
+              "Short", "Word", "DWord", "Byte", "Single", "Double", "String",
+              "Variant"]
 
 # Section A: member lists. Keys are looked up lower-cased; the code window asks for
 # the design array names (popupmnu, image ...) and the examiner for the type names.

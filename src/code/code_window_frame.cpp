@@ -78,6 +78,7 @@ void CodeWindow::buildFrame() {
     b->setToolTip(QLatin1String(kTips[i]));
     b->setIcon(codeIcon(QLatin1String(kTips[i])));
     b->setAutoRaise(true);
+    b->setFocusPolicy(Qt::NoFocus);
     b->setGeometry(twips(kLefts[i], 40, 400, 350));
     connect(b, &QToolButton::clicked, this, [this, i] { BtnMenu_Click(i); });
     btnMenu_ << b;

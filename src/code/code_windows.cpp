@@ -1,6 +1,7 @@
 #include "code/code_windows.h"
 
 #include <QLineEdit>
+#include <QScreen>
 #include <QPointer>
 
 #include "code/code_editor.h"
@@ -23,6 +24,12 @@ QWidget* designOwner() {
 }
 
 void bringForward(QWidget* w) {
+  // A window shown for the first time opens over the middle of its owner.
+  if (!w->isVisible() && !w->testAttribute(Qt::WA_Moved)) {
+    const QWidget* owner = w->parentWidget();
+    const QRect area = owner ? owner->frameGeometry() : w->screen()->availableGeometry();
+    w->move(area.center() - QPoint(w->width() / 2, w->height() / 2));
+  }
   w->show();
   w->raise();
   w->activateWindow();
@@ -66,7 +73,9 @@ QsciScintilla* EditorPublic() { return loadDeclarations(nullptr)->EditorPublic()
 QsciScintilla* Editor() { return loadCodeWindow()->Editor(); }
 
 void showCodeWindow() {
-  bringForward(loadCodeWindow());
+  CodeWindow* w = loadCodeWindow();
+  bringForward(w);
+  w->Editor()->setFocus();
 }
 
 void showDeclarationsWindow(QWidget* owner) {

@@ -36,6 +36,7 @@ DeclarationsWindow::DeclarationsWindow(QWidget* parent) : QWidget(parent, Qt::Wi
     b->setToolTip(QLatin1String(kTips[i]));
     b->setIcon(codeIcon(QLatin1String(kTips[i])));
     b->setAutoRaise(true);
+    b->setFocusPolicy(Qt::NoFocus);
     b->setGeometry(px(kLefts[i]), py(40), px(400), py(350));
     connect(b, &QToolButton::clicked, this, [this, i] { BtnMenu_Click(i + 2); });
     buttons_ << b;
