@@ -17,6 +17,7 @@
 #include "code/editor_language.h"
 #include "code/function_panel.h"
 #include "code/popup_menus.h"
+#include "code/window_parts.h"
 #include "platform/dialogs.h"
 #include "platform/program_folder.h"
 #include "platform/screen_metrics.h"
@@ -27,9 +28,6 @@
 // the function panel, the caret-line marker and the settings the frame keeps.
 
 namespace {
-int px(int twips) { return ScreenMetrics::twipsToPixelsX(twips); }
-int py(int twips) { return ScreenMetrics::twipsToPixelsY(twips); }
-QRect twips(int l, int t, int w, int h) { return QRect(px(l), py(t), px(w), py(h)); }
 
 constexpr int kBarHeight = 450;
 constexpr int kPanelWidth = 3405;
@@ -43,10 +41,9 @@ const char* const kTips[] = {"Open Code", "Save Code", "Cut", "Copy", "Paste", "
 const int kLefts[] = {120, 540, 1200, 1600, 2000, 2700, 3110, 3810, 4520, 4940, 5350};
 const int kSeparators[] = {1080, 2520, 3630, 4350};
 // Context-menu captions and the toolbar action each runs (-1: none).
-const std::pair<const char*, int> kMenu[] = {
-    {"UnDo", 5}, {"ReDo", 6}, {"-", -1}, {"Copy", 3}, {"Cut", 2}, {"Paste", 4}, {"-", -1}, {"Search", 7},
-    {"-", -1}, {"Public Declarations", 8}, {"Functions and Examples", 9}, {"Objets Properties", 10}, {"-", -1},
-    {"Help", -1}};
+const QStringList kMenuCaptions = {"UnDo", "ReDo", "-", "Copy", "Cut", "Paste", "-", "Search", "-",
+                                   "Public Declarations", "Functions and Examples", "Objets Properties", "-", "Help"};
+const int kMenuActions[] = {5, 6, -1, 3, 2, 4, -1, 7, -1, 8, 9, 10, -1, -1};
 
 bool gTabChanged = false;  // the first tab change after start-up only sets this
 
@@ -73,16 +70,8 @@ QPushButton* CodeWindow::BtnFrm(int index) const { return index == 0 ? ok_ : ind
 
 void CodeWindow::buildFrame() {
   barra_ = new ToolStrip(this);
-  for (int i = 0; i < 11; ++i) {
-    auto* b = new QToolButton(barra_);
-    b->setToolTip(QLatin1String(kTips[i]));
-    b->setIcon(codeIcon(QLatin1String(kTips[i])));
-    b->setAutoRaise(true);
-    b->setFocusPolicy(Qt::NoFocus);
-    b->setGeometry(twips(kLefts[i], 40, 400, 350));
-    connect(b, &QToolButton::clicked, this, [this, i] { BtnMenu_Click(i); });
-    btnMenu_ << b;
-  }
+  for (int i = 0; i < 11; ++i)
+    btnMenu_ << addToolButton(barra_, QLatin1String(kTips[i]), kLefts[i], [this, i] { BtnMenu_Click(i); });
   events_ = new QComboBox(this);
   events_->setObjectName(QStringLiteral("Events"));
   connect(events_, &QComboBox::activated, this, &CodeWindow::Events_Click);
@@ -109,10 +98,7 @@ void CodeWindow::buildFrame() {
   connect(cancel_, &QPushButton::clicked, this, [this] { BtnFrm_Click(1); });
 
   pop_ = new QMenu(this);
-  for (int i = 0; i < 14; ++i) {
-    if (kMenu[i].first == std::string_view("-")) pop_->addSeparator();
-    else connect(pop_->addAction(QLatin1String(kMenu[i].first)), &QAction::triggered, this, [this, i] { mnu_Click(i); });
-  }
+  fillMenu(pop_, kMenuCaptions, [this](int i) { mnu_Click(i); });
   pophelp_ = new QMenu(this);
   connect(pophelp_->addAction(QStringLiteral("Copy")), &QAction::triggered, help_, &QPlainTextEdit::copy);
   connect(editor_, &CodeEditor::mouseDown, this, [this](int button, const QPoint& at) {
@@ -159,16 +145,16 @@ void CodeWindow::Form_Resize() {
   const int w = cw + kFrameWidth;
   const int h = ch + kFrameHeight;
   barra_->setGeometry(0, 0, width(), py(kBarHeight));
-  panel_->setGeometry(twips(cw - kPanelWidth, kBarHeight, kPanelWidth, ch - kBarHeight));
+  panel_->setGeometry(twipsRect(cw - kPanelWidth, kBarHeight, kPanelWidth, ch - kBarHeight));
   const int eventsWidth = panel_->isHidden() ? w - 120 : w - kPanelWidth - 120;
   if (eventsWidth > 0) events_->setGeometry(0, py(kBarHeight), px(eventsWidth), events_->sizeHint().height());
   panel_->setTabHeight(h - 2000);
   const int helpTop = h - kHelpHeight;
-  wndEdit_->setGeometry(twips(0, helpTop, w, kHelpHeight));
+  wndEdit_->setGeometry(twipsRect(0, helpTop, w, kHelpHeight));
   ok_->move(px(w - 1350), py(helpTop + 1200));
   cancel_->move(ok_->x() - cancel_->width() - px(200), py(helpTop + 1200));
   const int helpWidth = w - kPanelWidth - 140;
-  if (helpWidth > 0) help_->setGeometry(twips(10, 0, helpWidth, 1575));
+  if (helpWidth > 0) help_->setGeometry(twipsRect(10, 0, helpWidth, 1575));
   placeEditor();
   panel_->raise();
   ok_->raise();
@@ -268,7 +254,7 @@ void CodeWindow::mnu_Click(int index) {
     Shell::instance().open(ProgramFolder::file(QStringLiteral("Tarvelle.chm")));
     return;
   }
-  if (index >= 0 && index < 14 && kMenu[index].second >= 0) BtnMenu_Click(kMenu[index].second);
+  if (index >= 0 && index < 14 && kMenuActions[index] >= 0) BtnMenu_Click(kMenuActions[index]);
 }
 
 void CodeWindow::Editor_SelChange() {

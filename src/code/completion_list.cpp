@@ -8,6 +8,7 @@
 
 #include "code/code_editor.h"
 #include "code/sorted_list.h"
+#include "code/window_parts.h"
 #include "designer/design_window.h"
 #include "platform/screen_metrics.h"
 
@@ -18,8 +19,6 @@ constexpr int kBelowCaret = 285;    // twips from the caret's top to the frame's
 constexpr int kShadowOffset = 45;   // twips
 const QChar kEntrySeparator(0x2022);
 
-int px(int twips) { return ScreenMetrics::twipsToPixelsX(twips); }
-int py(int twips) { return ScreenMetrics::twipsToPixelsY(twips); }
 }  // namespace
 
 CompletionList::CompletionList(CodeEditor* editor, QWidget* host, CompletionSource source)

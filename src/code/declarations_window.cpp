@@ -10,20 +10,18 @@
 #include "code/completion_list.h"
 #include "code/editor_language.h"
 #include "code/popup_menus.h"
+#include "code/window_parts.h"
 #include "designer/design_window.h"
 #include "platform/dialogs.h"
 #include "platform/screen_metrics.h"
 #include "project/project_state.h"
 
 namespace {
-int px(int twips) { return ScreenMetrics::twipsToPixelsX(twips); }
-int py(int twips) { return ScreenMetrics::twipsToPixelsY(twips); }
-
 const char* const kTips[] = {"Cut", "Copy", "Paste", "UnDo", "ReDo", "Find"};
 const int kLefts[] = {120, 525, 915, 1620, 2025, 2730};
 // Context-menu entries and the toolbar index each runs (-1: a separator).
-const std::pair<const char*, int> kPopItems[] = {{"UnDo", 5}, {"ReDo", 6}, {"-", -1}, {"Copy", 3},
-                                                 {"Cut", 2},  {"Paste", 4}, {"-", -1}, {"Find", 7}};
+const QStringList kPopCaptions = {"UnDo", "ReDo", "-", "Copy", "Cut", "Paste", "-", "Find"};
+const int kPopActions[] = {5, 6, -1, 3, 2, 4, -1, 7};
 }  // namespace
 
 DeclarationsWindow::DeclarationsWindow(QWidget* parent) : QWidget(parent, Qt::Window) {
@@ -31,16 +29,8 @@ DeclarationsWindow::DeclarationsWindow(QWidget* parent) : QWidget(parent, Qt::Wi
   setWindowTitle(QStringLiteral("Public Declarations - Tarvelle -"));
   barra_ = new QWidget(this);
   barra_->setGeometry(0, 0, px(8220), py(450));
-  for (int i = 0; i < 6; ++i) {
-    auto* b = new QToolButton(barra_);
-    b->setToolTip(QLatin1String(kTips[i]));
-    b->setIcon(codeIcon(QLatin1String(kTips[i])));
-    b->setAutoRaise(true);
-    b->setFocusPolicy(Qt::NoFocus);
-    b->setGeometry(px(kLefts[i]), py(40), px(400), py(350));
-    connect(b, &QToolButton::clicked, this, [this, i] { BtnMenu_Click(i + 2); });
-    buttons_ << b;
-  }
+  for (int i = 0; i < 6; ++i)
+    buttons_ << addToolButton(barra_, QLatin1String(kTips[i]), kLefts[i], [this, i] { BtnMenu_Click(i + 2); });
   editor_ = new CodeEditor(this);
   editor_->setObjectName(QStringLiteral("EditorPublic"));
   editor_->setGeometry(0, py(480), px(8200), py(5895));
@@ -50,14 +40,7 @@ DeclarationsWindow::DeclarationsWindow(QWidget* parent) : QWidget(parent, Qt::Wi
   connect(ok_, &QPushButton::clicked, this, [this] { Command1_Click(0); });
   connect(cancel_, &QPushButton::clicked, this, [this] { Command1_Click(1); });
   pop_ = new QMenu(this);
-  for (int i = 0; i < 8; ++i) {
-    if (kPopItems[i].second < 0) {
-      pop_->addSeparator();
-      continue;
-    }
-    connect(pop_->addAction(QLatin1String(kPopItems[i].first)), &QAction::triggered, this,
-            [this, i] { popItem_Click(i); });
-  }
+  fillMenu(pop_, kPopCaptions, [this](int i) { popItem_Click(i); });
   connect(editor_, &CodeEditor::mouseDown, this, [this](int button, const QPoint& at) {
     if (button == 2) runPopup(*pop_, at);
   });
@@ -126,7 +109,7 @@ void DeclarationsWindow::BtnMenu_Click(int index) {
 }
 
 void DeclarationsWindow::popItem_Click(int index) {
-  if (index >= 0 && index < 8 && kPopItems[index].second >= 0) BtnMenu_Click(kPopItems[index].second);
+  if (index >= 0 && index < 8 && kPopActions[index] >= 0) BtnMenu_Click(kPopActions[index]);
 }
 
 void DeclarationsWindow::Form_Resize() {

@@ -16,16 +16,12 @@
 #include "code/code_editor.h"
 #include "code/code_icons.h"
 #include "code/sorted_list.h"
+#include "code/window_parts.h"
 #include "code/text_fields.h"
 #include "platform/screen_metrics.h"
 #include "project/data_files.h"
 
 namespace {
-QRect twips(int l, int t, int w, int h) {
-  return QRect(ScreenMetrics::twipsToPixelsX(l), ScreenMetrics::twipsToPixelsY(t), ScreenMetrics::twipsToPixelsX(w),
-               ScreenMetrics::twipsToPixelsY(h));
-}
-
 // The names of a "*"-joined field: the text before the first "*" and empty pieces skipped.
 QStringList starPieces(const QString& field) {
   QStringList pieces = field.split(QLatin1Char('*'));
@@ -39,15 +35,15 @@ FunctionPanel::FunctionPanel(CodeEditor* editor, QPlainTextEdit* help, QWidget* 
     : QWidget(parent), editor_(editor), help_(help) {
   setObjectName(QStringLiteral("WndFunc"));
   title_ = new QLabel(QStringLiteral(" Functions..."), this);
-  title_->setGeometry(twips(120, 0, 3240, 255));
+  title_->setGeometry(twipsRect(120, 0, 3240, 255));
   close_ = new QToolButton(this);
   close_->setIcon(codeIcon(QStringLiteral("Close")));
   close_->setAutoRaise(true);
-  close_->setGeometry(twips(3120, 25, 220, 210));
+  close_->setGeometry(twipsRect(3120, 25, 220, 210));
   connect(close_, &QToolButton::clicked, this, &FunctionPanel::closeClicked);
   tabs_ = new QTabWidget(this);
   tabs_->setObjectName(QStringLiteral("TabOrder"));
-  tabs_->setGeometry(twips(120, 360, 3255, 5895));
+  tabs_->setGeometry(twipsRect(120, 360, 3255, 5895));
   // Three captions in a narrow panel.
   QFont small = tabs_->tabBar()->font();
   small.setPointSizeF(small.pointSizeF() * 0.85);

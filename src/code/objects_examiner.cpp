@@ -6,15 +6,11 @@
 #include <QPlainTextEdit>
 
 #include "code/sorted_list.h"
+#include "code/window_parts.h"
 #include "platform/screen_metrics.h"
 #include "project/data_files.h"
 
 namespace {
-QRect twips(int l, int t, int w, int h) {
-  return QRect(ScreenMetrics::twipsToPixelsX(l), ScreenMetrics::twipsToPixelsY(t), ScreenMetrics::twipsToPixelsX(w),
-               ScreenMetrics::twipsToPixelsY(h));
-}
-
 struct MemberKeyRow {
   const char* type;    // "" for any type
   const char* member;  // "" for any member
@@ -32,17 +28,17 @@ ObjectsExaminer::ObjectsExaminer(QWidget* parent) : QWidget(parent) {
   setObjectName(QStringLiteral("FormViewObjects"));
   setWindowTitle(QStringLiteral("Objects Examiner"));
   setFixedSize(ScreenMetrics::twipsToPixelsX(8505), ScreenMetrics::twipsToPixelsY(5070));
-  (new QLabel(QStringLiteral("Select an Object"), this))->setGeometry(twips(120, 120, 2535, 255));
+  (new QLabel(QStringLiteral("Select an Object"), this))->setGeometry(twipsRect(120, 120, 2535, 255));
   text1_ = new QLineEdit(this);
-  text1_->setGeometry(twips(120, 360, 2535, 285));
+  text1_->setGeometry(twipsRect(120, 360, 2535, 285));
   lista_ = new QListWidget(this);
-  lista_->setGeometry(twips(120, 680, 2535, 4260));
-  (new QLabel(QStringLiteral("Properties, Methods and Events"), this))->setGeometry(twips(2760, 120, 3375, 255));
+  lista_->setGeometry(twipsRect(120, 680, 2535, 4260));
+  (new QLabel(QStringLiteral("Properties, Methods and Events"), this))->setGeometry(twipsRect(2760, 120, 3375, 255));
   listaPro_ = new QListWidget(this);
-  listaPro_->setGeometry(twips(2760, 360, 5655, 2160));
+  listaPro_->setGeometry(twipsRect(2760, 360, 5655, 2160));
   editor_ = new QPlainTextEdit(this);
   editor_->setReadOnly(true);
-  editor_->setGeometry(twips(2760, 2640, 5655, 2295));
+  editor_->setGeometry(twipsRect(2760, 2640, 5655, 2295));
   connect(lista_, &QListWidget::currentRowChanged, this, [this](int row) {
     if (row >= 0) Lista_Click();
   });

@@ -9,6 +9,7 @@
 #include "code/code_icons.h"
 #include "code/code_windows.h"
 #include "code/popup_menus.h"
+#include "code/window_parts.h"
 #include "designer/design_window.h"
 #include "platform/screen_metrics.h"
 #include "project/event_vocabulary.h"
@@ -24,10 +25,7 @@ constexpr int kRowGap = 10;           // twips between rows
 constexpr int kWrapMargin = 500;      // twips kept free at the right
 const QString kDeclarations = QStringLiteral("Public Declarations");
 
-QRect toPixels(const QRect& t) {
-  return QRect(ScreenMetrics::twipsToPixelsX(t.x()), ScreenMetrics::twipsToPixelsY(t.y()),
-               ScreenMetrics::twipsToPixelsX(t.width()), ScreenMetrics::twipsToPixelsY(t.height()));
-}
+QRect toPixels(const QRect& t) { return twipsRect(t); }
 
 bool isFormTag(const QString& tag) { return tag.contains(QLatin1String("form"), Qt::CaseInsensitive); }
 
