@@ -1,6 +1,8 @@
 #include <QApplication>
 #include <benchmark/benchmark.h>
 
+#include <memory>
+
 #include "designer/design_window.h"
 #include "platform/program_folder.h"
 #include "platform/screen_metrics.h"
@@ -37,6 +39,13 @@ struct Bench {
   DesignWindow* window = nullptr;
 };
 
+// Closing the project is no part of placing: it is left out of the time.
+void closeUntimed(benchmark::State& state, std::unique_ptr<Bench>& bench) {
+  state.PauseTiming();
+  bench.reset();
+  state.ResumeTiming();
+}
+
 // The time per control placed, beside the time per run.
 void countControls(benchmark::State& state, int controls) {
   state.counters["per_control"] = benchmark::Counter(
@@ -47,25 +56,46 @@ void countControls(benchmark::State& state, int controls) {
 // Placing controls one after another, as a user fills a busy form.
 static void BM_PlaceControls(benchmark::State& state) {
   for (auto _ : state) {
-    Bench b;
-    for (int i = 0; i < state.range(0); ++i) b.place(i % 2 ? "Label" : "Button", i);
-    benchmark::DoNotOptimize(b.window->controls().size());
+    auto b = std::make_unique<Bench>();
+    for (int i = 0; i < state.range(0); ++i) b->place(i % 2 ? "Label" : "Button", i);
+    benchmark::DoNotOptimize(b->window->controls().size());
+    closeUntimed(state, b);
   }
   countControls(state, int(state.range(0)));
 }
 BENCHMARK(BM_PlaceControls)->Arg(50)->Arg(200)->Arg(1000)->Arg(5000)->Unit(benchmark::kMillisecond);
+
+// The same with the properties panel open, which shows each new control and lists it in
+// its object selector, as the program does.
+static void BM_PlaceControlsShownInGrid(benchmark::State& state) {
+  for (auto _ : state) {
+    auto b = std::make_unique<Bench>();
+    auto panel = std::make_unique<PropertyGridPanel>();
+    LlenarComboObjetos(1);
+    for (int i = 0; i < state.range(0); ++i) b->place(i % 2 ? "Label" : "Button", i);
+    benchmark::DoNotOptimize(b->window->controls().size());
+    state.PauseTiming();
+    panel.reset();
+    gridState() = GridState{};
+    state.ResumeTiming();
+    closeUntimed(state, b);
+  }
+  countControls(state, int(state.range(0)));
+}
+BENCHMARK(BM_PlaceControlsShownInGrid)->Arg(50)->Arg(1000)->Arg(5000)->Unit(benchmark::kMillisecond);
 
 // Filling many forms of one project, the shape of a large project being opened.
 static void BM_PlaceOnManyForms(benchmark::State& state) {
   const int forms = int(state.range(0));
   const int perForm = int(state.range(1));
   for (auto _ : state) {
-    Bench b(forms);
-    for (DesignWindow* w : b.windows) {
+    auto b = std::make_unique<Bench>(forms);
+    for (DesignWindow* w : b->windows) {
       project().FormActivo = w;
-      for (int i = 0; i < perForm; ++i) b.place(w, i % 2 ? "Label" : "Button", i);
+      for (int i = 0; i < perForm; ++i) b->place(w, i % 2 ? "Label" : "Button", i);
     }
-    benchmark::DoNotOptimize(b.windows.last()->controls().size());
+    benchmark::DoNotOptimize(b->windows.last()->controls().size());
+    closeUntimed(state, b);
   }
   countControls(state, forms * perForm);
 }

@@ -45,6 +45,9 @@ class DesignWindow : public QWidget {
   // Number of child controls when the grid dots were last drawn (the form writer's Tag).
   QString Tag;
 
+  // Holds the form's name among the project's user names (setFormName names a form).
+  void holdFormName(const QString& name) { formName_.hold(name); }
+
   // The form number (the caption of the hidden label Numero).
   int number() const;
   QLabel* Numero() const { return numero_; }
@@ -162,6 +165,8 @@ class DesignWindow : public QWidget {
   void Form_Load();
   void SetupHandles();
   void DrawDragRect(bool visible);
+  // The handles over every control, in handle order.
+  void raiseHandles();
   void endDrag();
   bool createControl(ControlKind kind, double x, double y);
   void deselect();
@@ -174,6 +179,7 @@ class DesignWindow : public QWidget {
   void retargetOrHide(DesignControl* control, bool showHandles);
 
   QLabel* numero_ = nullptr;
+  UserNameClaim formName_;
   QMenuBar* menuBar_ = nullptr;
   QMenu* mnuBar_ = nullptr;
   QList<QAction*> items_;

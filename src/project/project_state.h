@@ -39,6 +39,9 @@ struct ProjectState {
   qint16 OptionValueByCode = 0;
   qint16 CheckValueByCode = 0;
   CiStringMap EventCode;
+  // The user names in use: the name of every form with a design window and the Tag of
+  // every control on one. Those windows and controls hold their names here themselves.
+  CiNameSet UserNames;
   // Set by every change to the project, cleared by New, Open and a successful save.
   bool Modified = false;
 
