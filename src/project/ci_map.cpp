@@ -4,6 +4,19 @@
 #include <atomic>
 #include <vector>
 
+QString foldCase(const QString& text) {
+  // The program's own keys are plain ASCII, where folding is A-Z to a-z; the library's
+  // folding costs a table look-up for every character, and every control placed folds
+  // a dozen keys.
+  QString out = text;
+  for (qsizetype i = 0; i < out.size(); ++i) {
+    const char16_t c = out.at(i).unicode();
+    if (c >= 0x80) return text.toCaseFolded();
+    if (c >= u'A' && c <= u'Z') out[i] = QChar(char16_t(c + (u'a' - u'A')));
+  }
+  return out;
+}
+
 bool CiStringMap::add(const QString& key, const QString& value) {
   const QString k = fold(key);
   if (items_.contains(k)) return false;
@@ -78,10 +91,10 @@ quint64 newGeneration() {
 
 CiNameSet::CiNameSet() : generation_(newGeneration()) {}
 
-void CiNameSet::add(const QString& name) { ++counts_[name.toCaseFolded()]; }
+void CiNameSet::add(const QString& name) { ++counts_[foldCase(name)]; }
 
 void CiNameSet::remove(const QString& name) {
-  const auto it = counts_.find(name.toCaseFolded());
+  const auto it = counts_.find(foldCase(name));
   if (it == counts_.end()) return;
   if (--*it == 0) counts_.erase(it);
 }

@@ -5,6 +5,9 @@
 #include <optional>
 #include <set>
 
+// The key two strings share when they differ only in case (Unicode simple case folding).
+QString foldCase(const QString& text);
+
 // A string map whose keys compare without regard to case. Adding a key that is present
 // fails and keeps the present value, as the program's collections always did.
 class CiStringMap {
@@ -28,7 +31,7 @@ class CiStringMap {
   QStringList keys() const;
 
  private:
-  static QString fold(const QString& key) { return key.toCaseFolded(); }
+  static QString fold(const QString& key) { return foldCase(key); }
   struct Item {
     QString key;
     QString value;
@@ -51,8 +54,8 @@ class CiNameSet {
   void add(const QString& name);
   // Lets go of one holder of the name; nothing when the name is not in the set.
   void remove(const QString& name);
-  bool contains(const QString& name) const { return counts_.contains(name.toCaseFolded()); }
-  int count(const QString& name) const { return counts_.value(name.toCaseFolded()); }
+  bool contains(const QString& name) const { return counts_.contains(foldCase(name)); }
+  int count(const QString& name) const { return counts_.value(foldCase(name)); }
   void clear();
   quint64 generation() const { return generation_; }
 

@@ -24,6 +24,15 @@ TEST(CiStringMap, KeysIgnoreCaseAndTheFirstValueStays) {
   EXPECT_EQ(m.keys(), (QStringList{"Form1.Button10.OnClick", "Form2.Button1.OnClick"}));
 }
 
+TEST(CiStringMap, FoldingIsTheLibrarysCaseFolding) {
+  for (const QString& s : {QString("Form1.Button1.OnClick"), QString("a@Z[`{~_09"), QString(""), QString("Form1.ÄRGER1"),
+                           QString("İSTANBUL"), QString("ΣΑΣ"), QString("ǄǅǆDŽ"), QString("Ａｂ")})
+    EXPECT_EQ(foldCase(s), s.toCaseFolded()) << s.toStdString();
+  CiNameSet names;
+  names.add("Form1.Ärger");
+  EXPECT_TRUE(names.contains("FORM1.ÄRGER"));
+}
+
 TEST(CiStringMap, RemovingAPrefixTakesExactlyTheKeysThatBeginWithIt) {
   const QStringList keys{"Form1.Button1.OnClick", "Form1.Button10.OnClick", "Form1.Button1.OnKeyUp",
                          "Form10.Button1.OnClick", "Form1.OnClick", "Form2.Button1.OnClick"};
