@@ -1,5 +1,7 @@
 #include "project/project_state.h"
 
+#include <QStringBuilder>
+
 #include "platform/paths.h"
 #include "platform/program_folder.h"
 
@@ -55,7 +57,7 @@ QString formsListText(const FormRec& rec) {
 }
 
 QString eventCodeKey(int formNumber, const QString& objName, const QString& eventName) {
-  return QStringLiteral("Form") + QString::number(formNumber) + QLatin1Char('.') + objName + eventName;
+  return QStringView(u"Form") % QString::number(formNumber) % QLatin1Char('.') % objName % eventName;
 }
 
 std::optional<QString> GetEventCode(int formIndex, const QString& objName, const QString& eventName) {
