@@ -1,0 +1,168 @@
+#include "generator/procedure_walk.h"
+
+#include "designer/design_control.h"
+#include "designer/design_window.h"
+#include "project/project_state.h"
+
+#include <QMenuBar>
+
+namespace {
+using K = ControlKind;
+
+constexpr std::array<GeneratorEvent, 16> kEvents = {{
+    {"OnTimer", "OnTimer", false, true},
+    {"OnClick", "OnClick", true, true},
+    {"OnClose", "OnClose (Action As Integer)", true, false},
+    {"OnChange", "OnChange", false, true},
+    {"OnEnter", "OnEnter", false, true},
+    {"OnDblClick", "OnDblClick", false, true},
+    {"OnHint", "OnHint (Hint As String)", true, false},
+    {"OnKeyDown", "OnKeyDown (Key As Word, Shift As Integer)", true, true},
+    {"OnKeyPress", "OnKeyPress (Key As Byte)", true, true},
+    {"OnKeyUp", "OnKeyUp (Key As Word, Shift As Integer)", true, true},
+    {"OnMouseDown", "OnMouseDown (Btn As Integer, X  As Integer, Y  As Integer, Shift  As Integer)", true, true},
+    {"OnMouseMove", "OnMouseMove (X  As Integer, Y  As Integer, Shift  As Integer)", true, true},
+    {"OnMouseUp", "OnMouseUp (Btn As Integer, X  As Integer, Y  As Integer, Shift  As Integer)", true, true},
+    {"OnPaint", "OnPaint", true, false},
+    {"OnResize", "OnResize", true, false},
+    {"OnShow", "OnShow", true, false},
+}};
+
+// The kinds whose controls have event procedures, and so an ordinal.
+bool counted(K kind) {
+  switch (kind) {
+    case K::Button: case K::TextBox: case K::RichTextBox: case K::Label: case K::ListBox:
+    case K::Image: case K::ComboBox: case K::OptionButton: case K::CheckBox: case K::Time: return true;
+    default: return false;
+  }
+}
+
+QString formPrefix(int formNumber) { return QStringLiteral("Form") + QString::number(formNumber) + QLatin1Char('.'); }
+
+// The procedure stored under `key`, when its text is not empty.
+std::optional<Procedure> stored(const QString& key, const QString& base, const char* event, const char* signature) {
+  std::optional<QString> code = project().EventCode.get(key);
+  if (!code || code->isEmpty()) return std::nullopt;
+  Procedure p;
+  p.name = base + QLatin1Char('_') + QLatin1StringView(event);
+  p.heading = base + QLatin1Char('_') + QLatin1StringView(signature);
+  p.code = std::move(*code);
+  p.event = event;
+  return p;
+}
+
+void walkControls(FormWalk& walk) {
+  std::array<int, kControlKindCount> counters{};
+  const QString prefix = formPrefix(walk.number);
+  for (DesignControl* c : walk.window->controls()) {
+    if (c->isHidden() || c->kind() == K::FileStream) continue;
+    WalkedControl w{c, c->kind(), c->index(), 0, c->tag(), {}};
+    if (counted(w.kind)) {
+      w.ordinal = ++counters[static_cast<int>(w.kind)];
+      const QString base = controlBase(w.tag, w.ordinal);
+      const QString keyStem = prefix + c->eventKey() + QLatin1Char('.');
+      for (const GeneratorEvent& e : kEvents)
+        if (e.control)
+          if (auto p = stored(keyStem + QLatin1StringView(e.name), base, e.name, e.signature))
+            w.procedures.append(std::move(*p));
+    }
+    walk.controls.append(std::move(w));
+  }
+}
+
+void walkPopups(FormWalk& walk) {
+  const DesignWindow& window = *walk.window;
+  for (int k = 1; k <= window.ubound(K::PopUpMenu); ++k) {
+    // A deleted popup menu takes its items with it.
+    const DesignControl* popup = window.control(K::PopUpMenu, k);
+    if (!popup) continue;
+    if (auto p = popUpProcedure(walk.number, k, popup->tag())) walk.popupProcedures.append(std::move(*p));
+    for (const PopupEntry& e : popupEntries(walk.number, k))
+      if (auto p = clickProcedure(walk.number, e.name, e.name)) walk.popupProcedures.append(std::move(*p));
+  }
+}
+
+void walkMenuBar(FormWalk& walk) {
+  if (!menuBarShown(walk.window)) return;
+  const QList<MenuItemRec>& items = formMenus(walk.number).MenuItems;
+  for (int m = 0; m < items.size(); ++m) {
+    const QString& name = items[m].Name;
+    if (name.isEmpty()) continue;
+    if (auto p = clickProcedure(walk.number, name, menuItemBase(name, m))) walk.menuProcedures.append(std::move(*p));
+  }
+}
+}  // namespace
+
+const std::array<GeneratorEvent, 16>& generatorEvents() { return kEvents; }
+
+bool Procedure::blankOnly() const {
+  for (QChar c : code)
+    if (c != QLatin1Char(' ')) return false;
+  return true;
+}
+
+FormWalk walkForm(int formNumber) {
+  FormWalk walk;
+  walk.number = formNumber;
+  walk.rec = formRecord(formNumber);
+  if (!walk.rec) return walk;
+  const ProjectState& s = project();
+  if (formNumber < s.FormUsers.size()) walk.window = s.FormUsers[formNumber].data();
+
+  const QString prefix = formPrefix(formNumber);
+  for (const GeneratorEvent& e : kEvents)
+    if (e.form)
+      if (auto p = stored(prefix + QLatin1StringView(e.name), walk.rec->Name, e.name, e.signature))
+        walk.formProcedures.append(std::move(*p));
+  if (!walk.window) return walk;
+  walkControls(walk);
+  walkPopups(walk);
+  walkMenuBar(walk);
+  return walk;
+}
+
+QList<PopupEntry> popupEntries(int formNumber, int popupIndex) {
+  QList<PopupEntry> out;
+  const auto& stores = project().PopupMenuStores;
+  if (formNumber < 0 || formNumber >= stores.size()) return out;
+  const QList<PopupMenuData>& popups = stores[formNumber];
+  if (popupIndex < 1 || popupIndex >= popups.size() || popups[popupIndex].ItemsFlag == 1) return out;
+  const QList<PopupItemRec>& items = popups[popupIndex].Items;
+  // Element 0 of the items, and of each item's sub-items, holds nothing.
+  for (qsizetype j = 1; j < items.size(); ++j) {
+    const PopupItemRec& item = items[j];
+    if (item.Name.isEmpty()) continue;
+    out.append({item.Name, item.Caption, QString()});
+    const qsizetype last = std::min<qsizetype>(item.SubItemCount, item.SubItems.size() - 1);
+    for (qsizetype s = 1; s <= last; ++s)
+      if (!item.SubItems[s].Name.isEmpty()) out.append({item.SubItems[s].Name, item.SubItems[s].Caption, item.Name});
+  }
+  return out;
+}
+
+const MenuStore& formMenus(int formNumber) {
+  static const MenuStore kNone;
+  const auto& stores = project().MenuStores;
+  return formNumber >= 0 && formNumber < stores.size() ? stores[formNumber] : kNone;
+}
+
+bool menuBarShown(const DesignWindow* window) {
+  return window && window->menuBarWidget() && !window->menuBarWidget()->isHidden();
+}
+
+QString menuItemBase(const QString& itemName, int position) {
+  const qsizetype paren = itemName.indexOf(QLatin1Char('('));
+  return paren < 0 ? itemName : itemName.left(paren) + QString::number(position);
+}
+
+QString controlBase(const QString& tag, int ordinal) { return menuItemBase(tag, ordinal); }
+
+std::optional<Procedure> clickProcedure(int formNumber, const QString& itemName, const QString& base) {
+  return stored(formPrefix(formNumber) + itemName + QLatin1StringView(".OnClick"), base, "OnClick", "OnClick");
+}
+
+std::optional<Procedure> popUpProcedure(int formNumber, int popupIndex, const QString& tag) {
+  // The popup's own event key, under which the code window files its OnPopUp code.
+  return stored(formPrefix(formNumber) + eventKey(K::PopUpMenu, popupIndex) + QLatin1StringView(".OnPopUp"), tag,
+                "OnPopUp", "OnPopUp");
+}
