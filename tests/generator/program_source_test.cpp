@@ -2,6 +2,7 @@
 #include "designer/design_array.h"
 #include "designer/proxy_properties.h"
 #include "generator/generator_fixture.h"
+#include "generator/source_builder.h"
 
 namespace {
 const QChar kItem(0x2022);
@@ -438,4 +439,389 @@ TEST_F(GeneratorTest, FormWithOneControlOfEachKind) {
       "Form1Html1.Free",
       "",
   }));
+}
+
+// Event procedures: the form's and a control's in the order of their events, array
+// elements named by their base and ordinal, the same names in the forward
+// declarations, the bodies and the hook-ups.
+TEST_F(GeneratorTest, EventProceduresWithArrays) {
+  DesignWindow* w = addForm();
+  place(w, "Button")->setTag(QStringLiteral("Form1Btn1"));
+  place(w, "Button")->setTag(QStringLiteral("Btn(7)"));
+  place(w, "Button")->setTag(QStringLiteral("Btn(2)"));
+  code(QStringLiteral("Form1.OnShow"), QStringLiteral("Beep"));
+  code(QStringLiteral("Form1.OnClose"), QStringLiteral("Action = 0\r\n"));
+  code(QStringLiteral("form1.button1.onmouseup"), QStringLiteral("Print X"));
+  code(QStringLiteral("Form1.Button2.OnClick"), QStringLiteral("Print 2"));
+  code(QStringLiteral("Form1.Button2.OnKeyPress"), QStringLiteral("   "));
+  code(QStringLiteral("Form1.Button3.OnClick"), QStringLiteral("Print 3"));
+  // Code filed under events no form or control has never becomes a procedure.
+  code(QStringLiteral("Form1.OnTimer"), QStringLiteral("Beep"));
+  code(QStringLiteral("Form1.Button1.OnShow"), QStringLiteral("Beep"));
+  const QString s = source();
+
+  EXPECT_EQ(block(s, QStringLiteral("Dim Form1Btn1 As QButton"), 2),
+            lines({"Dim Form1Btn1 As QButton", "Dim Btn(7) As QButton"}));
+  EXPECT_EQ(block(s, QStringLiteral("Declare Sub Form1_OnClose (Action As Integer)"), 8), lines({
+      "Declare Sub Form1_OnClose (Action As Integer)",
+      "Declare Sub Form1_OnShow",
+      "",
+      "Declare Sub Form1Btn1_OnMouseUp (Btn As Integer, X  As Integer, Y  As Integer, Shift  As Integer)",
+      "Declare Sub Btn2_OnClick",
+      "Declare Sub Btn2_OnKeyPress (Key As Byte)",
+      "Declare Sub Btn3_OnClick",
+      "",
+  }));
+  EXPECT_EQ(block(s, QStringLiteral("Sub Form1_OnClose (Action As Integer)"), 25), lines({
+      "Sub Form1_OnClose (Action As Integer)",
+      "Action = 0",
+      "",
+      "End Sub",
+      "",
+      "Sub Form1_OnShow",
+      "Beep",
+      "End Sub",
+      "",
+      "Sub Form1Btn1_OnMouseUp (Btn As Integer, X  As Integer, Y  As Integer, Shift  As Integer)",
+      "Print X",
+      "End Sub",
+      "",
+      "",
+      "Sub Btn2_OnClick",
+      "Print 2",
+      "End Sub",
+      "",
+      "",
+      "Sub Btn2_OnKeyPress (Key As Byte)",
+      "   ",
+      "End Sub",
+      "",
+      "",
+      "Sub Btn3_OnClick",
+  }));
+  EXPECT_EQ(block(s, QStringLiteral("Form1.WindowState = 0"), 3),
+            lines({"Form1.WindowState = 0", "Form1.OnClose = Form1_OnClose", "Form1.OnShow = Form1_OnShow"}));
+  EXPECT_TRUE(s.contains(QStringLiteral("Form1Btn1.OnMouseUp = Form1Btn1_OnMouseUp\r\n")));
+  // Code of blanks alone is a procedure, but no control event is hooked to it.
+  EXPECT_TRUE(s.contains(QStringLiteral("Layout = 2\r\nBtn(7).OnClick = Btn2_OnClick\r\n\r\n")));
+  EXPECT_TRUE(s.contains(QStringLiteral("Btn(2).OnClick = Btn3_OnClick\r\n")));
+  EXPECT_FALSE(s.contains(QStringLiteral("OnTimer")));
+  EXPECT_FALSE(s.contains(QStringLiteral("OnShow = Form1Btn1")));
+}
+
+// After a deletion a control's code and records are still its own: found by the index
+// it keeps, not by its rank among the controls left.
+TEST_F(GeneratorTest, CodeAndRecordsFollowTheControlsOwnIndexAfterADeletion) {
+  DesignWindow* w = addForm();
+  for (int i = 0; i < 3; ++i) place(w, "Button");
+  for (int i = 0; i < 2; ++i) place(w, "Label");
+  rec(1).Buttons[3].FontColor = 333;
+  setProxyFlag(w->control(ControlKind::Label, 2), ProxyFlag::WordWrap, true);
+  code(QStringLiteral("Form1.Button2.OnClick"), QStringLiteral("Print \"deleted\""));
+  code(QStringLiteral("Form1.Button3.OnClick"), QStringLiteral("Print \"three\""));
+  w->designArray(ControlKind::Button).unload(2);
+  project().EventCode.removeWithPrefix(QStringLiteral("Form1.Button2."));
+  w->designArray(ControlKind::Label).unload(1);
+  const QString s = source();
+
+  EXPECT_EQ(block(s, QStringLiteral("Declare Sub Form1Btn3_OnClick"), 1), lines({"Declare Sub Form1Btn3_OnClick"}));
+  EXPECT_EQ(block(s, QStringLiteral("Sub Form1Btn3_OnClick"), 2), lines({"Sub Form1Btn3_OnClick", "Print \"three\""}));
+  EXPECT_TRUE(s.contains(QStringLiteral("Font.Color = 333\r\nForm1Btn3.Font = Font\r\n")));
+  EXPECT_TRUE(s.contains(QStringLiteral("Form1Btn3.OnClick = Form1Btn3_OnClick\r\n")));
+  EXPECT_TRUE(s.contains(QStringLiteral("Form1Label2.WordWrap = 1\r\n")));
+  EXPECT_FALSE(s.contains(QStringLiteral("deleted")));
+}
+
+// Each form has its own menu bar and popup items; menus and items are declared once,
+// arrays once with their largest subscript, and names left empty declare nothing.
+TEST_F(GeneratorTest, MenusAndPopupsOfTwoForms) {
+  DesignWindow* one = addForm();
+  DesignWindow* two = addForm();
+  MenuStore& menus = menuStore(1);
+  menus.MenuTops = {MenuTopRec{}, {QStringLiteral("&Hidden"), {}, 0, QString()},
+                    {QStringLiteral("&File"), {}, 0, QStringLiteral("mnuFile")},
+                    {QStringLiteral("&Edit"), {}, 0, QStringLiteral("mnuEdit")}};
+  menus.MenuItems = {{QStringLiteral("...&Open"), 2, {}, QStringLiteral("mnuOpen")},
+                     {QStringLiteral("...Recent 1"), 2, {}, QStringLiteral("mnuRecent(1)")},
+                     {QStringLiteral("...Recent 2"), 2, {}, QStringLiteral("mnuRecent(2)")},
+                     {QString(), 2, {}, QString()},
+                     {QStringLiteral("...&Copy"), 3, {}, QStringLiteral("mnuCopy")}};
+  one->setMenuVisible(true);
+  code(QStringLiteral("Form1.mnuOpen.OnClick"), QStringLiteral("  "));
+  code(QStringLiteral("Form1.mnuRecent(2).OnClick"), QStringLiteral("Print 2"));
+  // Form 2's menu bar is not shown: its menus are neither declared nor hooked up.
+  menuStore(2).MenuTops = {MenuTopRec{}, {QStringLiteral("&Other"), {}, 0, QStringLiteral("mnuOther")}};
+
+  place(one, "PopUpMenu");
+  PopupItemRec copy{{PopupSubItemRec{}, PopupSubItemRec{}, PopupSubItemRec{QStringLiteral("ppmAll"), QStringLiteral("&All")}},
+                    QStringLiteral("ppmCopy"), QStringLiteral("&Copy"), 2};
+  popupStore(1, 1).Items.append(copy);
+  place(two, "PopUpMenu");
+  popupStore(2, 1).Items.append(PopupItemRec{{PopupSubItemRec{}}, QStringLiteral("ppmPaste"), QStringLiteral("&Paste"), 0});
+  popupStore(2, 1).Items.append(PopupItemRec{{PopupSubItemRec{}, PopupSubItemRec{QStringLiteral("ppmLost"), {}}}, QString(), {}, 1});
+  code(QStringLiteral("Form2.PopUpMnu1.OnPopUp"), QStringLiteral("Beep"));
+  code(QStringLiteral("Form2.ppmPaste.OnClick"), QStringLiteral("Print \"paste\""));
+  const QString s = source();
+
+  EXPECT_EQ(block(s, QStringLiteral("Dim Form1 As QForm"), 11), lines({
+      "Dim Form1 As QForm",
+      "Dim Form1pMenu1 As QPopupmenu",
+      "Dim ppmCopy As QMenuItem",
+      "Dim ppmAll As QMenuItem",
+      "Dim MenuBar As QMainMenu",
+      "Dim mnuFile As QMenuItem",
+      "Dim mnuEdit As QMenuItem",
+      "Dim mnuOpen As QMenuItem",
+      "Dim mnuRecent(2) As QMenuItem",
+      "Dim mnuCopy As QMenuItem",
+      "",
+  }));
+  EXPECT_EQ(block(s, QStringLiteral("Dim Form2 As QForm"), 4),
+            lines({"Dim Form2 As QForm", "Dim Form2pMenu1 As QPopupmenu", "Dim ppmPaste As QMenuItem", ""}));
+  EXPECT_EQ(block(s, QStringLiteral("Sub mnuOpen_OnClick"), 8), lines({
+      "Sub mnuOpen_OnClick",
+      "  ",
+      "End Sub",
+      "",
+      "Sub mnuRecent2_OnClick",
+      "Print 2",
+      "End Sub",
+      "",
+  }));
+  EXPECT_EQ(block(s, QStringLiteral("MenuBar.Parent = Form1"), 35), lines({
+      "MenuBar.Parent = Form1",
+      "MenuBar.AddItems  mnuFile, mnuEdit",
+      "",
+      "mnuFile.Caption = \"&File\"",
+      "mnuFile.AddItems mnuOpen",
+      "mnuOpen.Caption = \"&Open\"",
+      "mnuOpen.OnClick = mnuOpen_OnClick",
+      "mnuFile.AddItems mnuRecent(1)",
+      "mnuRecent(1).Caption = \"Recent 1\"",
+      "mnuFile.AddItems mnuRecent(2)",
+      "mnuRecent(2).Caption = \"Recent 2\"",
+      "mnuRecent(2).OnClick = mnuRecent2_OnClick",
+      "",
+      "mnuEdit.Caption = \"&Edit\"",
+      "mnuEdit.AddItems mnuCopy",
+      "mnuCopy.Caption = \"&Copy\"",
+      "",
+      "Form1.PopUpMenu = Form1pMenu1",
+      "Form1pMenu1.Alignment = 0",
+      "Form1pMenu1.AutoPopUp = 1",
+      "Form1pMenu1.AddItems ppmCopy",
+      "ppmCopy.Caption = \"&Copy\"",
+      "ppmCopy.AddItems ppmAll",
+      "ppmAll.Caption = \"&All\"",
+      "",
+      "Sub Form2pMenu1_OnPopUp",
+      "Beep",
+      "End Sub",
+      "Sub ppmPaste_OnClick",
+      "Print \"paste\"",
+      "End Sub",
+      "Form2.Top = 0",
+      "Form2.Left = 0",
+      "Form2.IcoHandle = Default_Icon",
+      "Form2.Width = 400",
+  }));
+  EXPECT_EQ(block(s, QStringLiteral("Form2.PopUpMenu = Form2pMenu1"), 7), lines({
+      "Form2.PopUpMenu = Form2pMenu1",
+      "Form2pMenu1.Alignment = 0",
+      "Form2pMenu1.AutoPopUp = 1",
+      "Form2pMenu1.OnPopUp = Form2pMenu1_OnPopUp",
+      "Form2pMenu1.AddItems ppmPaste",
+      "ppmPaste.Caption = \"&Paste\"",
+      "ppmPaste.OnClick = ppmPaste_OnClick",
+  }));
+  EXPECT_FALSE(s.contains(QStringLiteral("ppmLost")));
+  EXPECT_FALSE(s.contains(QStringLiteral("mnuOther")));
+}
+
+// The default icon is declared once, by the first form that uses it; a picture file
+// once per kind and form, named after the lowest placed control that shows it.
+TEST_F(GeneratorTest, ResourcesDeclareTheDefaultIconOnceAndEachPictureOncePerKind) {
+  addForm();
+  DesignWindow* two = addForm();
+  addForm();
+  rec(2).IcoHandle = QStringLiteral("icons\\f2.ico");
+  for (int i = 0; i < 4; ++i) place(two, "Button");
+  place(two, "Image");
+  const QString logo = programFile(QStringLiteral("Logo.bmp"));
+  rec(2).Buttons[1].BmpFile = QStringLiteral("(None)");
+  rec(2).Buttons[2].BmpFile = logo;
+  rec(2).Buttons[3].BmpFile = logo.toUpper();
+  rec(2).Buttons[4].BmpFile = QStringLiteral("pics\\go.bmp");
+  rec(2).Images[1].BmpFile = logo;
+  // A deleted button leaves its record behind, but no resource.
+  rec(2).Buttons[4].BmpFile = QStringLiteral("pics\\gone.bmp");
+  two->designArray(ControlKind::Button).unload(4);
+  const QString s = source();
+
+  EXPECT_EQ(block(s, QStringLiteral("$Resource Default_Icon As \"<prog>/IconApp.ico\""), 2),
+            lines({"$Resource Default_Icon As \"<prog>/IconApp.ico\"", "Dim Form2 As QForm"}));
+  EXPECT_EQ(block(s, QStringLiteral("$Resource Form2_Icon As \"<proj>/icons/f2.ico\""), 5), lines({
+      "$Resource Form2_Icon As \"<proj>/icons/f2.ico\"",
+      "$Resource Frm2Btn2_Bmp As \"<prog>/Logo.bmp\"",
+      "$Resource Frm2Image1_Bmp As \"<prog>/Logo.bmp\"",
+      "Dim Form3 As QForm",
+      "",
+  }));
+  EXPECT_EQ(block(s, QStringLiteral("Dim Form3 As QForm"), 3), lines({"Dim Form3 As QForm", "", "$Include \"<prog>/Tarvelle1.lib\""}));
+  EXPECT_TRUE(s.contains(QStringLiteral("Form2Btn2.BmpHandle = Frm2Btn2_Bmp\r\n")));
+  EXPECT_TRUE(s.contains(QStringLiteral("Form2Btn3.BmpHandle = Frm2Btn2_Bmp\r\n")));
+  EXPECT_TRUE(s.contains(QStringLiteral("Form2Image1.BmpHandle = Frm2Image1_Bmp\r\n")));
+  EXPECT_TRUE(s.contains(QStringLiteral("Form2Btn1.Cursor = -0\r\nForm2Btn1.Layout = 2\r\n")));
+  EXPECT_EQ(s.count(QStringLiteral("$Resource")), 4);
+  EXPECT_FALSE(s.contains(QStringLiteral("gone.bmp")));
+}
+
+// The program starts with form 1 through its opener when form 1 has a transparent
+// frame, else with the main form, modally.
+TEST_F(GeneratorTest, StartUpLine) {
+  struct Case {
+    const char* mainForm;
+    int framedForm;  // 0: none
+    bool removeFormOne;
+    const char* lastLines;
+  };
+  const Case cases[] = {
+      {"Form1 ()", 0, false, "\r\n\r\nForm1.ShowModal\r\n\r\n"},
+      {"Form2 (Form2.ftq)", 0, false, "\r\n\r\nForm2.ShowModal\r\n\r\n"},
+      {"Form2 (Form2.ftq)", 1, false, "\r\n\r\nTrnspAbrFrm1\r\n\r\n"},
+      {"Form1 ()", 2, false, "\r\n\r\nForm1.ShowModal\r\n\r\n"},
+      {"Form2 (Form2.ftq)", 0, true, "\r\n\r\nForm2.ShowModal\r\n\r\n"},
+      // A main form that cannot be named gives no start-up line.
+      {"Form2", 0, false, "WindowState = 0\r\n\r\n\r\n\r\n"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.mainForm);
+    TearDown();
+    SetUp();
+    addForm();
+    addForm();
+    project().MainForm = QString::fromLatin1(c.mainForm);
+    if (c.framedForm) place(project().FormUsers[c.framedForm], "TransparentFrame");
+    if (c.removeFormOne) rec(1).Removed = 1;
+    const QString s = source();
+    EXPECT_TRUE(s.endsWith(QString::fromLatin1(c.lastLines))) << qPrintable(s.right(60));
+    // The include line stands once, before the first live form's declarations.
+    EXPECT_EQ(s.count(QStringLiteral("$Include")), 1);
+    EXPECT_EQ(s.contains(QStringLiteral("Dim Form1 As QForm")), !c.removeFormOne);
+  }
+}
+
+// Each viewer with a page reads it afresh; the page variables are declared once. Every
+// viewer is released after the start-up line.
+TEST_F(GeneratorTest, HtmlViewersReadTheirOwnPages) {
+  DesignWindow* w = addForm();
+  rec(1).Center = 1;
+  for (int i = 0; i < 3; ++i) place(w, "HtmlViewer");
+  rec(1).HtmlViewers[1].Navigate = QStringLiteral("one.htm");
+  rec(1).HtmlViewers[2].Navigate = projectFile(QStringLiteral("two.htm"));
+  w->designArray(ControlKind::HtmlViewer).unload(3);
+  place(w, "HtmlViewer");
+  const QString s = source();
+
+  EXPECT_EQ(block(s, QStringLiteral("Form1.Visible = 0"), 3),
+            lines({"Form1.Visible = 0", "Form1.Center", "Dim xpFl as qFileStream: Dim axp$ as string"}));
+  EXPECT_TRUE(s.contains(QStringLiteral("Form1.Center\r\naxp$ = \"\"\r\nxpFl.Open (\"<proj>/two.htm\",2)\r\n")));
+  EXPECT_EQ(s.count(QStringLiteral("Dim xpFl")), 1);
+  EXPECT_EQ(s.count(QStringLiteral(".Navigate(axp$)")), 2);
+  EXPECT_TRUE(s.endsWith(QStringLiteral("Form1.ShowModal\r\nForm1Html1.Free\r\nForm1Html2.Free\r\nForm1Html3.Free\r\n\r\n")));
+}
+
+// Every control's font lines are its own: a combo box does not take over the font the
+// control before it left in the shared font object.
+TEST_F(GeneratorTest, ComboBoxWritesItsOwnFont) {
+  DesignWindow* w = addForm();
+  setProxyFont(place(w, "Button"), QFont(QStringLiteral("Arial"), 14, QFont::Bold));
+  DesignControl* combo = place(w, "ComboBox");
+  setProxyColor(combo, ProxyColor::Fore, 255);
+  const QString s = source();
+  EXPECT_EQ(block(s, QStringLiteral("Form1Btn1.ShowHint = 1"), 13), lines({
+      "Form1Btn1.ShowHint = 1",
+      "Form1Btn1.Enabled = 1",
+      "Form1Btn1.Visible = 1",
+      "Form1Btn1.TabOrder = 0",
+      "Form1Btn1.Cursor = -0",
+      "Form1Btn1.Layout = 2",
+      "",
+      "Font.Name = \"MS Sans Serif\"",
+      "Font.Size = 8",
+      "Font.Bold = False",
+      "Font.Italic = False",
+      "Font.Color = 255",
+      "Form1Combo1.Font = Font",
+  }));
+}
+
+// Control arrays: one declaration per base and kind, sized by the largest subscript; an
+// image or a file stream is never an array of its own.
+TEST_F(GeneratorTest, ArraysAreDeclaredOncePerBaseWithTheirLargestSubscript) {
+  DesignWindow* w = addForm();
+  const char* labels[] = {"A(1)", "B(1)", "a(4)", "Solo", "C(x)"};
+  for (const char* tag : labels) place(w, "Label")->setTag(QString::fromLatin1(tag));
+  place(w, "Image")->setTag(QStringLiteral("Pic(1)"));
+  place(w, "Button")->setTag(QStringLiteral("A(0)"));
+  const QString s = source();
+  EXPECT_EQ(block(s, QStringLiteral("Dim Form1 As QForm"), 8), lines({
+      "Dim Form1 As QForm",
+      "Dim A(0) As QButton",
+      "Dim Pic(1) As QImage",
+      "Dim A(4) As Qlabel",
+      "Dim B(1) As Qlabel",
+      "Dim Solo As Qlabel",
+      "Dim C(5) As Qlabel",
+      "",
+  }));
+}
+
+// A removed form and its design window add nothing to the program.
+TEST_F(GeneratorTest, RemovedFormsAddNothing) {
+  addForm();
+  DesignWindow* gone = addForm();
+  place(gone, "Button");
+  code(QStringLiteral("Form2.Button1.OnClick"), QStringLiteral("Beep"));
+  code(QStringLiteral("Form2.OnClick"), QStringLiteral("Beep"));
+  rec(2).Removed = 1;
+  EXPECT_FALSE(source().contains(QStringLiteral("Form2")));
+}
+
+// A centred form has no position of its own; blank code still hooks up a form's event.
+TEST_F(GeneratorTest, CentredFormWithBlankCode) {
+  addForm();
+  rec(1).Center = 1;
+  code(QStringLiteral("Form1.OnClick"), QStringLiteral(" "));
+  const QString s = source();
+  EXPECT_EQ(block(s, QStringLiteral("Form1.Center"), 2), lines({"Form1.Center", "Form1.IcoHandle = Default_Icon"}));
+  EXPECT_FALSE(s.contains(QStringLiteral("Form1.Top")));
+  EXPECT_TRUE(s.contains(QStringLiteral("Form1.WindowState = 0\r\nForm1.OnClick = Form1_OnClick\r\n")));
+}
+
+// Public declarations stand before every procedure body, exactly as stored.
+TEST_F(GeneratorTest, PublicDeclarationsAsStored) {
+  addForm();
+  rec(1).PublicDeclarations = QStringLiteral("Dim Count As Integer\r\nConst Max = 3\r\n");
+  EXPECT_EQ(block(source(), QStringLiteral("'---Public Declarations"), 6), lines({
+      "'---Public Declarations",
+      "Dim Count As Integer",
+      "Const Max = 3",
+      "",
+      "",
+      "",
+  }));
+}
+
+TEST(RapidqString, QuotesAndLineBreaksBecomeChrTerms) {
+  const std::pair<const char*, const char*> cases[] = {
+      {"", "\"\""},
+      {"Plain, text", "\"Plain, text\""},
+      {"Say \"Hi\"", "\"Say \" + Chr$(34) + \"Hi\" + Chr$(34) + \"\""},
+      {"One\r\nTwo", "\"One\" + Chr$(13) + Chr$(10) + \"Two\""},
+      {"One\nTwo", "\"One\" + Chr$(13) + Chr$(10) + \"Two\""},
+      {"One\rTwo", "\"One\" + Chr$(13) + \"Two\""},
+  };
+  for (const auto& [text, literal] : cases)
+    EXPECT_EQ(rapidqString(QString::fromLatin1(text)), QString::fromLatin1(literal)) << text;
 }
