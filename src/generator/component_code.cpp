@@ -59,7 +59,7 @@ void writeTimer(Generation& g, const FormWalk& walk, const WalkedControl& w) {
   }
   // A timer's code of blanks alone is hooked up all the same.
   for (const Procedure& p : w.procedures)
-    if (qstrcmp(p.event, "OnTimer") == 0) g.out.line(w.tag, ".OnTimer = ", p.name);
+    if (qstrcmp(p.event, "OnTimer") == 0) g.out.line(w.tag, ".OnTimer = ", p.name());
 }
 
 void writeWinSock(Generation& g, const FormWalk& walk, const WalkedControl& w) {

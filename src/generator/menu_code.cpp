@@ -25,7 +25,7 @@ void writeMenuBarCode(Generation& g, const FormWalk& walk) {
       const bool dotted = item.Caption.startsWith(QLatin1String("..."));
       out.line(item.Name, ".Caption = ", rapidqString(dotted ? item.Caption.mid(3) : item.Caption));
       if (auto p = clickProcedure(walk.number, item.Name, menuItemBase(item.Name, k)))
-        out.line(item.Name, ".OnClick = ", p->name);
+        out.line(item.Name, ".OnClick = ", p->name());
     }
     out.blank();
   }
@@ -41,10 +41,10 @@ void writePopupCode(Generation& g, const FormWalk& walk, const WalkedControl& po
     out.line(t, ".Alignment = ", p.Alignment);
     out.line(t, ".AutoPopUp = ", p.AutoPopup);
   }
-  if (auto p = popUpProcedure(walk.number, popup.index, t)) out.line(t, ".OnPopUp = ", p->name);
+  if (auto p = popUpProcedure(walk.number, popup.index, t)) out.line(t, ".OnPopUp = ", p->name());
   for (const PopupEntry& e : popupEntries(walk.number, popup.index)) {
     out.line(e.parent.isEmpty() ? t : e.parent, ".AddItems ", e.name);
     out.line(e.name, ".Caption = ", rapidqString(e.caption));
-    if (auto p = clickProcedure(walk.number, e.name, e.name)) out.line(e.name, ".OnClick = ", p->name);
+    if (auto p = clickProcedure(walk.number, e.name, e.name)) out.line(e.name, ".OnClick = ", p->name());
   }
 }

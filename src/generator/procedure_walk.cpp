@@ -10,22 +10,24 @@ namespace {
 using K = ControlKind;
 
 constexpr std::array<GeneratorEvent, 16> kEvents = {{
-    {"OnTimer", "OnTimer", false, true},
-    {"OnClick", "OnClick", true, true},
-    {"OnClose", "OnClose (Action As Integer)", true, false},
-    {"OnChange", "OnChange", false, true},
-    {"OnEnter", "OnEnter", false, true},
-    {"OnDblClick", "OnDblClick", false, true},
-    {"OnHint", "OnHint (Hint As String)", true, false},
-    {"OnKeyDown", "OnKeyDown (Key As Word, Shift As Integer)", true, true},
-    {"OnKeyPress", "OnKeyPress (Key As Byte)", true, true},
-    {"OnKeyUp", "OnKeyUp (Key As Word, Shift As Integer)", true, true},
-    {"OnMouseDown", "OnMouseDown (Btn As Integer, X  As Integer, Y  As Integer, Shift  As Integer)", true, true},
-    {"OnMouseMove", "OnMouseMove (X  As Integer, Y  As Integer, Shift  As Integer)", true, true},
-    {"OnMouseUp", "OnMouseUp (Btn As Integer, X  As Integer, Y  As Integer, Shift  As Integer)", true, true},
-    {"OnPaint", "OnPaint", true, false},
-    {"OnResize", "OnResize", true, false},
-    {"OnShow", "OnShow", true, false},
+    {"OnTimer", "ontimer", "OnTimer", false, true},
+    {"OnClick", "onclick", "OnClick", true, true},
+    {"OnClose", "onclose", "OnClose (Action As Integer)", true, false},
+    {"OnChange", "onchange", "OnChange", false, true},
+    {"OnEnter", "onenter", "OnEnter", false, true},
+    {"OnDblClick", "ondblclick", "OnDblClick", false, true},
+    {"OnHint", "onhint", "OnHint (Hint As String)", true, false},
+    {"OnKeyDown", "onkeydown", "OnKeyDown (Key As Word, Shift As Integer)", true, true},
+    {"OnKeyPress", "onkeypress", "OnKeyPress (Key As Byte)", true, true},
+    {"OnKeyUp", "onkeyup", "OnKeyUp (Key As Word, Shift As Integer)", true, true},
+    {"OnMouseDown", "onmousedown", "OnMouseDown (Btn As Integer, X  As Integer, Y  As Integer, Shift  As Integer)",
+     true, true},
+    {"OnMouseMove", "onmousemove", "OnMouseMove (X  As Integer, Y  As Integer, Shift  As Integer)", true, true},
+    {"OnMouseUp", "onmouseup", "OnMouseUp (Btn As Integer, X  As Integer, Y  As Integer, Shift  As Integer)", true,
+     true},
+    {"OnPaint", "onpaint", "OnPaint", true, false},
+    {"OnResize", "onresize", "OnResize", true, false},
+    {"OnShow", "onshow", "OnShow", true, false},
 }};
 
 // The kinds whose controls have event procedures, and so an ordinal.
@@ -37,34 +39,35 @@ bool counted(K kind) {
   }
 }
 
-QString formPrefix(int formNumber) { return QStringLiteral("Form") + QString::number(formNumber) + QLatin1Char('.'); }
+// Keys are compared without regard to case; built in small letters they are looked up as they stand.
+QString formPrefix(int formNumber) { return QStringLiteral("form") + QString::number(formNumber) + QLatin1Char('.'); }
 
 // The procedure stored under `key`, when its text is not empty.
 std::optional<Procedure> stored(const QString& key, const QString& base, const char* event, const char* signature) {
   std::optional<QString> code = project().EventCode.get(key);
   if (!code || code->isEmpty()) return std::nullopt;
-  Procedure p;
-  p.name = base + QLatin1Char('_') + QLatin1StringView(event);
-  p.heading = base + QLatin1Char('_') + QLatin1StringView(signature);
-  p.code = std::move(*code);
-  p.event = event;
-  return p;
+  return Procedure{base, event, signature, std::move(*code)};
 }
 
 void walkControls(FormWalk& walk) {
   std::array<int, kControlKindCount> counters{};
-  const QString prefix = formPrefix(walk.number);
+  QString key = formPrefix(walk.number);
+  const qsizetype formPart = key.size();
   for (DesignControl* c : walk.window->controls()) {
     if (c->isHidden() || c->kind() == K::FileStream) continue;
     WalkedControl w{c, c->kind(), c->index(), 0, c->tag(), {}};
     if (counted(w.kind)) {
       w.ordinal = ++counters[static_cast<int>(w.kind)];
       const QString base = controlBase(w.tag, w.ordinal);
-      const QString keyStem = prefix + c->eventKey() + QLatin1Char('.');
-      for (const GeneratorEvent& e : kEvents)
-        if (e.control)
-          if (auto p = stored(keyStem + QLatin1StringView(e.name), base, e.name, e.signature))
-            w.procedures.append(std::move(*p));
+      key.truncate(formPart);
+      key += c->eventKey().toLower() + QLatin1Char('.');
+      const qsizetype controlPart = key.size();
+      for (const GeneratorEvent& e : kEvents) {
+        if (!e.control) continue;
+        key.truncate(controlPart);
+        key += QLatin1StringView(e.keyName);
+        if (auto p = stored(key, base, e.name, e.signature)) w.procedures.append(std::move(*p));
+      }
     }
     walk.controls.append(std::move(w));
   }
@@ -112,7 +115,7 @@ FormWalk walkForm(int formNumber) {
   const QString prefix = formPrefix(formNumber);
   for (const GeneratorEvent& e : kEvents)
     if (e.form)
-      if (auto p = stored(prefix + QLatin1StringView(e.name), walk.rec->Name, e.name, e.signature))
+      if (auto p = stored(prefix + QLatin1StringView(e.keyName), walk.rec->Name, e.name, e.signature))
         walk.formProcedures.append(std::move(*p));
   if (!walk.window) return walk;
   walkControls(walk);

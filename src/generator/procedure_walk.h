@@ -15,19 +15,22 @@ struct FormRec;
 // one object follow each other; `form` and `control` say whose events they are.
 struct GeneratorEvent {
   const char* name;
+  const char* keyName;    // the name as it ends a key, in the case keys are compared in
   const char* signature;  // the heading after the base and "_"
   bool form;
   bool control;
 };
 const std::array<GeneratorEvent, 16>& generatorEvents();
 
-// One event procedure that has code. Its name is what the forward declaration, the body
-// and the hook-up all use.
+// One event procedure that has code. Its name, base + "_" + event, is what the forward
+// declaration, the body and the hook-up all use; its heading ends in `signature`, which
+// adds the parameter list for the events that have one.
 struct Procedure {
-  QString name;     // Form1Btn2_OnClick
-  QString heading;  // the name, and the parameter list for the events that have one
-  QString code;     // as stored
+  QString base;  // Form1Btn2
   const char* event = "";
+  const char* signature = "";
+  QString code;  // as stored
+  QString name() const { return base + QLatin1Char('_') + QLatin1StringView(event); }
   // Code of blanks alone still makes a procedure, but a control's event is not hooked to it.
   bool blankOnly() const;
 };

@@ -47,13 +47,15 @@ QList<const Procedure*> objectProcedures(const FormWalk& walk) {
   return out;
 }
 
+void declare(SourceBuilder& out, const Procedure& p) { out.line("Declare Sub ", p.base, "_", p.signature); }
+
 // Forward declarations of the form's procedures, then its public declarations.
 void DeclararSubs(SourceBuilder& out, const FormWalk& walk) {
-  for (const Procedure& p : walk.formProcedures) out.line("Declare Sub ", p.heading);
+  for (const Procedure& p : walk.formProcedures) declare(out, p);
   out.blank();
-  for (const Procedure* p : objectProcedures(walk)) out.line("Declare Sub ", p->heading);
-  for (const Procedure& p : walk.popupProcedures) out.line("Declare Sub ", p.heading);
-  for (const Procedure& p : walk.menuProcedures) out.line("Declare Sub ", p.heading);
+  for (const Procedure* p : objectProcedures(walk)) declare(out, *p);
+  for (const Procedure& p : walk.popupProcedures) declare(out, p);
+  for (const Procedure& p : walk.menuProcedures) declare(out, p);
   out.blank();
   out.line("'---Public Declarations");
   out.block(walk.rec->PublicDeclarations);
@@ -62,7 +64,7 @@ void DeclararSubs(SourceBuilder& out, const FormWalk& walk) {
 }
 
 void writeBody(SourceBuilder& out, const Procedure& p, int blanksAfter) {
-  out.line("Sub ", p.heading);
+  out.line("Sub ", p.base, "_", p.signature);
   out.block(p.code);
   out.line("End Sub");
   for (int i = 0; i < blanksAfter; ++i) out.blank();
@@ -87,6 +89,24 @@ void writeStartUp(SourceBuilder& out, const QList<FormWalk>& walks) {
   const qsizetype cut = mainForm.indexOf(QLatin1String(" ("));
   if (cut >= 0) out.line(mainForm.left(cut), ".ShowModal");
 }
+// Room for the whole program at once: each procedure's code stands in it once, and each
+// control takes a few dozen short lines.
+qsizetype expectedSize(const QList<FormWalk>& walks) {
+  qsizetype size = 1 << 16;
+  const auto add = [&size](const QList<Procedure>& list) {
+    for (const Procedure& p : list) size += p.code.size() + 3 * p.base.size() + 120;
+  };
+  for (const FormWalk& w : walks) {
+    add(w.formProcedures);
+    add(w.popupProcedures);
+    add(w.menuProcedures);
+    for (const WalkedControl& c : w.controls) {
+      add(c.procedures);
+      size += 1024;
+    }
+  }
+  return size;
+}
 }  // namespace
 
 QString programSource() {
@@ -98,6 +118,7 @@ QString programSource() {
   for (int i = 1; i <= s.FormCount; ++i)
     if (const FormRec* rec = formRecord(i); rec && rec->Removed != 1) walks.append(walkForm(i));
 
+  g.out.reserve(expectedSize(walks));
   g.out.line("Dim Font As QFont");
   for (const FormWalk& w : walks) DeclararObjetos(g, w.number);
 
@@ -125,7 +146,7 @@ QString programSource() {
       for (const DesignControl* viewer : w.window->designArray(K::HtmlViewer).elements())
         g.out.line(viewer->tag(), ".Free");
 
-  QString source = rewriteShowCalls(g.out.take(), framed);
-  source += QLatin1String("\r\n");
-  return source;
+  // The file ends with one empty line more than the program's last line.
+  g.out.blank();
+  return rewriteShowCalls(g.out.take(), framed);
 }

@@ -94,46 +94,7 @@ void writeFormLines(SourceBuilder& out, const FormWalk& walk) {
   out.line(n, ".Hint = ", rapidqString(rec.Hint));
   out.line(n, ".ShowHint = 1");
   out.line(n, ".WindowState = ", rec.WindowState);
-  for (const Procedure& p : walk.formProcedures) out.line(n, ".", p.event, " = ", p.name);
-}
-
-void writeCommonLines(SourceBuilder& out, const FormWalk& walk, const WalkedControl& w, const StandardKind& kind) {
-  const DesignControl* c = w.control;
-  const QString& u = w.tag;
-  if (kind.font) {
-    if (const auto font = proxyFont(c)) {
-      const double points = font->pointSizeF() > 0 ? font->pointSizeF() : font->pixelSize() * 72.0 / 96.0;
-      out.line("Font.Name = ", rapidqString(font->family()));
-      out.line("Font.Size = ", ScreenMetrics::roundHalfEven(points));
-      out.line("Font.Bold = ", truthText(font->bold()));
-      out.line("Font.Italic = ", truthText(font->italic()));
-    }
-  }
-  if (kind.fore == Fore::Proxy) {
-    if (const auto color = proxyColor(c, ProxyColor::Fore)) out.line("Font.Color = ", *color);
-  } else if (kind.fore == Fore::Record) {
-    if (const ControlRec* r = recordOf(*walk.rec, w)) out.line("Font.Color = ", r->FontColor);
-  }
-  out.line(u, ".Font = Font");
-  out.line(u, ".Parent = ", walk.rec->Name);
-  if (w.kind == K::Label) {
-    // The grid keeps a label's word wrap on the label itself.
-    out.line(u, ".WordWrap = ", proxyFlag(c, ProxyFlag::WordWrap).value_or(false) ? 1 : 0);
-    out.line(u, ".AutoSize = ", truthText(proxyFlag(c, ProxyFlag::AutoSize).value_or(false)));
-  }
-  out.line(u, ".Top = ", ScreenMetrics::twipsToPixelsY(c->top()));
-  out.line(u, ".Left = ", ScreenMetrics::twipsToPixelsX(c->left()));
-  out.line(u, ".Width = ", ScreenMetrics::twipsToPixelsX(c->widthTwips()));
-  out.line(u, ".Height = ", ScreenMetrics::twipsToPixelsY(c->heightTwips()));
-  if (kind.caption) out.line(u, ".Caption = ", rapidqString(c->caption()));
-  if (kind.stretch) out.line(u, ".Stretch = ", truthText(proxyFlag(c, ProxyFlag::Stretch).value_or(false)));
-  if (kind.text) out.line(u, ".Text = ", rapidqString(c->text()));
-  if (kind.border)
-    if (const auto border = proxyNumber(c, *kind.border)) out.line(u, ".BorderStyle = ", *border);
-  if (kind.backColor)
-    if (const auto color = proxyColor(c, ProxyColor::Back)) out.line(u, ".Color = ", *color);
-  out.line(u, ".Hint = ", rapidqString(proxyToolTip(c)));
-  out.line(u, ".ShowHint = 1");
+  for (const Procedure& p : walk.formProcedures) out.line(n, ".", p.event, " = ", p.base, "_", p.event);
 }
 
 // The entries of a stored item list: the last one is dropped when empty, earlier empty
@@ -145,57 +106,113 @@ QStringList itemEntries(const QString& items) {
   return entries;
 }
 
-void writePicture(Generation& g, const FormWalk& walk, const WalkedControl& w) {
-  const QString file = pictureFile(*walk.rec, w.kind, w.index);
-  if (file.isEmpty() || !walk.window) return;
-  const int owner = PictureResources(*walk.window, *walk.rec, w.kind).owner(w.index);
-  if (w.kind == K::Button) {
-    g.out.line(w.tag, ".BmpHandle = Frm", walk.number, "Btn", owner, "_Bmp");
-  } else {
-    const bool bitmap = file.right(3).toLower() == QLatin1String("bmp");
-    g.out.line(w.tag, bitmap ? ".BmpHandle = Frm" : ".IcoHandle = Frm", walk.number, "Image", owner, "_Bmp");
+// Writes the lines of the standard controls of one form.
+class StandardControlWriter {
+ public:
+  StandardControlWriter(Generation& g, const FormWalk& walk) : out_(g.out), walk_(walk) {
+    if (walk.window) {
+      buttons_.emplace(*walk.window, *walk.rec, K::Button);
+      images_.emplace(*walk.window, *walk.rec, K::Image);
+    }
   }
-}
 
-void writeKindLine(Generation& g, const FormWalk& walk, const WalkedControl& w, const StandardKind& kind, KindLine line) {
-  const QString& t = w.tag;
-  SourceBuilder& out = g.out;
-  if (line == L::Layout) return out.line(t, ".Layout = 2");
-  if (line == L::Transparent) {
-    const int backStyle = proxyNumber(w.control, ProxyNumber::BackStyle).value_or(1);
-    return out.line(t, ".Transparent = ", backStyle == 0 ? 1 : 0);
+  void write(const WalkedControl& w, const StandardKind& kind) {
+    writeCommonLines(w, kind);
+    for (KindLine line : kind.lines) writeKindLine(w, kind, line);
+    for (const Procedure& p : w.procedures)
+      if (!p.blankOnly()) out_.line(w.tag, ".", p.event, " = ", p.base, "_", p.event);
+    out_.blank();
   }
-  if (line == L::Picture) return writePicture(g, walk, w);
-  const ControlRec* r = recordOf(*walk.rec, w);
-  if (!r) return;
-  switch (line) {
-    case L::Enabled: return out.line(t, ".Enabled = ", r->Enabled);
-    case L::Visible: return out.line(t, ".Visible = ", r->Visible);
-    case L::TabOrder: return out.line(t, ".TabOrder = ", r->TabOrder);
-    case L::Cursor: return out.line(t, ".Cursor = -", r->Cursor);
-    case L::ReadOnly: return out.line(t, ".ReadOnly = ", r->ReadOnly);
-    case L::WordWrap: return out.line(t, ".WordWrap = ", r->WordWrap);
-    case L::ScrollBars: return out.line(t, ".ScrollBars = ", r->ScrollBars);
-    case L::HideScrollBars: return out.line(t, ".HideScrollBars = ", r->HideScrollBars);
-    case L::Columns: return out.line(t, ".Columns = ", r->Columns);
-    case L::MultiSelect: return out.line(t, ".MultiSelect = ", r->MultiSelect);
-    case L::Sorted: return out.line(t, ".Sorted = ", r->Sorted);
-    case L::Checked: return out.line(t, ".Checked = ", r->Checked);
-    case L::Items:
-      // The record holds the user's items alone; a list box's proxy also shows its creation entry.
-      for (const QString& e : itemEntries(r->Items)) out.line(t, kind.addItems, rapidqString(e));
-      return;
-    default: return;
-  }
-}
 
-void writeStandardControl(Generation& g, const FormWalk& walk, const WalkedControl& w, const StandardKind& kind) {
-  writeCommonLines(g.out, walk, w, kind);
-  for (KindLine line : kind.lines) writeKindLine(g, walk, w, kind, line);
-  for (const Procedure& p : w.procedures)
-    if (!p.blankOnly()) g.out.line(w.tag, ".", p.event, " = ", p.name);
-  g.out.blank();
-}
+ private:
+  void writeCommonLines(const WalkedControl& w, const StandardKind& kind) {
+    const DesignControl* c = w.control;
+    const QString& u = w.tag;
+    if (kind.font) {
+      if (const auto font = proxyFont(c)) {
+        const double points = font->pointSizeF() > 0 ? font->pointSizeF() : font->pixelSize() * 72.0 / 96.0;
+        out_.line("Font.Name = ", rapidqString(font->family()));
+        out_.line("Font.Size = ", ScreenMetrics::roundHalfEven(points));
+        out_.line("Font.Bold = ", truthText(font->bold()));
+        out_.line("Font.Italic = ", truthText(font->italic()));
+      }
+    }
+    if (kind.fore == Fore::Proxy) {
+      if (const auto color = proxyColor(c, ProxyColor::Fore)) out_.line("Font.Color = ", *color);
+    } else if (kind.fore == Fore::Record) {
+      if (const ControlRec* r = recordOf(*walk_.rec, w)) out_.line("Font.Color = ", r->FontColor);
+    }
+    out_.line(u, ".Font = Font");
+    out_.line(u, ".Parent = ", walk_.rec->Name);
+    if (w.kind == K::Label) {
+      // The grid keeps a label's word wrap on the label itself.
+      out_.line(u, ".WordWrap = ", proxyFlag(c, ProxyFlag::WordWrap).value_or(false) ? 1 : 0);
+      out_.line(u, ".AutoSize = ", truthText(proxyFlag(c, ProxyFlag::AutoSize).value_or(false)));
+    }
+    out_.line(u, ".Top = ", ScreenMetrics::twipsToPixelsY(c->top()));
+    out_.line(u, ".Left = ", ScreenMetrics::twipsToPixelsX(c->left()));
+    out_.line(u, ".Width = ", ScreenMetrics::twipsToPixelsX(c->widthTwips()));
+    out_.line(u, ".Height = ", ScreenMetrics::twipsToPixelsY(c->heightTwips()));
+    if (kind.caption) out_.line(u, ".Caption = ", rapidqString(c->caption()));
+    if (kind.stretch) out_.line(u, ".Stretch = ", truthText(proxyFlag(c, ProxyFlag::Stretch).value_or(false)));
+    if (kind.text) out_.line(u, ".Text = ", rapidqString(c->text()));
+    if (kind.border)
+      if (const auto border = proxyNumber(c, *kind.border)) out_.line(u, ".BorderStyle = ", *border);
+    if (kind.backColor)
+      if (const auto color = proxyColor(c, ProxyColor::Back)) out_.line(u, ".Color = ", *color);
+    out_.line(u, ".Hint = ", rapidqString(proxyToolTip(c)));
+    out_.line(u, ".ShowHint = 1");
+  }
+
+  void writePicture(const WalkedControl& w) {
+    const QString file = pictureFile(*walk_.rec, w.kind, w.index);
+    const std::optional<PictureResources>& pictures = w.kind == K::Button ? buttons_ : images_;
+    if (file.isEmpty() || !pictures) return;
+    const int owner = pictures->owner(w.index);
+    if (w.kind == K::Button) {
+      out_.line(w.tag, ".BmpHandle = Frm", walk_.number, "Btn", owner, "_Bmp");
+    } else {
+      const bool bitmap = file.right(3).toLower() == QLatin1String("bmp");
+      out_.line(w.tag, bitmap ? ".BmpHandle = Frm" : ".IcoHandle = Frm", walk_.number, "Image", owner, "_Bmp");
+    }
+  }
+
+  void writeKindLine(const WalkedControl& w, const StandardKind& kind, KindLine line) {
+    const QString& t = w.tag;
+    if (line == L::Layout) return out_.line(t, ".Layout = 2");
+    if (line == L::Transparent) {
+      const int backStyle = proxyNumber(w.control, ProxyNumber::BackStyle).value_or(1);
+      return out_.line(t, ".Transparent = ", backStyle == 0 ? 1 : 0);
+    }
+    if (line == L::Picture) return writePicture(w);
+    const ControlRec* r = recordOf(*walk_.rec, w);
+    if (!r) return;
+    switch (line) {
+      case L::Enabled: return out_.line(t, ".Enabled = ", r->Enabled);
+      case L::Visible: return out_.line(t, ".Visible = ", r->Visible);
+      case L::TabOrder: return out_.line(t, ".TabOrder = ", r->TabOrder);
+      case L::Cursor: return out_.line(t, ".Cursor = -", r->Cursor);
+      case L::ReadOnly: return out_.line(t, ".ReadOnly = ", r->ReadOnly);
+      case L::WordWrap: return out_.line(t, ".WordWrap = ", r->WordWrap);
+      case L::ScrollBars: return out_.line(t, ".ScrollBars = ", r->ScrollBars);
+      case L::HideScrollBars: return out_.line(t, ".HideScrollBars = ", r->HideScrollBars);
+      case L::Columns: return out_.line(t, ".Columns = ", r->Columns);
+      case L::MultiSelect: return out_.line(t, ".MultiSelect = ", r->MultiSelect);
+      case L::Sorted: return out_.line(t, ".Sorted = ", r->Sorted);
+      case L::Checked: return out_.line(t, ".Checked = ", r->Checked);
+      case L::Items:
+        // The record holds the user's items alone; a list box's proxy also shows its creation entry.
+        for (const QString& e : itemEntries(r->Items)) out_.line(t, kind.addItems, rapidqString(e));
+        return;
+      default: return;
+    }
+  }
+
+  SourceBuilder& out_;
+  const FormWalk& walk_;
+  std::optional<PictureResources> buttons_;
+  std::optional<PictureResources> images_;
+};
 }  // namespace
 
 void EscribirPropiedades(Generation& g, const FormWalk& walk) {
@@ -204,11 +221,12 @@ void EscribirPropiedades(Generation& g, const FormWalk& walk) {
   g.out.blank();
   // The menu bar belongs to the window's own design, ahead of every placed control.
   if (menuBarShown(walk.window)) writeMenuBarCode(g, walk);
+  StandardControlWriter standard(g, walk);
   for (const WalkedControl& w : walk.controls) {
     if (w.kind == K::PopUpMenu) {
       writePopupCode(g, walk, w);
     } else if (const StandardKind* kind = standardKind(w.kind)) {
-      writeStandardControl(g, walk, w, *kind);
+      standard.write(w, *kind);
     } else {
       writeComponentLines(g, walk, w);
       g.out.blank();

@@ -1,6 +1,7 @@
 #pragma once
 #include <QString>
 #include <QStringView>
+#include <charconv>
 
 // The lines of a generated RapidQ source, each ended by CR LF, built in memory.
 class SourceBuilder {
@@ -17,6 +18,7 @@ class SourceBuilder {
   // A stored text written as it stands, then one line end (its own CR LF breaks stay).
   void block(const QString& text) { line(text); }
 
+  void reserve(qsizetype size) { text_.reserve(size); }
   const QString& text() const { return text_; }
   QString take() { return std::move(text_); }
 
@@ -25,7 +27,11 @@ class SourceBuilder {
   void add(QStringView s) { text_ += s; }
   void add(QLatin1StringView s) { text_ += s; }
   void add(const char* s) { text_ += QLatin1StringView(s); }
-  void add(int n) { text_ += QString::number(n); }
+  void add(int n) {
+    char digits[12];
+    const auto end = std::to_chars(digits, digits + sizeof digits, n).ptr;
+    text_ += QLatin1StringView(digits, end - digits);
+  }
   QString text_;
 };
 
