@@ -7,11 +7,11 @@
 void writeMenuBarCode(Generation& g, const FormWalk& walk) {
   SourceBuilder& out = g.out;
   const MenuStore& store = formMenus(walk.number);
-  out.line("MenuBar.Parent = ", walk.rec->Name);
+  out.line(walk.menuBar, ".Parent = ", walk.rec->Name);
   QStringList menus;
   for (qsizetype j = 1; j < store.MenuTops.size(); ++j)
     if (!store.MenuTops[j].Name.isEmpty()) menus << store.MenuTops[j].Name;
-  if (!menus.isEmpty()) out.line("MenuBar.AddItems  ", menus.join(QLatin1String(", ")));
+  if (!menus.isEmpty()) out.line(walk.menuBar, ".AddItems  ", menus.join(QLatin1String(", ")));
   out.blank();
   for (qsizetype j = 1; j < store.MenuTops.size(); ++j) {
     const QString& menu = store.MenuTops[j].Name;

@@ -88,9 +88,9 @@ void declarePopups(SourceBuilder& out, const DesignWindow& window, int formNumbe
   }
 }
 
-void declareMenuBar(SourceBuilder& out, int formNumber) {
-  out.line("Dim MenuBar As QMainMenu");
-  const MenuStore& store = formMenus(formNumber);
+void declareMenuBar(SourceBuilder& out, const FormWalk& walk) {
+  out.line("Dim ", walk.menuBar, " As QMainMenu");
+  const MenuStore& store = formMenus(walk.number);
   QStringList menus;
   for (qsizetype k = 1; k < store.MenuTops.size(); ++k) menus << store.MenuTops[k].Name;
   declareGroup(out, menus, int(store.MenuTops.size()) - 1, "QMenuItem", true);
@@ -144,18 +144,16 @@ int PictureResources::owner(int index) const {
   return file.isEmpty() ? 0 : first_.value(file.toCaseFolded(), 0);
 }
 
-void DeclararObjetos(Generation& g, int formNumber) {
-  const FormRec* rec = formRecord(formNumber);
-  if (!rec) return;
-  const ProjectState& s = project();
-  const DesignWindow* window = formNumber < s.FormUsers.size() ? s.FormUsers[formNumber].data() : nullptr;
-  g.out.line("Dim ", rec->Name, " As QForm");
+void DeclararObjetos(Generation& g, const FormWalk& walk) {
+  if (!walk.rec) return;
+  const DesignWindow* window = walk.window;
+  g.out.line("Dim ", walk.rec->Name, " As QForm");
   if (window) {
-    declarePopups(g.out, *window, formNumber);
+    declarePopups(g.out, *window, walk.number);
     for (const DeclaredKind& d : kBeforeMenu) declareKind(g.out, *window, d);
-    if (menuBarShown(window)) declareMenuBar(g.out, formNumber);
+    if (!walk.menuBar.isEmpty()) declareMenuBar(g.out, walk);
     for (const DeclaredKind& d : kAfterMenu) declareKind(g.out, *window, d);
   }
   g.out.blank();
-  DeclararRecursos(g, window, *rec, formNumber);
+  DeclararRecursos(g, window, *walk.rec, walk.number);
 }

@@ -6,11 +6,12 @@
 
 class DesignWindow;
 struct FormRec;
+struct FormWalk;
 struct Generation;
 
 // The declaration block of form i (its form, popup menus and items, controls and menu
 // bar), an empty line, then its resource lines.
-void DeclararObjetos(Generation& g, int formNumber);
+void DeclararObjetos(Generation& g, const FormWalk& walk);
 
 // The picture resources of one kind on one form: each picture file (compared without
 // regard to case) belongs to the lowest-index placed control that shows it.

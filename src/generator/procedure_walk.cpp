@@ -87,6 +87,7 @@ void walkPopups(FormWalk& walk) {
 
 void walkMenuBar(FormWalk& walk) {
   if (!menuBarShown(walk.window)) return;
+  walk.menuBar = QStringLiteral("MenuBar");
   const QList<MenuItemRec>& items = formMenus(walk.number).MenuItems;
   for (int m = 0; m < items.size(); ++m) {
     const QString& name = items[m].Name;
@@ -122,6 +123,22 @@ FormWalk walkForm(int formNumber) {
   walkPopups(walk);
   walkMenuBar(walk);
   return walk;
+}
+
+QList<FormWalk> walkLiveForms() {
+  QList<FormWalk> walks;
+  bool menuBarNamed = false;
+  for (int i = 1; i <= project().FormCount; ++i) {
+    const FormRec* rec = formRecord(i);
+    if (!rec || rec->Removed == 1) continue;
+    FormWalk walk = walkForm(i);
+    if (!walk.menuBar.isEmpty()) {
+      if (menuBarNamed) walk.menuBar += QString::number(i);
+      menuBarNamed = true;
+    }
+    walks.append(std::move(walk));
+  }
+  return walks;
 }
 
 QList<PopupEntry> popupEntries(int formNumber, int popupIndex) {

@@ -55,9 +55,14 @@ struct FormWalk {
   QList<WalkedControl> controls;
   QList<Procedure> popupProcedures;
   QList<Procedure> menuProcedures;
+  // The name of the form's menu bar object; empty when the form shows no menu bar.
+  QString menuBar;
 };
 
 FormWalk walkForm(int formNumber);
+// Walks the live forms in form order. Their menu bars get names of their own: the first
+// is MenuBar, each further one MenuBar and its form number.
+QList<FormWalk> walkLiveForms();
 
 // A named item or sub-item of a popup menu; `parent` is the item above a sub-item.
 struct PopupEntry {

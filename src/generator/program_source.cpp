@@ -113,14 +113,11 @@ QString programSource() {
   Generation g;
   g.programFolder = ProgramFolder::path();
   g.projectFolder = CarpetaProyecto();
-  const ProjectState& s = project();
-  QList<FormWalk> walks;
-  for (int i = 1; i <= s.FormCount; ++i)
-    if (const FormRec* rec = formRecord(i); rec && rec->Removed != 1) walks.append(walkForm(i));
+  const QList<FormWalk> walks = walkLiveForms();
 
   g.out.reserve(expectedSize(walks));
   g.out.line("Dim Font As QFont");
-  for (const FormWalk& w : walks) DeclararObjetos(g, w.number);
+  for (const FormWalk& w : walks) DeclararObjetos(g, w);
 
   QList<FramedForm> framed;
   for (const FormWalk& w : walks) {

@@ -220,7 +220,7 @@ void EscribirPropiedades(Generation& g, const FormWalk& walk) {
   writeFormLines(g.out, walk);
   g.out.blank();
   // The menu bar belongs to the window's own design, ahead of every placed control.
-  if (menuBarShown(walk.window)) writeMenuBarCode(g, walk);
+  if (!walk.menuBar.isEmpty()) writeMenuBarCode(g, walk);
   StandardControlWriter standard(g, walk);
   for (const WalkedControl& w : walk.controls) {
     if (w.kind == K::PopUpMenu) {

@@ -825,3 +825,21 @@ TEST(RapidqString, QuotesAndLineBreaksBecomeChrTerms) {
   for (const auto& [text, literal] : cases)
     EXPECT_EQ(rapidqString(QString::fromLatin1(text)), QString::fromLatin1(literal)) << text;
 }
+
+// Two forms with menu bars: each bar is an object of its own, declared once.
+TEST_F(GeneratorTest, EachShownMenuBarIsAnObjectOfItsOwn) {
+  for (int form : {1, 2}) {
+    addForm()->setMenuVisible(true);
+    const QString n = QString::number(form);
+    menuStore(form).MenuTops = {MenuTopRec{}, {QStringLiteral("&File"), {}, 0, QStringLiteral("mnuFile") + n}};
+  }
+  const QString s = source();
+  EXPECT_EQ(block(s, QStringLiteral("Dim Form1 As QForm"), 3),
+            lines({"Dim Form1 As QForm", "Dim MenuBar As QMainMenu", "Dim mnuFile1 As QMenuItem"}));
+  EXPECT_EQ(block(s, QStringLiteral("Dim Form2 As QForm"), 3),
+            lines({"Dim Form2 As QForm", "Dim MenuBar2 As QMainMenu", "Dim mnuFile2 As QMenuItem"}));
+  EXPECT_EQ(block(s, QStringLiteral("MenuBar.Parent = Form1"), 2),
+            lines({"MenuBar.Parent = Form1", "MenuBar.AddItems  mnuFile1"}));
+  EXPECT_EQ(block(s, QStringLiteral("MenuBar2.Parent = Form2"), 2),
+            lines({"MenuBar2.Parent = Form2", "MenuBar2.AddItems  mnuFile2"}));
+}
