@@ -24,7 +24,7 @@ void writeMenuBarCode(Generation& g, const FormWalk& walk) {
       // The menu editor marks an item's level with three dots in front of its caption.
       const bool dotted = item.Caption.startsWith(QLatin1String("..."));
       out.line(item.Name, ".Caption = ", rapidqString(dotted ? item.Caption.mid(3) : item.Caption));
-      if (auto p = clickProcedure(walk.number, item.Name, menuItemBase(item.Name, k)))
+      if (auto p = clickProcedure(walk.number, item.Name, procedureBase(item.Name, k)))
         out.line(item.Name, ".OnClick = ", p->name());
     }
     out.blank();

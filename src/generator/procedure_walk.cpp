@@ -1,13 +1,24 @@
 #include "generator/procedure_walk.h"
 
+#include <QMenuBar>
+#include <array>
+
 #include "designer/design_control.h"
 #include "designer/design_window.h"
 #include "project/project_state.h"
 
-#include <QMenuBar>
-
 namespace {
 using K = ControlKind;
+
+// The events a generated procedure can handle, in the order in which the procedures of
+// one object follow each other; `form` and `control` say whose events they are.
+struct GeneratorEvent {
+  const char* name;
+  const char* keyName;    // the name as it ends a key, in the case keys are compared in
+  const char* signature;  // the heading after the base and "_"
+  bool form;
+  bool control;
+};
 
 constexpr std::array<GeneratorEvent, 16> kEvents = {{
     {"OnTimer", "ontimer", "OnTimer", false, true},
@@ -58,7 +69,7 @@ void walkControls(FormWalk& walk) {
     WalkedControl w{c, c->kind(), c->index(), 0, c->tag(), {}};
     if (counted(w.kind)) {
       w.ordinal = ++counters[static_cast<int>(w.kind)];
-      const QString base = controlBase(w.tag, w.ordinal);
+      const QString base = procedureBase(w.tag, w.ordinal);
       key.truncate(formPart);
       key += c->eventKey().toLower() + QLatin1Char('.');
       const qsizetype controlPart = key.size();
@@ -92,12 +103,10 @@ void walkMenuBar(FormWalk& walk) {
   for (int m = 0; m < items.size(); ++m) {
     const QString& name = items[m].Name;
     if (name.isEmpty()) continue;
-    if (auto p = clickProcedure(walk.number, name, menuItemBase(name, m))) walk.menuProcedures.append(std::move(*p));
+    if (auto p = clickProcedure(walk.number, name, procedureBase(name, m))) walk.menuProcedures.append(std::move(*p));
   }
 }
 }  // namespace
-
-const std::array<GeneratorEvent, 16>& generatorEvents() { return kEvents; }
 
 bool Procedure::blankOnly() const {
   for (QChar c : code)
@@ -170,12 +179,10 @@ bool menuBarShown(const DesignWindow* window) {
   return window && window->menuBarWidget() && !window->menuBarWidget()->isHidden();
 }
 
-QString menuItemBase(const QString& itemName, int position) {
-  const qsizetype paren = itemName.indexOf(QLatin1Char('('));
-  return paren < 0 ? itemName : itemName.left(paren) + QString::number(position);
+QString procedureBase(const QString& name, int number) {
+  const qsizetype paren = name.indexOf(QLatin1Char('('));
+  return paren < 0 ? name : name.left(paren) + QString::number(number);
 }
-
-QString controlBase(const QString& tag, int ordinal) { return menuItemBase(tag, ordinal); }
 
 std::optional<Procedure> clickProcedure(int formNumber, const QString& itemName, const QString& base) {
   return stored(formPrefix(formNumber) + itemName + QLatin1StringView(".OnClick"), base, "OnClick", "OnClick");

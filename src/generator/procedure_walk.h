@@ -1,7 +1,6 @@
 #pragma once
 #include <QList>
 #include <QString>
-#include <array>
 #include <optional>
 
 #include "project/control_kinds.h"
@@ -10,17 +9,6 @@
 class DesignControl;
 class DesignWindow;
 struct FormRec;
-
-// The events a generated procedure can handle, in the order in which the procedures of
-// one object follow each other; `form` and `control` say whose events they are.
-struct GeneratorEvent {
-  const char* name;
-  const char* keyName;    // the name as it ends a key, in the case keys are compared in
-  const char* signature;  // the heading after the base and "_"
-  bool form;
-  bool control;
-};
-const std::array<GeneratorEvent, 16>& generatorEvents();
 
 // One event procedure that has code. Its name, base + "_" + event, is what the forward
 // declaration, the body and the hook-up all use; its heading ends in `signature`, which
@@ -77,10 +65,9 @@ QList<PopupEntry> popupEntries(int formNumber, int popupIndex);
 const MenuStore& formMenus(int formNumber);
 // Whether the form shows a designed menu bar.
 bool menuBarShown(const DesignWindow* window);
-// The procedure base of a menu-bar item: an array element is named by its position.
-QString menuItemBase(const QString& itemName, int position);
-// The procedure base of a control: an array element is named by its ordinal.
-QString controlBase(const QString& tag, int ordinal);
+// The procedure base of a control or menu-bar item: the name itself, or for an array
+// element its part before "(" and a number (a control's ordinal, a menu item's position).
+QString procedureBase(const QString& name, int number);
 
 // The click procedure of a menu, popup or sub-item, when it has code.
 std::optional<Procedure> clickProcedure(int formNumber, const QString& itemName, const QString& base);
