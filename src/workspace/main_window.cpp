@@ -18,6 +18,7 @@
 #include "designer/context_menu.h"
 #include "designer/design_hooks.h"
 #include "designer/design_window.h"
+#include "generator/compile_project.h"
 #include "menus/menu_editors.h"
 #include "platform/dialogs.h"
 #include "platform/program_folder.h"
@@ -197,6 +198,7 @@ void MainWindow::buildPanels() {
 void MainWindow::installDesignHooks() {
   DesignHooks& h = designHooks();
   h.compile = [this] { mnuCompile_Click(); };
+  compileHooks().saveProject = [] { mnuSave_Click(); };
   h.setCopyPasteEnabled = [this](bool on) {
     for (int i : {4, 5})
       if (BtnMenu(i)) BtnMenu(i)->setEnabled(on);
