@@ -26,7 +26,6 @@
 #include "properties/grid_hooks.h"
 #include "properties/items_editor.h"
 #include "properties/property_grid_panel.h"
-#include "properties/proxy_sheet.h"
 #include "workspace/container_window.h"
 #include "project/data_files.h"
 #include "workspace/forms_bar.h"
@@ -222,8 +221,6 @@ void MainWindow::installDesignHooks() {
   };
   h.propertiesPanelVisible = [this] { return !picture1_->isHidden(); };
   h.showCode = [this] { mnuCode_Click(); };
-  h.proxyProperty = [](const DesignControl& c, const QString& name) { return proxySheetValue(c, name); };
-  h.setProxyProperty = [](DesignControl& c, const QString& name, const QVariant& v) { setProxySheetValue(c, name, v); };
   h.addProceduresButton = [](const QString& item, const QString& tip, const QString& tag, int form) {
     AgregarABarra(item, tip, tag, form);
   };
