@@ -44,21 +44,49 @@ std::optional<QList<FieldValue>> readFields(const LineSpec& spec, const LineTarg
   return values;
 }
 
+void composeLineInto(QString& out, const LineSpec& spec, std::optional<int> number, const QString& name,
+                     const QList<FieldValue>& values) {
+  out += QLatin1Char('[');
+  out += spec.kind;
+  out += QLatin1Char(']');
+  if (spec.numberGap) {
+    out += *spec.numberGap;
+    out += QLatin1Char('(');
+    out += QString::number(number.value_or(0));
+    out += QLatin1Char(')');
+  }
+  if (spec.nameGap) {
+    out += *spec.nameGap;
+    out += QLatin1Char('{');
+    out += name;
+    out += QLatin1Char('}');
+  }
+  const QString* previous = nullptr;
+  for (const FieldValue& v : values) {
+    if (previous) {
+      out += QLatin1Char('>');
+      out += *previous;
+    }
+    out += v.field->blanks;
+    out += v.field->tag;
+    out += QLatin1Char('<');
+    out += v.field->lead;
+    out += escapeValue(v.field->escape, v.value);
+    previous = &v.field->tag;
+  }
+  if (previous) {
+    out += QLatin1Char('>');
+    out += *previous;
+  }
+  out += spec.trailer;
+}
+
 QString composeLine(const LineSpec& spec, std::optional<int> number, const QString& name,
                     const QList<FieldValue>& values) {
   QString out;
   out.reserve(64 + 24 * values.size());
-  out += QLatin1Char('[') + spec.kind + QLatin1Char(']');
-  if (spec.numberGap) out += *spec.numberGap + QLatin1Char('(') + QString::number(number.value_or(0)) + QLatin1Char(')');
-  if (spec.nameGap) out += *spec.nameGap + QLatin1Char('{') + name + QLatin1Char('}');
-  const QString* previous = nullptr;
-  for (const FieldValue& v : values) {
-    if (previous) out += QLatin1Char('>') + *previous;
-    out += v.field->blanks + v.field->tag + QLatin1Char('<') + v.field->lead + escapeValue(v.field->escape, v.value);
-    previous = &v.field->tag;
-  }
-  if (previous) out += QLatin1Char('>') + *previous;
-  return out + spec.trailer;
+  composeLineInto(out, spec, number, name, values);
+  return out;
 }
 
 ParsedLine parseLine(const LineSpec& spec, const QString& line, Mode mode) {

@@ -105,6 +105,9 @@ std::optional<QList<FieldValue>> readFields(const LineSpec& spec, const LineTarg
 // The line from its head and field values (escaped here), without its CR LF.
 QString composeLine(const LineSpec& spec, std::optional<int> number, const QString& name,
                     const QList<FieldValue>& values);
+// The same, appended to `out`.
+void composeLineInto(QString& out, const LineSpec& spec, std::optional<int> number, const QString& name,
+                     const QList<FieldValue>& values);
 
 // ---- reading ----
 struct ParsedLine {

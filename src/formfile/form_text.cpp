@@ -65,13 +65,16 @@ QString unescapeValue(Escape escape, const QString& text) {
   }
 }
 
-QString marksOf(Escape escape) {
+const QString& marksOf(Escape escape) {
+  static const QString text = QString(kCommaMark) + kLineMark;
+  static const QString items = QString(kItemCommaMark);
+  static const QString none;
   switch (escape) {
     case Escape::Text:
     case Escape::Code:
-    case Escape::MenuCode: return QString(kCommaMark) + kLineMark;
-    case Escape::Items: return QString(kItemCommaMark);
-    default: return {};
+    case Escape::MenuCode: return text;
+    case Escape::Items: return items;
+    default: return none;
   }
 }
 

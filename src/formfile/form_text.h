@@ -29,7 +29,7 @@ QString escapeValue(Escape escape, const QString& value);
 // The inverse, as a reader applies it ("Plain" and "None" give the text back unchanged).
 QString unescapeValue(Escape escape, const QString& text);
 // The mark characters that would not read back as themselves in a value of this escape.
-QString marksOf(Escape escape);
+const QString& marksOf(Escape escape);
 
 // Numbers on a line. numericValue: the number at the start of the text (sign, digits,
 // ".", an exponent with E or D, or &H / &O whole numbers; blanks inside are skipped),

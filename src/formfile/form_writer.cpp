@@ -16,6 +16,13 @@ namespace formfile {
 namespace {
 using K = ControlKind;
 
+// Whether a value holds ">" and the tag, which would end it early.
+bool holdsCloser(const QString& value, const QString& tag) {
+  for (qsizetype at = value.indexOf(tag, 1, Qt::CaseInsensitive); at > 0; at = value.indexOf(tag, at + 1, Qt::CaseInsensitive))
+    if (value[at - 1] == QLatin1Char('>')) return true;
+  return false;
+}
+
 bool fitsCodePage(const QString& s) {
   for (QChar c : s)
     if (c.unicode() >= 0x80) return cp1252::decode(cp1252::encode(s)) == s;
@@ -33,6 +40,7 @@ class FormComposer {
   }
 
   FormText run() {
+    out_.reserve(1024 + 640 * window_.controls().size());
     LineTarget formTarget = target();
     const int added = window_.controlCount() - window_.Tag.toInt();
     writeLine(formLine(), added, rec_.Name, formTarget, rec_.Name);
@@ -61,10 +69,10 @@ class FormComposer {
 
   void check(const FieldValue& v, const QString& where) {
     const QString& tag = v.field->tag;
-    const QString marks = marksOf(v.field->escape);
+    const QString& marks = marksOf(v.field->escape);
     if (std::any_of(marks.begin(), marks.end(), [&v](QChar m) { return v.value.contains(m); }))
       warn(where, tag + QStringLiteral(" holds a character the form file uses as a mark; it will not read back as it is."));
-    if (v.value.contains(QLatin1Char('>') + tag, Qt::CaseInsensitive))
+    if (holdsCloser(v.value, tag))
       warn(where, tag + QStringLiteral(" holds \">") + tag + QStringLiteral("\", which would end the value early."));
     if (mode_ == Mode::FormFile && !fitsCodePage(v.value))
       warn(where, tag + QStringLiteral(" holds characters outside Windows-1252; they are saved as \"?\"."));
@@ -78,7 +86,7 @@ class FormComposer {
       return false;
     }
     for (const FieldValue& v : *values) check(v, where);
-    out_ += composeLine(spec, number, name, *values);
+    composeLineInto(out_, spec, number, name, *values);
     out_ += kCrLf;
     return true;
   }
