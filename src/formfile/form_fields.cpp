@@ -115,17 +115,33 @@ FieldSpec geometry(const char* blanks, const char* tag, Axis axis) {
       });
 }
 
-FieldSpec proxyColorField(const char* blanks, const char* tag, ProxyColor color) {
+namespace {
+// A number the proxy holds, read and written through its property sheet.
+template <typename Read, typename Write, typename Parse>
+FieldSpec proxyNumeral(const char* blanks, const char* tag, Read read, Write write, Parse parse) {
   return make(
       blanks, tag, Escape::None,
-      [color](const LineTarget& t) -> Text {
-        const auto c = proxyColor(t.control, color);
-        return c ? Text(QString::number(*c)) : std::nullopt;
+      [read](const LineTarget& t) -> Text {
+        const auto v = read(t.control);
+        return v ? Text(QString::number(*v)) : std::nullopt;
       },
-      [color](const LineTarget& t, const QString& text) {
-        const auto v = wholeNumber32(text);
-        return v && setProxyColor(t.control, color, *v);
+      [write, parse](const LineTarget& t, const QString& text) {
+        const auto v = parse(text);
+        return v && write(t.control, *v);
       });
+}
+}  // namespace
+
+FieldSpec proxyColorField(const char* blanks, const char* tag, ProxyColor color) {
+  return proxyNumeral(
+      blanks, tag, [color](const DesignControl* c) { return proxyColor(c, color); },
+      [color](DesignControl* c, qint32 v) { return setProxyColor(c, color, v); }, wholeNumber32);
+}
+
+FieldSpec proxyNumberField(const char* blanks, const char* tag, ProxyNumber number) {
+  return proxyNumeral(
+      blanks, tag, [number](const DesignControl* c) { return proxyNumber(c, number); },
+      [number](DesignControl* c, int v) { return setProxyNumber(c, number, v); }, wholeNumber16);
 }
 
 FieldSpec proxyFlagField(const char* blanks, const char* tag, ProxyFlag flag) {
@@ -136,19 +152,6 @@ FieldSpec proxyFlagField(const char* blanks, const char* tag, ProxyFlag flag) {
         return on ? Text(flagText(*on)) : std::nullopt;
       },
       [flag](const LineTarget& t, const QString& text) { return setProxyFlag(t.control, flag, isOn(text)); });
-}
-
-FieldSpec proxyNumberField(const char* blanks, const char* tag, ProxyNumber number) {
-  return make(
-      blanks, tag, Escape::None,
-      [number](const LineTarget& t) -> Text {
-        const auto v = proxyNumber(t.control, number);
-        return v ? Text(QString::number(*v)) : std::nullopt;
-      },
-      [number](const LineTarget& t, const QString& text) {
-        const auto v = wholeNumber16(text);
-        return v && setProxyNumber(t.control, number, *v);
-      });
 }
 
 FieldSpec tipField(const char* blanks, Escape escape) {

@@ -200,13 +200,6 @@ bool GuardarFormComo(int formNumber) {
   return true;
 }
 
-bool GuardarForm(int formNumber) {
-  QStringList warnings;
-  if (!writeBatch({formNumber}, nullptr, warnings)) return false;
-  showWarnings(warnings);
-  return true;
-}
-
 bool GuardarProyecto(const QString& path) {
   ProjectState& s = project();
   const QList<int> forms = liveForms();
@@ -251,36 +244,29 @@ bool mnuSaveAs_Click() {
   return saved;
 }
 
-bool mnuSaveForm_Click() {
+namespace {
+// Save Form writes the current form to its file (asking for one when it has none), Save
+// Form As to a new file and the project file with it.
+bool saveCurrentForm(bool saveAs) {
   const int n = currentFormNumber();
   if (!n) return false;
   FormRec& rec = project().FormRecs[n];
   const QString oldPath = rec.FilePath;
-  if (rec.FilePath.isEmpty() && !GuardarFormComo(n)) return false;
-  if (!GuardarForm(n)) {
-    rec.FilePath = oldPath;
-    return false;
-  }
-  ActualizarListaFrms(rec.Name, QString(), rec.Name, rec.FilePath);
-  return true;
-}
-
-bool mnuSaveFormAs_Click() {
-  const int n = currentFormNumber();
-  if (!n) return false;
-  FormRec& rec = project().FormRecs[n];
-  const QString oldPath = rec.FilePath;
-  if (!GuardarFormComo(n)) return false;
+  if ((saveAs || rec.FilePath.isEmpty()) && !GuardarFormComo(n)) return false;
   QStringList warnings;
   const QString projectPath = project().ArchivoProyecto;
-  if (!writeBatch({n}, &projectPath, warnings)) {
+  if (!writeBatch({n}, saveAs ? &projectPath : nullptr, warnings)) {
     rec.FilePath = oldPath;
     return false;
   }
-  ActualizarListaFrms(rec.Name, oldPath, rec.Name, rec.FilePath);
+  ActualizarListaFrms(rec.Name, saveAs ? oldPath : QString(), rec.Name, rec.FilePath);
   showWarnings(warnings);
   return true;
 }
+}  // namespace
+
+bool mnuSaveForm_Click() { return saveCurrentForm(false); }
+bool mnuSaveFormAs_Click() { return saveCurrentForm(true); }
 
 void mnuOpen_Click() {
   Dialogs::instance().message(QStringLiteral("Opening projects is not available in this build."), Dialogs::Buttons::Ok,

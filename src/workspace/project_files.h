@@ -26,8 +26,6 @@ bool mnuSaveForm_Click();
 bool mnuSaveFormAs_Click();
 // The Save Form dialog for form N: sets its FilePath, false when cancelled.
 bool GuardarFormComo(int formNumber);
-// Writes form N to its FilePath; a failure is reported to the user.
-bool GuardarForm(int formNumber);
 // Renames the forms-list entry oldName " (" file of oldPath ")" to the new one.
 void ActualizarListaFrms(const QString& oldName, const QString& oldPath, const QString& newName,
                          const QString& newPath);

@@ -256,3 +256,15 @@ TEST_F(FormFileTest, SnapshotKeepsEveryCharacter) {
   const QByteArray snapshot = formfile::encodeForm(fileText(Mode::Snapshot), Mode::Snapshot);
   EXPECT_TRUE(snapshot.contains((QStringLiteral("Image<") + path + QStringLiteral(">Image")).toUtf8()));
 }
+
+TEST_F(FormFileTest, OneFormIsWrittenToItsFileOrNotAtAll) {
+  place("Button");
+  QString error;
+  EXPECT_FALSE(EscribirForm(1, &error)) << "a form without a file";
+  EXPECT_FALSE(error.isEmpty());
+
+  rec().FilePath = file(QStringLiteral("Form1.ftq"));
+  ASSERT_TRUE(EscribirForm(1, &error)) << error.toStdString();
+  EXPECT_EQ(readFile(QStringLiteral("Form1.ftq")), fileBytes(fileText()));
+  EXPECT_FALSE(EscribirForm(2, &error)) << "no such form";
+}
