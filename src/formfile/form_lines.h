@@ -110,6 +110,12 @@ void composeLineInto(QString& out, const LineSpec& spec, std::optional<int> numb
                      const QList<FieldValue>& values);
 
 // ---- reading ----
+// A reader takes a line apart with parseLine, finds its table by the kind in brackets
+// (lineSpecOfKind), makes what the line describes (a control at the index its number
+// gives, with a fresh record), points a LineTarget at it (for a control: form, record,
+// proxy, kind, index and its event key as eventObject; for [Sub], [MenuItem] and
+// [ItemMenu] lines the line's name as eventObject; for [Menu] lines a MenuLineValues)
+// and hands both to applyFields.
 struct ParsedLine {
   QString kind;
   std::optional<QString> number;  // the text between "(" and ")"
