@@ -11,7 +11,7 @@ const QString kEntryMark = QString(kCommaMark) + QLatin1Char('*') + kCommaMark;
 
 QString popupItemList(const PopupMenuData* popup) {
   QString list;
-  if (!popup || popup->ItemsFlag == 1) return list;
+  if (!popup) return list;
   for (qsizetype j = 1; j < popup->Items.size(); ++j) {
     const PopupItemRec& item = popup->Items[j];
     list += item.Caption + kCommaMark + QString::number(item.SubItemCount) + kCommaMark + item.Name + kCommaMark;

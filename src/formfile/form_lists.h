@@ -12,8 +12,9 @@ namespace formfile {
 
 // A popup menu's item list, the Items value of its [PopUpMenu] line: per item its
 // caption, CommaMark, its sub-item count, CommaMark, its name, CommaMark, per sub-item
-// (caption, EntryEndMark, name, CommaMark2), CommaMark. Empty for a popup without items
-// (no store entry, or ItemsFlag 1). Sub-items beyond the end of SubItems are left out.
+// (caption, EntryEndMark, name, CommaMark2), CommaMark. Empty for a popup without items;
+// its items are those its entry holds, whatever ItemsFlag says (a list the editor empties
+// keeps no item). Sub-items beyond the end of SubItems are left out.
 QString popupItemList(const PopupMenuData* popup);
 // The items of such a list, as the popup store keeps them (element 0 empty, ItemsFlag 0);
 // nullopt when the text is not a whole list.

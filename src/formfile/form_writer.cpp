@@ -1,7 +1,5 @@
 #include "formfile/form_writer.h"
 
-#include <QAction>
-#include <QMenu>
 #include <QMenuBar>
 #include <array>
 
@@ -110,7 +108,6 @@ class FormComposer {
     const ProjectState& s = project();
     if (form_ >= s.PopupMenuStores.size() || c.index() >= s.PopupMenuStores[form_].size()) return;
     const PopupMenuData& popup = s.PopupMenuStores[form_][c.index()];
-    if (popup.ItemsFlag == 1) return;
     const auto item = [&](const QString& caption, const QString& name, bool sub) {
       const QString marks = popupListMarks(sub);
       if (mode_ == Mode::FormFile && std::any_of(marks.begin(), marks.end(), [&](QChar m) {
@@ -136,21 +133,24 @@ class FormComposer {
   }
 
   // ---- the menu bar ----
+  // The menus come from the form's menu store, the model the design bar is built from:
+  // the first menu's item lines where the walk meets its item controls (the first at the
+  // start, the others after the controls, as after any load), then its [Menu] line and
+  // every later menu, each menu's item lines before its own [Menu] line.
 
-  QString itemName(int q) const {
-    return menus_ && q >= 0 && q < menus_->MenuItems.size() ? menus_->MenuItems[q].Name : QString();
+  // The items of menu m (its MenuTops index), in menu order.
+  QList<const MenuItemRec*> itemsOf(int m) const {
+    QList<const MenuItemRec*> out;
+    for (const MenuItemRec& item : menus_->MenuItems)
+      if (item.Parent == m) out.append(&item);
+    return out;
   }
-  bool hasItem(int q) const { return menus_ && q >= 0 && q < menus_->MenuItems.size(); }
 
   void startMenu() {
     const QMenuBar* bar = window_.menuBarWidget();
-    if (!bar || bar->isHidden()) return;
-    const QList<QAction*> items = window_.ItemMnuBar();
-    firstCount_ = int(items.size());
-    const QStringList captions = menus_ ? menus_->MenuCaptions : QStringList();
-    // A first menu without items keeps only the empty item 0, which is no item.
-    if (firstCount_ == 1 && items[0]->text().isEmpty() && !(captions.size() > 1 && captions[1].startsWith(QLatin1String("..."))))
-      firstCount_ = 0;
+    if (!bar || bar->isHidden() || !menus_ || !menus_->hasMenus()) return;
+    first_ = itemsOf(1);
+    firstCount_ = int(first_.size());
     blank();  // the menu title
     if (firstCount_ == 0) closeFirstMenu();
     else menuItemMet(0);
@@ -158,67 +158,42 @@ class FormComposer {
 
   void menuItemMet(int k) {
     blank();
-    const QAction* item = window_.ItemMnuBar().value(k);
-    first_.captions << (item ? item->text() : QString());
-    writeItem(menuItemLine(), k, itemName(k), hasItem(k));
+    writeItem(menuItemLine(), k, *first_[k]);
     if (k == firstCount_ - 1) closeFirstMenu();
   }
 
-  void writeItem(const LineSpec& spec, int number, const QString& name, bool known) {
-    if (!known) {
-      warn(rec_.Name, QStringLiteral("menu item ") + QString::number(number) + QStringLiteral(" left out: it has no name."));
-      return;
-    }
+  void writeItem(const LineSpec& spec, int number, const MenuItemRec& item) {
     LineTarget t = target();
-    t.eventObject = name;
-    writeLine(spec, number, name, t, QStringLiteral("menu item ") + name);
+    t.eventObject = item.Name;
+    writeLine(spec, number, item.Name, t, QStringLiteral("menu item ") + item.Name);
   }
 
-  void writeMenu(const LineSpec& spec, int m, MenuLineValues& values) {
-    if (!menus_ || m >= menus_->MenuTops.size()) {
-      warn(rec_.Name, QStringLiteral("menu ") + QString::number(m) + QStringLiteral(" left out: it has no name."));
-      return;
+  // A menu's [Menu] line; its item captions stand without "...".
+  void writeMenu(const LineSpec& spec, int m, const QList<const MenuItemRec*>& items) {
+    const MenuTopRec& top = menus_->MenuTops[m];
+    const QString where = QStringLiteral("menu ") + top.Name;
+    MenuLineValues values{top.Caption, {}};
+    for (const MenuItemRec* item : items) {
+      values.captions << QString(item->Caption).remove(QStringLiteral("..."));
+      if (breaksMenuList(values.captions.last())) warn(where, QStringLiteral("a caption holds a mark of the menu list."));
     }
-    for (const QString& c : values.captions)
-      if (breaksMenuList(c)) warn(QStringLiteral("menu ") + menus_->MenuTops[m].Name, QStringLiteral("a caption holds a mark of the menu list."));
     LineTarget t = target();
     t.menu = &values;
-    writeLine(spec, m, menus_->MenuTops[m].Name, t, QStringLiteral("menu ") + menus_->MenuTops[m].Name);
+    writeLine(spec, m, top.Name, t, where);
   }
 
   void closeFirstMenu() {
     blank();
-    first_.title = window_.mnuBar() ? window_.mnuBar()->title() : QString();
     writeMenu(firstMenuLine(), 1, first_);
     blank();
-    laterMenus();
-  }
-
-  void laterMenus() {
-    if (!menus_) return;
-    const QStringList& captions = menus_->MenuCaptions;
-    int m = 1;
-    int q = firstCount_;
-    MenuLineValues pending;
-    const auto close = [&] {
-      if (pending.title.isEmpty()) return;
-      ++m;
-      writeMenu(laterMenuLine(), m, pending);
-      pending = {};
-    };
-    for (qsizetype i = firstCount_ + 1; i < captions.size(); ++i) {
-      const QString& entry = captions[i];
-      if (entry.startsWith(QLatin1String("..."))) {
-        writeItem(itemMenuLine(), int(pending.captions.size()), itemName(q), hasItem(q));
-        ++q;
-        pending.captions << QString(entry).remove(QStringLiteral("..."));
+    for (int m = 2; m < menus_->MenuTops.size(); ++m) {
+      const QList<const MenuItemRec*> items = itemsOf(m);
+      for (int p = 0; p < items.size(); ++p) {
+        writeItem(itemMenuLine(), p, *items[p]);
         blank();
-      } else {
-        close();
-        pending.title = entry;
       }
+      writeMenu(laterMenuLine(), m, items);
     }
-    close();
   }
 
   int form_;
@@ -228,7 +203,7 @@ class FormComposer {
   const MenuStore* menus_ = nullptr;
   std::array<int, kControlKindCount> counters_{};
   int firstCount_ = 0;
-  MenuLineValues first_;
+  QList<const MenuItemRec*> first_;
   QString out_;
   QStringList warnings_;
 };

@@ -1,6 +1,5 @@
 // The writer's walk over one form: the header and declarations, the order and numbering
 // of the control lines, popup menus, the menu bar, the snapshot mode and the warnings.
-#include <QAction>
 #include <QMenu>
 
 #include "formfile_fixture.h"
@@ -98,10 +97,8 @@ TEST_F(FormFileTest, PopupLinesCarryTheirOwnItemsSettingsAndCode) {
   setCode(QStringLiteral("Form1.ppmSubItems.OnClick"), QStringLiteral("   "));
   setCode(QStringLiteral("Form1.SubItem1.OnClick"), QStringLiteral("s1"));
   setCode(QStringLiteral("Form1.PopUpMnu2.OnPopUp"), QStringLiteral("two\r\npop"));
-  // An editor that emptied the list leaves its old items behind: they are no items.
-  PopupMenuData& three = popupStore(1, p3->index());
-  three.Items << copy;
-  three.ItemsFlag = 1;
+  // A list the editor emptied.
+  popupStore(1, p3->index()).ItemsFlag = 1;
   w->designArray(ControlKind::PopUpMenu).unload(deleted->index());
 
   const QStringList lines = fileLines();
@@ -127,35 +124,31 @@ TEST_F(FormFileTest, PopupLinesCarryTheirOwnItemsSettingsAndCode) {
 
 class MenuLinesTest : public FormFileTest {
  protected:
-  // The first menu as the design window shows it, the whole bar as the store holds it.
-  void buildMenus(const QStringList& firstItems, const QStringList& captions, const QStringList& tops,
-                  const QStringList& items) {
-    w->mnuBar()->setTitle(captions.value(0));
-    for (int k = 0; k < firstItems.size(); ++k) w->loadMenuItem(k)->setText(firstItems[k]);
-    w->setMenuVisible(true);
+  // The menu store as the menu editor fills it: titles with their names, and per item its
+  // caption, its menu and its name. The design window shows the bar.
+  void buildMenus(const QList<std::pair<QString, QString>>& tops, const QList<MenuItemRec>& items) {
     MenuStore& store = menuStore(1);
-    store.MenuCaptions = captions;
     store.MenuTops = {MenuTopRec{}};
-    for (const QString& t : tops) store.MenuTops.append(MenuTopRec{{}, {}, 0, t});
-    store.MenuItems.clear();
-    for (const QString& i : items) store.MenuItems.append(MenuItemRec{{}, 0, {}, i});
+    for (const auto& [caption, name] : tops) store.MenuTops.append(MenuTopRec{caption, {}, 0, name});
+    store.MenuItems = items;
+    w->mnuBar()->setTitle(QStringLiteral("shown, not stored"));
+    w->setMenuVisible(true);
+  }
+  static MenuItemRec item(const char* caption, qint16 menu, const char* name) {
+    return MenuItemRec{QString::fromUtf8(caption), menu, {}, QString::fromUtf8(name)};
   }
 };
 
-TEST_F(MenuLinesTest, FirstMenuFromTheWindowLaterMenusFromTheStore) {
+TEST_F(MenuLinesTest, FirstMenuWhereTheWalkMeetsItsItemsThenEveryLaterMenu) {
   place("ListBox");
-  buildMenus({QStringLiteral("&Open"), QStringLiteral("&Save")},
-             {QStringLiteral("&File"), QStringLiteral("...&Open"), QStringLiteral("...&Save"), QStringLiteral("&Edit"),
-              QStringLiteral("...Cu&t"), QStringLiteral("...&Copy..."), QStringLiteral("&View"), QStringLiteral("&Help"),
-              QStringLiteral("...&About"), QString(), QString()},
-             {QStringLiteral("mnuFile"), QStringLiteral("mnuEdit"), QStringLiteral("mnuView"), QStringLiteral("mnuHelp")},
-             {QStringLiteral("mnuOpen"), QStringLiteral("mnuSave"), QStringLiteral("mnuCut"), QStringLiteral("mnuCopy"),
-              QStringLiteral("mnuAbout")});
+  buildMenus({{"&File", "mnuFile"}, {"&Edit", "mnuEdit"}, {"&View", "mnuView"}, {"&Help...", "mnuHelp"}},
+             {item("&Open", 1, "mnuOpen"), item("&Save", 1, "mnuSave"), item("Cu&t", 2, "mnuCut"),
+              item("&Copy...", 2, "mnuCopy"), item("-", 4, "mnuLine"), item("&About", 4, "mnuAbout")});
   setCode(QStringLiteral("Form1.mnuOpen.OnClick"), QStringLiteral(" open, it\r\nnow "));
   setCode(QStringLiteral("Form1.mnuCopy.OnClick"), QStringLiteral("c"));
 
   QStringList lines = fileLines();
-  // A list box made before the menu stands between the first menu's item lines.
+  // The list box stands between the first menu's first item line and the others.
   ASSERT_TRUE(lines.value(5).startsWith(QStringLiteral("[ListBox] (1)")));
   lines.removeAt(5);
   EXPECT_EQ(joined(lines.mid(1)),
@@ -174,9 +167,11 @@ TEST_F(MenuLinesTest, FirstMenuFromTheWindowLaterMenusFromTheStore) {
                    "\r\n"
                    "[Menu]   (2)  {mnuEdit}  String<&Edit>String   Items<{C}#{C}2{E}#{C}{C}*{C}Cu&t{C}*{C}&Copy{C}*{C}>Items\r\n"
                    "[Menu]   (3)  {mnuView}  String<&View>String   Items<{C}#{C}0{E}#{C}{C}*{C}>Items\r\n"
-                   "[ItemMenu]   (0)  {mnuAbout}  Click<>Click\r\n"
+                   "[ItemMenu]   (0)  {mnuLine}  Click<>Click\r\n"
                    "\r\n"
-                   "[Menu]   (4)  {mnuHelp}  String<&Help>String   Items<{C}#{C}1{E}#{C}{C}*{C}&About{C}*{C}>Items\r\n"
+                   "[ItemMenu]   (1)  {mnuAbout}  Click<>Click\r\n"
+                   "\r\n"
+                   "[Menu]   (4)  {mnuHelp}  String<&Help...>String   Items<{C}#{C}2{E}#{C}{C}*{C}-{C}*{C}&About{C}*{C}>Items\r\n"
                    "\r\n"
                    "[DeclarePbl] String<>String\r\n"));
 
@@ -186,8 +181,7 @@ TEST_F(MenuLinesTest, FirstMenuFromTheWindowLaterMenusFromTheStore) {
 }
 
 TEST_F(MenuLinesTest, FirstMenuWithoutItemsWritesNoItemLineAndShiftsNoName) {
-  buildMenus({}, {QStringLiteral("&File"), QStringLiteral("&Edit"), QStringLiteral("...Cu&t"), QString()},
-             {QStringLiteral("mnuFile"), QStringLiteral("mnuEdit")}, {QStringLiteral("mnuCut")});
+  buildMenus({{"&File", "mnuFile"}, {"&Edit", "mnuEdit"}}, {item("Cu&t", 2, "mnuCut")});
   setCode(QStringLiteral("Form1.mnuCut.OnClick"), QStringLiteral("cut"));
 
   EXPECT_EQ(joined(fileLines().mid(1)),
