@@ -2,6 +2,9 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 
+#include <QDir>
+
+#include "formfile/form_snapshot.h"
 #include "menus_fixture.h"
 
 namespace {
@@ -186,4 +189,36 @@ TEST_F(MenusTest, OkActsOnTheFormTheEditorWasOpenedFor) {
   EXPECT_EQ(dialogs->messages().size(), 1);
   EXPECT_EQ(menuStore(2).MenuTops[1].Name, "mnuGo");
   EXPECT_EQ(project().Ocupado, 0);
+}
+
+TEST_F(MenusTest, AMenuEditWhoseCopyCannotBeWrittenChangesNothing) {
+  fillMenuStore(menuStore(1), {"&File    (mnuFile)", "...&Open    (mnuOpen)"});
+  ArmarMenuForm(*w);
+  DesignControl* button = create(QStringLiteral("Button"), {40, 40});
+  project().Modified = false;
+  // Something that is no file where the copy goes.
+  QFile::remove(snapshotPath());
+  ASSERT_TRUE(QDir().mkpath(snapshotPath()));
+  const auto editTitle = [this] {
+    MenuEditor* ed = openMenuEditor();
+    clickLine(ed, 0);
+    type(ed, "&Edit", "mnuEdit");
+    click(ed, MenuListEditor::OkCmd);
+  };
+
+  editTitle();
+  ASSERT_EQ(dialogs->messages().size(), 1);
+  EXPECT_TRUE(dialogs->messages().first().contains("The menu was not changed")) << dialogs->messages().first().toStdString();
+  EXPECT_EQ(menuStoreLines(menuStore(1)), (QStringList{"&File    (mnuFile)", "...&Open    (mnuOpen)"}));
+  EXPECT_EQ(barOf(w), (QStringList{"&File: &Open"}));
+  EXPECT_EQ(w->control(ControlKind::Button, 1), button);
+  EXPECT_FALSE(project().Modified);
+  EXPECT_EQ(project().Ocupado, 0);
+
+  // Once the copy can be written, the same edit goes through.
+  QDir(snapshotPath()).removeRecursively();
+  editTitle();
+  EXPECT_EQ(dialogs->messages().size(), 1);
+  EXPECT_EQ(barOf(w), (QStringList{"&Edit: &Open"}));
+  EXPECT_TRUE(project().Modified);
 }
