@@ -15,5 +15,3 @@ bool mnuSaveAs_Click() { return notAvailable(); }
 bool GuardarProyecto(const QString&) { return notAvailable(); }
 void mnuSaveForm_Click() { notAvailable(); }
 void mnuSaveFormAs_Click() { notAvailable(); }
-void mnuOpen_Click() { notAvailable(); }
-void mnuOpenOldVersion_Click() { notAvailable(); }

@@ -14,5 +14,3 @@ bool mnuSaveAs_Click();
 bool GuardarProyecto(const QString& path);
 void mnuSaveForm_Click();
 void mnuSaveFormAs_Click();
-void mnuOpen_Click();
-void mnuOpenOldVersion_Click();

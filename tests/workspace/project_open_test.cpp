@@ -1,0 +1,68 @@
+// Project open: the project file's lines, the question about unsaved work, and a project
+// file that cannot be read.
+#include "workspace/project_open.h"
+#include "workspace_fixture.h"
+
+namespace {
+using Answer = Dialogs::Answer;
+
+TEST(ProjectFile, EntriesAreTheTextAfterTheMarkAndTheLastMainFormCounts) {
+  const ProjectFileContents c = parseProjectFile(QStringLiteral(
+      "1\u2022Form1.ftq\r\n\r\n3\u2022C:\\Lib\\Login.ftq\r\nbare.ftq\r\nMF##Form1 (Form1.ftq)\r\nmf##x.ftq\r\n"
+      "4\u2022a\u2022b\r\n7\u2022\r\nMF##Login (Login.ftq)\r\nlast.ftq"));
+  EXPECT_EQ(c.formFiles, QStringList({"Form1.ftq", "C:\\Lib\\Login.ftq", "bare.ftq", "mf##x.ftq", "a\u2022b", "", "last.ftq"}));
+  EXPECT_EQ(c.mainForm, QStringLiteral("Login (Login.ftq)"));
+  EXPECT_EQ(parseProjectFile(QString()).mainForm, std::nullopt);
+}
+
+struct OpenQuestionCase {
+  const char* name;
+  bool modified;
+  std::optional<Answer> answer;  // to "Did you want save this project?"
+  bool dialogShown;
+};
+
+class OpenQuestionTest : public WorkspaceTest, public ::testing::WithParamInterface<OpenQuestionCase> {};
+
+// Open asks about unsaved work before anything else; the save itself is not in this build
+// yet, so Yes fails and keeps the project.
+TEST_P(OpenQuestionTest, OpenAsksFirstAndObeys) {
+  const OpenQuestionCase c = GetParam();
+  s().Modified = c.modified;
+  if (c.answer) dialogs->pushAnswer(*c.answer);
+  dialogs->pushCancel();  // the open dialog
+  mnuOpen_Click();
+  EXPECT_EQ(dialogs->messages().contains("Did you want save this project?"), c.answer.has_value());
+  bool shown = false;
+  for (const auto& call : dialogs->calls) shown |= call.kind == QLatin1String("openFile");
+  EXPECT_EQ(shown, c.dialogShown);
+  EXPECT_EQ(listTexts(), QStringList{"Form1 ()"});
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, OpenQuestionTest,
+                         ::testing::Values(OpenQuestionCase{"unmodified", false, std::nullopt, true},
+                                           OpenQuestionCase{"no", true, Answer::No, true},
+                                           OpenQuestionCase{"cancel", true, Answer::Cancel, false}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(WorkspaceTest, AProjectFileThatCannotBeReadLeavesTheWorkspaceAsItWas) {
+  main->BtnBarMenu_Click(0);
+  ASSERT_TRUE(shown(form(2)));
+  s().Modified = false;
+  const QString caption = main->windowTitle();
+  const QString before = s().ArchivoProyecto;
+  for (const QString& chosen : {file(QStringLiteral("Mistyped.tqp")), programFolder()}) {
+    dialogs->calls.clear();
+    dialogs->push(chosen);
+    mnuOpen_Click();
+    ASSERT_EQ(dialogs->messages().size(), 1);
+    EXPECT_TRUE(dialogs->messages()[0].startsWith(QStringLiteral("Error: File ' ") + chosen + QStringLiteral(" ' ")));
+    EXPECT_EQ(listTexts(), QStringList({"Form1 ()", "Form2 ()"}));
+    EXPECT_EQ(s().FormCount, 2);
+    EXPECT_TRUE(shown(form(2)));
+    EXPECT_EQ(s().FormActivo.data(), form(2));
+    EXPECT_EQ(main->windowTitle(), caption);
+    EXPECT_EQ(s().ArchivoProyecto, before);
+  }
+}
+}  // namespace
