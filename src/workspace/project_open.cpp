@@ -10,7 +10,7 @@
 #include "platform/dialogs.h"
 #include "platform/file_read.h"
 #include "platform/paths.h"
-#include "project/data_files.h"
+#include "project/project_file_text.h"
 #include "project/grid_services.h"
 #include "project/project_state.h"
 #include "project/settings.h"
@@ -81,20 +81,6 @@ void showFirstForm() {
   }
 }
 }  // namespace
-
-ProjectFileContents parseProjectFile(const QString& text) {
-  ProjectFileContents out;
-  for (const QString& line : text.split(QStringLiteral("\r\n"))) {
-    if (line.isEmpty()) continue;
-    if (line.startsWith(QLatin1String("MF##"))) {
-      out.mainForm = line.mid(4);
-      continue;
-    }
-    const qsizetype mark = line.indexOf(datamarks::LineMark);
-    out.formFiles << (mark < 0 ? line : line.mid(mark + 1));
-  }
-  return out;
-}
 
 bool openProjectFile(const QString& path) {
   QString error;

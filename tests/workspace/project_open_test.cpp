@@ -1,19 +1,9 @@
-// Project open: the project file's lines, the question about unsaved work, and a project
-// file that cannot be read.
+// Project open: the question about unsaved work, and a project file that cannot be read.
 #include "workspace/project_open.h"
 #include "workspace_fixture.h"
 
 namespace {
 using Answer = Dialogs::Answer;
-
-TEST(ProjectFile, EntriesAreTheTextAfterTheMarkAndTheLastMainFormCounts) {
-  const ProjectFileContents c = parseProjectFile(QStringLiteral(
-      "1\u2022Form1.ftq\r\n\r\n3\u2022C:\\Lib\\Login.ftq\r\nbare.ftq\r\nMF##Form1 (Form1.ftq)\r\nmf##x.ftq\r\n"
-      "4\u2022a\u2022b\r\n7\u2022\r\nMF##Login (Login.ftq)\r\nlast.ftq"));
-  EXPECT_EQ(c.formFiles, QStringList({"Form1.ftq", "C:\\Lib\\Login.ftq", "bare.ftq", "mf##x.ftq", "a\u2022b", "", "last.ftq"}));
-  EXPECT_EQ(c.mainForm, QStringLiteral("Login (Login.ftq)"));
-  EXPECT_EQ(parseProjectFile(QString()).mainForm, std::nullopt);
-}
 
 struct OpenQuestionCase {
   const char* name;
