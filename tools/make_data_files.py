@@ -158,9 +158,6 @@ def make_add004():
         assert not props or props[-1][1] != CHOICES, kind
         lines.append(b"[" + enc(kind) + b"]" + OPEN
                      + LINE.join(prop_entry(p) for p in props) + CLOSE)
-    # A line of the bare kind header per kind, for readers that look for "[Kind]"
-    # lines; the loader keeps the first entry of a kind, so these add nothing.
-    lines += [b"[" + enc(kind) + b"]" for kind, _ in KINDS]
     return CRLF.join(lines) + CRLF
 
 
@@ -253,9 +250,9 @@ TYPE_NAMES = ["QForm", "QButton", "QEdit", "QRichEdit", "QLabel", "QImage",
               "QPanel", "QGroupBox", "QScrollBar", "QTrackBar", "QGauge",
               "QStatusBar", "QTabControl", "QListView", "QStringGrid", "QFont",
               "QStringList", "QBitmap", "QImageList", "QRegistry", "QColorDialog",
-              "QFontDialog", "QOleContainer", "QGlassFrame", "INTEGER", "LONG",
-              "SHORT", "WORD", "DWORD", "BYTE", "SINGLE", "DOUBLE", "STRING",
-              "VARIANT"]
+              "QFontDialog", "QOleContainer", "QGlassFrame", "Integer", "Long",
+              "Short", "Word", "DWord", "Byte", "Single", "Double", "String",
+              "Variant"]
 
 # Section A: member lists. Keys are looked up lower-cased; the code window asks for
 # the design array names (popupmnu, image ...) and the examiner for the type names.
@@ -709,7 +706,9 @@ KEYWORDS = [
     "PROPERTY", "REDIM", "RESULT", "RETURN", "SELECT", "SET", "STEP", "SUB",
     "SUBI", "THEN", "TO", "TYPE", "UNTIL", "WEND", "WHILE", "WITH", "BIND",
     "INTEGER", "LONG", "SHORT", "WORD", "DWORD", "BYTE", "SINGLE", "DOUBLE",
-    "STRING", "VARIANT", "TRUE", "FALSE",
+    "STRING", "VARIANT", "TRUE", "FALSE", "SHL", "SHR", "INV",
+    "DEFINT", "DEFSNG", "DEFDBL", "DEFSTR", "DEFBYTE", "DEFWORD", "DEFDWORD",
+    "DEFLNG", "DEFSHORT",
     "$INCLUDE", "$RESOURCE", "$APPTYPE", "$TYPECHECK", "$OPTIMIZE",
     "$ESCAPECHARS", "$OPTION", "$DEFINE", "$UNDEF", "$IFDEF", "$IFNDEF",
     "$ELSE", "$ENDIF", "$MACRO",
@@ -717,7 +716,12 @@ KEYWORDS = [
     "QRADIOBUTTON", "QLISTBOX", "QCOMBOBOX", "QTIMER", "QOPENDIALOG",
     "QSAVEDIALOG", "QFILESTREAM", "QMEMORYSTREAM", "QSOCKET", "QPOPUPMENU",
     "QMAINMENU", "QMENUITEM", "QCANVAS", "QPANEL", "QGROUPBOX", "QFONT",
-    "QSTRINGLIST", "QBITMAP", "QOLECONTAINER", "QGLASSFRAME",
+    "QSTRINGLIST", "QBITMAP", "QCOOLBTN", "QOVALBTN", "QGAUGE", "QSCROLLBAR",
+    "QTRACKBAR", "QSTATUSBAR", "QTABCONTROL", "QLISTVIEW", "QTREEVIEW",
+    "QSTRINGGRID", "QFONTDIALOG", "QCOLORDIALOG", "QFILELISTBOX", "QDIRTREE",
+    "QIMAGELIST", "QREGISTRY", "QSPLITTER", "QHEADER",
+    # Declared by the include library that generated programs use.
+    "QOLECONTAINER", "QGLASSFRAME",
 ]
 
 

@@ -2,27 +2,37 @@
 
 #include <QString>
 
+class CodeWindow;
+class DeclarationsWindow;
+class ObjectsExaminer;
 class QsciScintilla;
 class QWidget;
 
 // The code window, the public-declarations window and the objects examiner as the rest of
-// the program reaches them. Placeholders until the code windows are built: they show
-// nothing and load nothing.
+// the program reaches them. Each has one instance at most, created when it is shown and
+// deleted when it closes.
 
-// Registers the editor language (keywords of Add003.tq) with an editor.
+// Registers the editor language (keywords of Add003.tq) under its name; the editor
+// argument is not needed (every editor selects the language by name).
 void RegisterLanguage(QsciScintilla* editor);
 // The editors of the declarations window and of the code window; touching one loads its
-// window hidden. nullptr while the windows do not exist.
+// window hidden.
 QsciScintilla* EditorPublic();
 QsciScintilla* Editor();
 
-// Shows the code window on the selection of FormActivo.
+// Shows the code window on the selection of FormActivo (and PendingEvent, PendingObject);
+// brings it to the front, unchanged, when it is open.
 void showCodeWindow();
 // Shows the declarations window / the objects examiner owned by `owner` and focused.
 void showDeclarationsWindow(QWidget* owner);
 void showObjectsExaminer(QWidget* owner);
 // Shows the examiner (no owner) and writes `text` into its search box.
 void searchObjectsExaminer(const QString& text);
+
+// The open windows, nullptr when closed.
+CodeWindow* codeWindow();
+DeclarationsWindow* declarationsWindow();
+ObjectsExaminer* objectsExaminer();
 
 // Unloading a window that is not loaded does nothing.
 void unloadCodeWindow();

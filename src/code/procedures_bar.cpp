@@ -1,33 +1,69 @@
 #include "code/procedures_bar.h"
 
-#include <QHBoxLayout>
+#include <QCursor>
 #include <QLabel>
+#include <QMenu>
 #include <QPushButton>
 #include <QToolButton>
 
+#include "code/code_icons.h"
+#include "code/code_windows.h"
+#include "code/popup_menus.h"
+#include "code/window_parts.h"
+#include "designer/design_window.h"
+#include "platform/screen_metrics.h"
+#include "project/event_vocabulary.h"
+#include "project/grid_services.h"
+#include "project/project_state.h"
+#include "project/settings.h"
+
+namespace {
+const QRect kDeclareTwips(120, 45, 375, 315);
+const QRect kTemplateTwips(500, 45, 375, 315);
+constexpr int kDesignedHeight = 405;  // twips: room for one row
+constexpr int kRowGap = 10;           // twips between rows
+constexpr int kWrapMargin = 500;      // twips kept free at the right
+const QString kDeclarations = QStringLiteral("Public Declarations");
+
+QRect toPixels(const QRect& t) { return twipsRect(t); }
+
+bool isFormTag(const QString& tag) { return tag.contains(QLatin1String("form"), Qt::CaseInsensitive); }
+
+// The number a tag carries after its array name (Images3 gives 3); -1 when none.
+int numberAfter(const QString& tag, qsizetype skip) {
+  qsizetype end = skip;
+  while (end < tag.size() && tag[end].isDigit()) ++end;
+  bool ok = false;
+  const int n = tag.mid(skip, end - skip).toInt(&ok);
+  return ok ? n : -1;
+}
+}  // namespace
+
 ProceduresBar::ProceduresBar(QWidget* parent) : QFrame(parent) {
   setFrameShape(QFrame::StyledPanel);
-  setFixedHeight(27);  // 405 twips
-  auto* row = new QHBoxLayout(this);
-  row->setContentsMargins(4, 1, 2, 1);
-  row->setSpacing(4);
+  setFixedHeight(ScreenMetrics::twipsToPixelsY(kDesignedHeight));
   caption_ = new QLabel(this);
   caption_->setStyleSheet(QStringLiteral("font-weight: bold;"));
-  row->addWidget(caption_);
-  buttons_ = new QHBoxLayout;
-  buttons_->setSpacing(2);
-  row->addLayout(buttons_);
-  row->addStretch(1);
-  auto* close = new QToolButton(this);
-  close->setText(QStringLiteral("\u00D7"));
-  close->setAutoRaise(true);
-  close->setToolTip(tr("Hide"));
-  connect(close, &QToolButton::clicked, this, &QWidget::hide);
-  row->addWidget(close);
+  area_ = new QWidget(this);
+  close_ = new QToolButton(this);
+  close_->setText(QStringLiteral("\u00D7"));
+  close_->setAutoRaise(true);
+  close_->setToolTip(tr("Hide"));
+  connect(close_, &QToolButton::clicked, this, &QWidget::hide);
 
-  auto* templ = new QPushButton(this);
+  declare_ = new QPushButton(area_);
+  declare_->setIcon(codeIcon(kDeclarations));
+  declare_->setToolTip(kDeclarations);
+  declare_->setGeometry(toPixels(kDeclareTwips));
+  connect(declare_, &QPushButton::clicked, this, &ProceduresBar::btnCDeclare_Click);
+
+  auto* templ = new QPushButton(area_);
+  templ->setIcon(codeIcon(QStringLiteral("Object")));
+  templ->setGeometry(toPixels(kTemplateTwips));
   templ->hide();
   btncodigo_.append(templ);
+  places_.insert(0, kTemplateTwips);
+  setCaption(QStringLiteral("Procedures..."));
 }
 
 QString ProceduresBar::caption() const { return caption_->text(); }
@@ -35,44 +71,198 @@ QString ProceduresBar::caption() const { return caption_->text(); }
 void ProceduresBar::setCaption(const QString& caption) {
   caption_->setText(caption);
   setWindowTitle(caption);
+  caption_->resize(caption_->sizeHint());
+  resizeEvent(nullptr);
 }
+
+QRect ProceduresBar::areaRect() const {
+  const int left = caption_->sizeHint().width() + 6;
+  const int closeWidth = close_->sizeHint().width();
+  return QRect(left, 0, std::max(0, width() - left - closeWidth - 2), height());
+}
+
+void ProceduresBar::resizeEvent(QResizeEvent* event) {
+  if (event) QFrame::resizeEvent(event);
+  const QRect area = areaRect();
+  caption_->move(4, (ScreenMetrics::twipsToPixelsY(kDesignedHeight) - caption_->height()) / 2);
+  area_->setGeometry(area);
+  close_->move(width() - close_->sizeHint().width() - 2, 1);
+}
+
+int ProceduresBar::widthTwips() const { return areaRect().width() * ScreenMetrics::twipsPerPixelX(); }
 
 QPushButton* ProceduresBar::btncodigo(int index) const {
   return index >= 0 && index < btncodigo_.size() ? btncodigo_[index].data() : nullptr;
 }
 
-QPushButton* ProceduresBar::loadButton(int index, const QString& text, const QString& tag) {
-  if (index < 1) return nullptr;
-  if (btncodigo_.size() <= index) btncodigo_.resize(index + 1);
-  if (btncodigo_[index]) return nullptr;
-  auto* button = new QPushButton(text, this);
-  button->setProperty("Tag", tag.isEmpty() ? text : tag);
-  buttons_->addWidget(button);
-  btncodigo_[index] = button;
+QString ProceduresBar::tagOf(const QPushButton* button) {
+  return button ? button->property("Tag").toString() : QString();
+}
+
+QRect ProceduresBar::buttonTwips(int index) const { return btncodigo(index) ? places_.value(index) : QRect(); }
+
+void ProceduresBar::placeButton(int index) {
+  if (QPushButton* b = btncodigo(index)) b->setGeometry(toPixels(places_.value(index)));
+}
+
+QPushButton* ProceduresBar::AddButtons(const QString& tag, const QString& toolTip) {
+  const int n = ubound() + 1;
+  auto* button = new QPushButton(area_);
+  button->setIcon(btncodigo_[0]->icon());
+  button->setToolTip(toolTip);
+  button->setProperty("Tag", tag);
+  btncodigo_.append(button);
+  connect(button, &QPushButton::clicked, this, [this, n] { btncodigo_Click(n); });
+
+  // The button before it is the last one still standing (removals leave holes).
+  int prev = n - 1;
+  while (prev > 0 && !btncodigo(prev)) --prev;
+  const QRect before = places_.value(prev);
+  QRect place = kTemplateTwips;
+  if (n > 1) place.moveLeft(before.x() + before.width());
+  if (place.x() >= widthTwips() - kWrapMargin) rowStart_ = n;
+  if (rowStart_ != 0) {
+    if (n == rowStart_) {
+      // A new row: the bar grows upward by one row, its bottom edge stays.
+      const int grow = ScreenMetrics::twipsToPixelsY(kTemplateTwips.height());
+      ++rows_;
+      setFixedHeight(height() + grow);
+      if (!parentWidget() || !parentWidget()->layout()) move(x(), y() - grow);
+      place.moveTop(before.y() + before.height() + kRowGap);
+      place.moveLeft(kTemplateTwips.x());
+    } else if (n > rowStart_) {
+      int first = rowStart_;
+      while (first < n && !btncodigo(first)) ++first;
+      place.moveTop(first < n ? places_.value(first).y() : before.y());
+    }
+  }
+  places_.insert(n, place);
+  placeButton(n);
+  button->show();
   return button;
+}
+
+int ProceduresBar::findButton(const QString& tag, const QString& toolTip) const {
+  const bool item = tag == QLatin1String("Item");
+  for (int i = 1; i <= ubound(); ++i) {
+    const QPushButton* b = btncodigo(i);
+    if (!b) continue;
+    const QString t = tagOf(b);
+    const bool sameObject = isFormTag(tag) ? isFormTag(t) : t.compare(tag, Qt::CaseInsensitive) == 0;
+    if (!sameObject) continue;
+    if (item && b->toolTip() != toolTip) continue;
+    return i;
+  }
+  return -1;
+}
+
+void ProceduresBar::removeButton(int index) {
+  QPushButton* b = btncodigo(index);
+  if (index < 1 || !b) return;
+  int freedLeft = places_.value(index).x();
+  delete b;
+  places_.remove(index);
+  for (int j = index + 1; j <= ubound(); ++j) {
+    if (!btncodigo(j)) continue;
+    QRect& place = places_[j];
+    const int kept = place.x();
+    place.moveLeft(freedLeft);
+    freedLeft = kept;
+    placeButton(j);
+  }
+}
+
+void ProceduresBar::setButtonTip(const QString& tag, const QString& tip) {
+  const int i = findButton(tag);
+  if (i >= 0) btncodigo(i)->setToolTip(tip);
 }
 
 void ProceduresBar::unloadButtons() {
   for (int i = 1; i < btncodigo_.size(); ++i) delete btncodigo_[i].data();
   btncodigo_.resize(1);
+  const QRect templ = places_.value(0);
+  places_.clear();
+  places_.insert(0, templ);
 }
 
-void ProceduresBar::unloadButton(const QString& tag) {
-  for (int i = 1; i < btncodigo_.size(); ++i) {
-    QPushButton* button = btncodigo_[i].data();
-    if (!button || button->property("Tag").toString().compare(tag, Qt::CaseInsensitive) != 0) continue;
-    delete button;
-    while (btncodigo_.size() > 1 && !btncodigo_.last()) btncodigo_.removeLast();
-    return;
-  }
+// ---------------------------------------------------------------------------------------
+
+void ProceduresBar::popup() {
+  QMenu menu(this);
+  for (int i = 0; i < entries_.size(); ++i)
+    connect(menu.addAction(entries_[i]), &QAction::triggered, this, [this, i] { ProssItem_Click(i); });
+  runPopup(menu, QCursor::pos());
 }
 
-void ProceduresBar::setButtonTip(const QString& tag, const QString& tip) {
-  for (int i = 0; i < btncodigo_.size(); ++i) {
-    QPushButton* button = btncodigo_[i].data();
-    if (button && button->property("Tag").toString().compare(tag, Qt::CaseInsensitive) == 0) {
-      button->setToolTip(tip);
-      return;
+void ProceduresBar::btncodigo_Click(int index) {
+  QPushButton* button = btncodigo(index);
+  if (!button) return;
+  clickedTag_ = tagOf(button);
+  clickedIndex_ = index;
+  entries_.clear();
+  DesignWindow* w = project().FormActivo.data();
+  if (!w) return;
+  w->ShowHandles(false);
+  const int n = w->number();
+  const events::TagKind kind = events::kindOfTag(clickedTag_);
+  if (kind.object == events::TagObject::Form) {
+    w->ControlSel = nullptr;
+    if (const FormRec* rec = formRecord(n)) MostrarPropiedades(QStringLiteral("Form"), rec->Name);
+  } else if (kind.object == events::TagObject::MenuItem) {
+    w->ControlSel = nullptr;
+  } else if (kind.kind) {
+    const int m = numberAfter(clickedTag_, qsizetype(strlen(kindInfo(*kind.kind).designArray)));
+    if (DesignControl* c = m >= 0 ? w->control(*kind.kind, m) : nullptr) {
+      w->ControlSel = c;
+      w->IndexObjet = static_cast<qint16>(m);
     }
   }
+  if (!clickedTag_.contains(QLatin1String("Form")) && !clickedTag_.contains(QLatin1String("Item")) && w->ControlSel)
+    MostrarPropiedades(clickedTag_, w->ControlSel->tag());
+
+  const QString tip = button->toolTip();
+  for (int code : kind.codes) {
+    const QString suffix = events::suffixOf(code);
+    QString key;
+    if (isFormTag(clickedTag_)) key = events::formEventKey(n, suffix);
+    else if (clickedTag_ == QLatin1String("Item")) key = events::objectEventKey(n, tip, suffix);
+    else key = events::objectEventKey(n, clickedTag_, suffix);
+    if (!project().EventCode.value(key).isEmpty()) entries_ << tip + suffix;
+  }
+  if (!entries_.isEmpty()) popup();
+}
+
+void ProceduresBar::btnCDeclare_Click() {
+  entries_ = QStringList{kDeclarations};
+  popup();
+}
+
+void ProceduresBar::ProssItem_Click(int index) {
+  if (index < 0 || index >= entries_.size()) return;
+  if (entries_[0] == kDeclarations) {
+    showDeclarationsWindow(window());
+    return;
+  }
+  DesignWindow* w = project().FormActivo.data();
+  if (!w) return;
+  const int n = w->number();
+  const QString cap = entries_[index];
+  const QString objectName = cap.section(QLatin1Char('.'), 0, 0);
+  QString key;
+  if (clickedTag_.contains(QLatin1String("Form"))) key = events::rememberedKey(n);
+  else if (clickedTag_ != QLatin1String("Item")) key = events::rememberedKey(n, clickedTag_);
+  else key = events::rememberedKey(n, objectName);
+  // The event is the last part: an object name may itself contain an event's name.
+  const events::EventInfo* event = events::byName(cap.section(QLatin1Char('.'), -1));
+  if (!event) return;
+  EscribirIniEvents(events::kEventsIndexSection, key, QString::number(event->code));
+  EscribirIniEvents(events::kEventsSection, key, events::suffixOf(event->code));
+  project().PendingEvent = QLatin1String(event->name);
+
+  if (clickedTag_ == QLatin1String("Item")) w->NameObjet = objectName;
+  else if (clickedTag_.contains(QLatin1String("Images"))) w->NameObjet = QString(clickedTag_).replace(QLatin1String("Images"), QLatin1String("Image"));
+  else if (clickedTag_.contains(QLatin1String("Form"))) w->NameObjet = QStringLiteral("Form");
+  else w->NameObjet = clickedTag_;
+  if (QPushButton* b = btncodigo(clickedIndex_)) project().PendingObject = b->toolTip();
+  showCodeWindow();
 }

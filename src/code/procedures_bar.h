@@ -1,15 +1,21 @@
 #pragma once
 #include <QFrame>
+#include <QHash>
 #include <QList>
 #include <QPointer>
+#include <QRect>
 
 class QLabel;
+class QMenu;
 class QPushButton;
-class QHBoxLayout;
+class QToolButton;
 
 // The procedures bar of one design form (FrmBarra): a strip along the bottom of the main
-// window with one button per object that has event code. The main window places it and
-// shows or hides it with its form; its close box only hides it.
+// window with the public-declarations button and one button per object that has event
+// code. A click on an object's button selects the object and pops up its procedures
+// that have code; choosing one opens the code window there. The main window places the
+// bar and shows or hides it with its form; its close box only hides it.
+// Button places are kept in twips inside the strip of buttons, as the bar lays them out.
 class ProceduresBar : public QFrame {
   Q_OBJECT
  public:
@@ -18,20 +24,55 @@ class ProceduresBar : public QFrame {
   QString caption() const;
   void setCaption(const QString& caption);
 
-  // Buttons 1..ubound, one per object with code; element 0 is the hidden template.
+  // Buttons 1..ubound (holes where buttons were removed); element 0 is the hidden template.
   int ubound() const { return static_cast<int>(btncodigo_.size()) - 1; }
   QPushButton* btncodigo(int index) const;
-  // The button's Tag is the key of its object (the text when no key is given).
-  QPushButton* loadButton(int index, const QString& text, const QString& tag = {});
-  // Sets the tool tip of the first button whose Tag is `tag` (a rename in the grid).
+  QPushButton* btnCDeclare() const { return declare_; }
+  static QString tagOf(const QPushButton* button);
+  // A button's place in twips (Left, Top, Width, Height); null for a missing button.
+  QRect buttonTwips(int index) const;
+  // The width of the strip the buttons stand in, twips.
+  int widthTwips() const;
+  int RowStart() const { return rowStart_; }
+
+  // Appends an object button with that tag and tool tip, wrapping onto a new row (the bar
+  // grows upward by one row) when it would come too close to the right edge.
+  QPushButton* AddButtons(const QString& tag, const QString& toolTip);
+  // The object's button: equal tags (any case; "Form" and "Form" & N are both the form),
+  // and for a menu item's "Item" tag the item's name as tool tip too. -1 when none.
+  int findButton(const QString& tag, const QString& toolTip = {}) const;
+  // Unloads a button; each later button takes the place of the one before it.
+  void removeButton(int index);
+  // Sets the tool tip of the object's button (a rename in the grid).
   void setButtonTip(const QString& tag, const QString& tip);
   // Unloads buttons 1..ubound.
   void unloadButtons();
-  // Unloads the button whose Tag is `tag` (its object's code is gone), if there is one.
-  void unloadButton(const QString& tag);
+
+  // ---- clicks ----
+  void btncodigo_Click(int index);
+  void btnCDeclare_Click();
+  void ProssItem_Click(int index);
+  // The captions of the popup's entries as the last click built them.
+  QStringList popupEntries() const { return entries_; }
+  QString ClickedTag() const { return clickedTag_; }
+
+ protected:
+  void resizeEvent(QResizeEvent* event) override;
 
  private:
+  void placeButton(int index);
+  void popup();
+  QRect areaRect() const;
+
   QLabel* caption_ = nullptr;
-  QHBoxLayout* buttons_ = nullptr;
+  QWidget* area_ = nullptr;
+  QPushButton* declare_ = nullptr;
+  QToolButton* close_ = nullptr;
   QList<QPointer<QPushButton>> btncodigo_;
+  QHash<int, QRect> places_;  // twips
+  QStringList entries_;
+  QString clickedTag_;
+  int clickedIndex_ = 0;
+  int rowStart_ = 0;
+  int rows_ = 1;
 };

@@ -105,16 +105,16 @@ QStringList itemNames(const PopupMenuData& popup) {
 // Every code entry of the control goes, with its buttons on the procedures bar; a popup
 // menu's items go with it.
 void removeCode(int formNumber, const DesignControl& control) {
-  QStringList keys{control.eventKey()};
+  const auto& dropButton = designHooks().removeProceduresButton;
+  const auto drop = [&](const QString& key, const QString& tag, const QString& itemName) {
+    project().EventCode.removeWithPrefix(eventCodeKey(formNumber, key, QStringLiteral(".")));
+    if (dropButton) dropButton(formNumber, tag, itemName);
+  };
+  drop(control.eventKey(), control.eventKey(), {});
   if (control.kind() == K::PopUpMenu) {
     PopupMenuData& items = popupStore(formNumber, control.index());
-    keys += itemNames(items);
+    for (const QString& name : itemNames(items)) drop(name, QStringLiteral("Item"), name);
     items = PopupMenuData{};
-  }
-  const auto& dropButton = designHooks().dropCodeButton;
-  for (const QString& key : keys) {
-    project().EventCode.removeWithPrefix(eventCodeKey(formNumber, key, QStringLiteral(".")));
-    if (dropButton) dropButton(formNumber, key);
   }
 }
 

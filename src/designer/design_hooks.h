@@ -25,15 +25,21 @@ struct DesignHooks {
   std::function<bool()> propertiesPanelVisible;
   // Shows the code window on the current selection of FormActivo.
   std::function<void()> showCode;
-  // A deleted control's code is gone: its button on form N's procedures bar goes too.
-  // `key` is the control's event key, or the name of one of its popup-menu items.
-  std::function<void(int formNumber, const QString& key)> dropCodeButton;
   // The proxy properties that the property grid keeps on a control and no record holds,
   // by name: "BorderStyle", "Appearance", "BackColor", "ForeColor", "Font", "WordWrap",
   // "Stretch"; "Picture" is set from a stored picture path. A name the control's kind
   // lacks reads as an invalid QVariant and is not set.
   std::function<QVariant(const DesignControl& control, const QString& name)> proxyProperty;
   std::function<void(DesignControl& control, const QString& name, const QVariant& value)> setProxyProperty;
+  // The procedures bar of form N (code editing). An object read from a form file with code
+  // gets its button: `item` empty, `tag` "Form" & N, kind & index or "PopupMnu" & n.
+  std::function<void(const QString& item, const QString& toolTip, const QString& tag, int formNumber)>
+      addProceduresButton;
+  // A menu-bar item read with code gets its button.
+  std::function<void(const QString& itemName, int formNumber)> addMenuItemButton;
+  // A deleted control's button goes: `tag` its event key (Button3, Images2 ...), or "Item"
+  // with `itemName` for one of its popup-menu items.
+  std::function<void(int formNumber, const QString& tag, const QString& itemName)> removeProceduresButton;
 
   // Context-menu commands that the main window owns. Unset: the designer's own
   // behaviour where it has one (copy, cut, paste, front, back, align), else nothing.

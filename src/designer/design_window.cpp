@@ -359,16 +359,30 @@ QAction* DesignWindow::loadMenuItem(int index) {
 void DesignWindow::clearMenu() {
   while (items_.size() > 1) delete items_.takeLast();
   items_[0]->setText(QString());
+  items_[0]->setData(QVariant());
+  items_[0]->setSeparator(false);
+  items_[0]->setVisible(true);
+  mnuBar_->setTitle(QString());
+  for (QAction* a : menuBar_->actions())
+    if (a != mnuBar_->menuAction()) {
+      if (QMenu* later = a->menu()) delete later;
+      else delete a;
+    }
   setMenuVisible(false);
 }
 
 void DesignWindow::setMenuVisible(bool visible) { menuBar_->setVisible(visible); }
 
 void DesignWindow::ItemMnuBar_Click(int index) {
+  const QVariant position = index >= 0 && index < items_.size() ? items_[index]->data() : QVariant();
+  MenuItem_Click(position.isValid() ? position.toInt() : index);
+}
+
+void DesignWindow::MenuItem_Click(int position) {
   // The item of this window's own menu, looked up in its own form's store.
   const MenuStore& store = menuStore(number());
-  if (index < 0 || index >= store.MenuItems.size()) return;
-  NameObjet = store.MenuItems[index].Name;
+  if (position < 0 || position >= store.MenuItems.size()) return;
+  NameObjet = store.MenuItems[position].Name;
   // A menu item is now the selection: no handles, and nothing for Delete or Copy to take.
   retargetOrHide(nullptr, false);
   if (designHooks().showCode) designHooks().showCode();

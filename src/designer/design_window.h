@@ -108,7 +108,11 @@ class DesignWindow : public QWidget {
   void ListBox_Click(int index);
   // The click that follows a left press on a check box, an option button or a list box.
   void designClick(DesignControl* control);
+  // An item of the first menu; its action may carry its position in the form's menu store.
   void ItemMnuBar_Click(int index);
+  // The menu item at that position of this form's menu store becomes the selection and
+  // the code window opens on it (every design menu item ends here).
+  void MenuItem_Click(int position);
 
   // ---- the form's first menu ----
   QMenuBar* menuBarWidget() const { return menuBar_; }
@@ -116,7 +120,8 @@ class DesignWindow : public QWidget {
   // Items 0.. of the first menu; element 0 always exists (hidden until built).
   QList<QAction*> ItemMnuBar() const;
   QAction* loadMenuItem(int index);
-  // Removes the items above 0 and hides the menu again.
+  // Takes the menu bar down: the items above 0 and the later menus go, the first menu and
+  // its element 0 are emptied, and the bar is hidden.
   void clearMenu();
   // Shows or hides the menu bar with its first menu (the menu editor builds it).
   void setMenuVisible(bool visible);

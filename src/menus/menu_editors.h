@@ -1,17 +1,22 @@
 #pragma once
 
-class DesignWindow;
+#include "menus/design_menu_bar.h"
 
-// The menu editor and the popup-menu editor as the workspace reaches them. Placeholders
-// until the menu editors are built.
+class MenuEditor;
+class PopupMenuEditor;
+
+// The menu editor and the popup-menu editor as the workspace reaches them. Each has one
+// instance at a time, bound to the design window current when it opened.
 
 // Shows the menu editor on FormActivo; modal from the main toolbox, modeless from the
-// floating one.
+// floating one. An editor already open comes to the front.
 void showMenuEditor(bool modal);
-// Shows the popup-menu editor on the selected popup menu of FormActivo.
+// Shows the popup-menu editor on the selected popup menu of FormActivo; an editor already
+// open comes to the front with its list.
 void showPopupMenuEditor();
 // Unloading an editor that is not loaded does nothing.
 void unloadMenuEditor();
 void unloadPopupMenuEditor();
-// Builds the first menu of a design window from its form's menu store.
-void ArmarMenuForm(DesignWindow& window);
+// The open editors, nullptr when closed.
+MenuEditor* menuEditor();
+PopupMenuEditor* popupMenuEditor();

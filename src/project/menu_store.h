@@ -1,6 +1,7 @@
 #pragma once
 #include <QList>
 #include <QString>
+#include <QStringList>
 
 // The menu bar of one form, as the menu editor stores it and the form file carries it.
 struct MenuTopRec {
@@ -17,6 +18,8 @@ struct MenuItemRec {
   QString Name;
 };
 
+// Titles are MenuTops 1..; items are MenuItems 0.., grouped by Parent, in menu order. An
+// item's position in MenuItems is its identity on the design window's menu bar.
 struct MenuStore {
   QStringList MenuCaptions{QString()};
   QList<MenuTopRec> MenuTops{MenuTopRec{}};
@@ -41,5 +44,36 @@ struct PopupItemRec {
 
 struct PopupMenuData {
   QList<PopupItemRec> Items{PopupItemRec{}};
+  // 1 after the editor stored an empty list. Items can arrive without touching it (a form
+  // file), so whether the popup has items is told by hasItems(), never by this flag.
   qint16 ItemsFlag = 0;
+  bool hasItems() const { return Items.size() > 1; }
 };
+
+// One line of the menu editors' lists: "..." for the second level, the caption, four
+// blanks and "(", the name and ")". The name is taken from the last "    (" to the final
+// ")", so a caption may hold parentheses of its own.
+namespace menuline {
+inline const QString Prefix = QStringLiteral("...");
+inline const QString Separator = QStringLiteral("    (");
+
+struct Parts {
+  bool sub = false;  // begins with the level prefix
+  QString head;      // everything before the separator, prefix kept
+  QString caption;   // head without the prefix
+  QString name;
+};
+Parts split(const QString& line);
+QString join(bool sub, const QString& caption, const QString& name);
+// The empty line, and the bare prefix that indenting the empty line leaves.
+bool isBlank(const QString& line);
+}  // namespace menuline
+
+// The menu store from the menu editor's lines, and back. Blank lines make no record.
+void fillMenuStore(MenuStore& store, const QStringList& lines);
+QStringList menuStoreLines(const MenuStore& store);
+
+// A popup menu's entry from the popup-menu editor's lines, and back. Every line but the
+// empty list (no line, or two empty ones) becomes an item or a sub-item.
+void fillPopupEntry(PopupMenuData& entry, const QStringList& lines);
+QStringList popupEntryLines(const PopupMenuData& entry);

@@ -39,6 +39,11 @@ struct ProjectState {
   qint16 OptionValueByCode = 0;
   qint16 CheckValueByCode = 0;
   CiStringMap EventCode;
+  // The hand-over to the code window: an event name ("OnKeyDown") picked in the
+  // procedures bar, or "Form" & N & "." & item name of a popup-menu item; the code window
+  // empties it when it fills its event list. PendingObject is the display name picked.
+  QString PendingEvent;
+  QString PendingObject;
   // Set by every change to the project, cleared by New, Open and a successful save.
   bool Modified = false;
 

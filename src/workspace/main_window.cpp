@@ -14,6 +14,7 @@
 
 #include "code/code_windows.h"
 #include "code/procedures_bar.h"
+#include "code/procedures_entries.h"
 #include "designer/context_menu.h"
 #include "designer/design_hooks.h"
 #include "designer/design_window.h"
@@ -74,6 +75,7 @@ MainWindow::~MainWindow() {
   if (!closing_) MDIForm_Unload();
   resetDesignHooks();
   resetGridHooks();
+  setProceduresBarFactory({});
   if (gMainWindow == this) gMainWindow = nullptr;
 }
 
@@ -220,12 +222,16 @@ void MainWindow::installDesignHooks() {
   };
   h.propertiesPanelVisible = [this] { return !picture1_->isHidden(); };
   h.showCode = [this] { mnuCode_Click(); };
-  h.dropCodeButton = [](int formNumber, const QString& key) {
-    const auto& bars = project().FrmBarras;
-    if (formNumber >= 1 && formNumber < bars.size() && bars[formNumber]) bars[formNumber]->unloadButton(key);
-  };
   h.proxyProperty = [](const DesignControl& c, const QString& name) { return proxySheetValue(c, name); };
   h.setProxyProperty = [](DesignControl& c, const QString& name, const QVariant& v) { setProxySheetValue(c, name, v); };
+  h.addProceduresButton = [](const QString& item, const QString& tip, const QString& tag, int form) {
+    AgregarABarra(item, tip, tag, form);
+  };
+  h.addMenuItemButton = [](const QString& name, int form) { PopBoockMarck1(name, form); };
+  h.removeProceduresButton = [](int form, const QString& tag, const QString& itemName) {
+    removeProceduresButton(form, tag, itemName);
+  };
+  setProceduresBarFactory([](int form) { return proceduresBar(form); });
   h.properties = [this] { mnuPropiedades_Click(); };
   h.publicDeclarations = [this] { mnuDeclare_Click(); };
   h.copy = [this] { mnuCopy_Click(); };

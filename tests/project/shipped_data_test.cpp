@@ -4,11 +4,13 @@
 #include <QIcon>
 #include <QImage>
 #include <QSet>
+#include <algorithm>
 #include <cstring>
 
 #include "platform/cp1252.h"
 #include "support/test_env.h"
 #include "project/data_files.h"
+#include "project/event_vocabulary.h"
 
 namespace {
 using namespace datamarks;
@@ -199,10 +201,15 @@ TEST_F(ShippedDataTest, NamesSearchedInAListTextFindTheirOwnEntry) {
   }
 }
 
-TEST_F(ShippedDataTest, PropertyFileHasAHeaderLinePerKind) {
+TEST_F(ShippedDataTest, PropertyFileHasOneHeaderLinePerKind) {
   const QStringList& lines = dataFiles().PropDefLines;
-  for (const QString& kind : kKinds)
-    EXPECT_TRUE(lines.contains("[" + kind + "]", Qt::CaseInsensitive)) << kind.toStdString();
+  for (const QString& kind : kKinds) {
+    EXPECT_TRUE(events::hasKindHeader(kind, lines)) << kind.toStdString();
+    const auto count = std::count_if(lines.begin(), lines.end(), [&](const QString& l) {
+      return l.startsWith("[" + kind + "]", Qt::CaseInsensitive);
+    });
+    EXPECT_EQ(count, 1) << kind.toStdString();
+  }
 }
 
 TEST_F(ShippedDataTest, CodeWindowFindsEveryWordListItAsksFor) {

@@ -72,7 +72,7 @@ QStringList barTags(int formNumber) {
   QStringList tags;
   ProceduresBar* bar = proceduresBar(formNumber);
   for (int i = 1; i <= bar->ubound(); ++i)
-    if (QPushButton* b = bar->btncodigo(i)) tags << b->property("Tag").toString();
+    if (QPushButton* b = bar->btncodigo(i)) tags << ProceduresBar::tagOf(b);
   return tags;
 }
 
@@ -152,7 +152,7 @@ TEST_P(PasteKindTest, CopyAndPasteBuildsANewControlOfTheKind) {
   if (kind == K::HtmlViewer) rec().HtmlViewers[1] = {"page.htm", "a", "b", "W", "H"};
   if (kind == K::PopUpMenu) rec().PopupMenus[1] = {1, 0, "Form1Btn7"};
   s().EventCode.set(eventCodeKey(1, src->eventKey(), ".OnClick"), "Print 1");
-  proceduresBar(1)->loadButton(1, src->tag(), src->eventKey());
+  proceduresBar(1)->AddButtons(src->eventKey(), src->tag());
 
   ctrl(src, Qt::Key_C);
   const qint16 tabBefore = w()->NextTabIndex;
@@ -255,8 +255,8 @@ TEST_F(ClipboardTest, CutThenPasteRebuildsTheControlAtItsFreedIndexWithoutItsCod
     s().EventCode.set(eventCodeKey(1, "Button1", e), "Print 1");
     s().EventCode.set(eventCodeKey(1, "Button2", e), "Print 2");
   }
-  proceduresBar(1)->loadButton(1, "Form1Btn1", "Button1");
-  proceduresBar(1)->loadButton(2, "Form1Btn2", "Button2");
+  proceduresBar(1)->AddButtons("Button1", "Form1Btn1");
+  proceduresBar(1)->AddButtons("Button2", "Form1Btn2");
   ASSERT_TRUE(comboEntries(selector()).contains("Form1Btn2   (Button)"));
 
   ctrl(second, Qt::Key_X);
@@ -307,7 +307,7 @@ TEST_F(ClipboardTest, DeleteTakesOnlyTheControlsOwnCodeButtonSelectorEntryAndPic
   ASSERT_EQ(w()->ubound(K::Button), 10);
   for (const char* key : {"Button1", "Button10", "Images1"}) {
     s().EventCode.set(eventCodeKey(1, key, ".OnClick"), QStringLiteral("Print \"%1\"").arg(key));
-    proceduresBar(1)->loadButton(barTags(1).size() + 1, key, key);
+    proceduresBar(1)->AddButtons(key, key);
   }
   rec().Buttons[1].BmpFile = "b.bmp";
   rec().Images[1].BmpFile = "i.bmp";
@@ -364,7 +364,7 @@ TEST_F(ClipboardTest, PastedPopupMenuHasTheCopiedParentAndItsItemsUnderNewNames)
   menuStore(1).MenuItems += MenuItemRec{"Exit", 1, {}, "ppmQuit2"};  // a name already in use
   for (const char* item : {"ppmEdit", "ppmCut"}) {
     s().EventCode.set(eventCodeKey(1, item, ".OnClick"), "Print 1");
-    proceduresBar(1)->loadButton(barTags(1).size() + 1, item, item);
+    proceduresBar(1)->AddButtons("Item", item);
   }
 
   ctrl(popup, Qt::Key_C);

@@ -5,6 +5,7 @@
 #include "properties/grid_hooks.h"
 #include "properties/property_grid_panel.h"
 #include "designer/context_menu.h"
+#include "designer/design_hooks.h"
 #include "workspace/toolboxes.h"
 #include "workspace_fixture.h"
 
@@ -118,7 +119,7 @@ TEST_F(WorkspaceTest, HelpOpensTheHelpFileOfTheProgramFolder) {
 TEST_F(WorkspaceTest, GridRenamesReachTheProceduresBarAndItsCloseBoxHidesThePanel) {
   ProceduresBar* bar = proceduresBar(1);
   ASSERT_NE(bar, nullptr);
-  QPushButton* button = bar->loadButton(1, "Form1", "Form");
+  QPushButton* button = bar->AddButtons("Form1", "Form1");
   gridHooks().setProceduresButtonTip(1, "form", "Main");
   gridHooks().setProceduresCaption(1, "Main  Procedures");
   EXPECT_EQ(button->toolTip(), "Main");
@@ -150,4 +151,17 @@ TEST_F(WorkspaceTest, TransparentFrameToolFollowsTheCurrentForm) {
     }
     EXPECT_EQ(main->BtnObjet(15)->isEnabled(), enabled) << step;
   }
+}
+
+// The form-file reader and the clipboard reach the procedures bar of the main window.
+TEST_F(WorkspaceTest, DesignHooksAddAndRemoveProceduresButtons) {
+  ProceduresBar* bar = proceduresBar(1);
+  designHooks().addProceduresButton("", "Form1Btn2", "Button2", 1);
+  designHooks().addProceduresButton("", "Form1Btn2", "Button2", 1);
+  designHooks().addMenuItemButton("mnuFile", 1);
+  EXPECT_GE(bar->findButton("Button2"), 1);
+  EXPECT_GE(bar->findButton("Item", "mnuFile"), 1);
+  EXPECT_EQ(bar->ubound(), 2);
+  designHooks().removeProceduresButton(1, "Button2", {});
+  EXPECT_EQ(bar->findButton("Button2"), -1);
 }

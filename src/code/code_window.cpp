@@ -1,0 +1,172 @@
+#include "code/code_window.h"
+
+#include <QComboBox>
+#include <QMenuBar>
+
+#include "code/function_panel.h"
+
+#include "code/code_editor.h"
+#include "code/procedures_entries.h"
+#include "designer/design_control.h"
+#include "designer/design_window.h"
+#include "platform/dialogs.h"
+#include "project/data_files.h"
+#include "project/event_vocabulary.h"
+#include "project/project_state.h"
+#include "project/settings.h"
+
+CodeWindow::CodeWindow(QWidget* parent) : QWidget(parent, Qt::Window) {
+  setObjectName(QStringLiteral("FormCodigo"));
+  buildFrame();
+  setupFrame();
+  openObject();
+  Form_Resize();
+}
+
+QString CodeWindow::keyFor(const QString& suffix) const {
+  if (!popupItem_.isEmpty()) return popupItem_ + suffix;
+  if (!menuItemName_.isEmpty()) return events::objectEventKey(form_, menuItemName_, suffix);
+  if (isForm_) return events::formEventKey(form_, suffix);
+  return events::objectEventKey(form_, objectKey_, suffix);
+}
+
+QString CodeWindow::barTag() const {
+  if (!menuItemName_.isEmpty()) return QStringLiteral("Item");
+  return isForm_ ? events::formPrefix(form_) : objectKey_;
+}
+
+void CodeWindow::openObject() {
+  ProjectState& s = project();
+  window_ = s.FormActivo;
+  DesignWindow* w = window_.data();
+  if (!w) return;
+  form_ = w->number();
+  selectedName_ = w->NameObjet;
+  setWindowTitle(selectedName_);
+  const events::RecognisedKind r = events::recogniseKind(selectedName_, !w->menuBarWidget()->isHidden(),
+                                                         menuStore(form_).MenuItems, dataFiles().PropDefLines);
+  if (!r.menuItem.isEmpty()) {
+    menuItemName_ = r.menuItem;
+    ShowObjectEvents(QStringLiteral("menu"));
+    w->ControlSel = nullptr;
+    return;
+  }
+  if (!selectedName_.contains(QLatin1String("Form"))) {
+    DesignControl* c = w->ControlSel.data();
+    setWindowTitle(c ? c->tag() : s.PendingObject);
+    // The object's key is fixed now: its texts go there whatever is selected later.
+    if (c && c->selectionKey().compare(selectedName_, Qt::CaseInsensitive) == 0) objectKey_ = c->eventKey();
+    else if (const auto kind = kindFromSelectionKey(selectedName_)) objectKey_ = eventKey(*kind, w->IndexObjet);
+    if (r.accepted && !objectKey_.isEmpty()) ShowObjectEvents(r.kind);
+    return;
+  }
+  isForm_ = true;
+  if (const FormRec* rec = formRecord(form_)) setWindowTitle(rec->Name);
+  ShowObjectEvents(QStringLiteral("Form"));
+  w->ControlSel = nullptr;
+}
+
+void CodeWindow::ShowObjectEvents(const QString& kind) {
+  ProjectState& s = project();
+  if (s.PendingEvent.contains(QLatin1Char('.'))) {
+    filling_ = true;
+    popupItem_ = s.PendingEvent;
+    const QString caption = popupItem_.section(QLatin1Char('.'), 1);
+    setWindowTitle(caption);
+    currentEvent_ = QStringLiteral(".OnClick");
+    editor_->setStoredText(s.EventCode.value(keyFor(currentEvent_)));
+    events_->addItem(QStringLiteral("Sub ") + caption + QStringLiteral("_OnClick"), events::kPopupItemCode);
+    events_->setCurrentIndex(0);
+    s.PendingEvent.clear();
+    filling_ = false;
+    return;
+  }
+  const auto list = events::kindEvents(kind);
+  QString suffix;
+  if (!s.PendingEvent.isEmpty()) {
+    suffix = QLatin1Char('.') + s.PendingEvent;
+    s.PendingEvent.clear();
+  } else if (menuItemName_.isEmpty() && list && !list->alwaysOpening) {
+    suffix = LeerIniEvents(events::kEventsSection,
+                           isForm_ ? events::rememberedKey(form_) : events::rememberedKey(form_, objectKey_));
+  }
+  filling_ = true;
+  const QList<int> codes = list ? list->codes : QList<int>{};
+  if (list) {
+    if (suffix.isEmpty() && isForm_) EscribirIniEvents(events::kEventsIndexSection, events::rememberedKey(form_), "11");
+    bool offered = false;
+    for (int code : codes) offered = offered || events::suffixOf(code) == suffix;
+    // Nothing remembered, a single-event kind, or a remembered event the kind lacks.
+    if (!offered || list->alwaysOpening) suffix = events::suffixOf(list->opening);
+    currentEvent_ = suffix;
+    editor_->setStoredText(s.EventCode.value(keyFor(suffix)));
+  }
+  eventListText_ = events::shownTexts(codes);
+  const QString base = windowTitle().remove(QLatin1Char('(')).remove(QLatin1Char(')'));
+  for (int code : codes) {
+    const events::EventInfo* e = events::byCode(code);
+    events_->addItem(QStringLiteral("Sub ") + base + QLatin1Char('_') + QLatin1String(e->shown), code);
+    if (events::suffixOf(code) == suffix) events_->setCurrentIndex(events_->count() - 1);
+  }
+  filling_ = false;
+}
+
+void CodeWindow::store(const QString& key, const QString& text, bool keepEmpty) {
+  CiStringMap& code = project().EventCode;
+  const std::optional<QString> before = code.get(key);
+  code.remove(key);
+  if (keepEmpty || !text.isEmpty()) code.add(key, text);
+  if (before.value_or(QString()) != text) markModified();
+}
+
+void CodeWindow::Events_Click(int index) {
+  if (filling_ || index < 0 || index >= events_->count()) return;
+  store(keyFor(currentEvent_), editor_->text(), true);
+  const int code = events_->itemData(index).toInt();
+  const QString suffix = code == events::kPopupItemCode ? QStringLiteral(".OnClick") : events::suffixOf(code);
+  editor_->setStoredText(project().EventCode.value(keyFor(suffix)));
+  currentEvent_ = suffix;
+}
+
+void CodeWindow::BtnFrm_Click(int index) {
+  if (index == 1) {
+    unload();
+    return;
+  }
+  if (index != 0) return;
+  const QString text = editor_->text();
+  if (events_->count() > 0 && events_->itemData(0).toInt() == events::kPopupItemCode) {
+    store(keyFor(QStringLiteral(".OnClick")), text, false);
+  } else if (!window_ && form_ > 0) {
+    // The form left the project while the window was open: its number may name another form now.
+    Dialogs::instance().message(QStringLiteral("The form of this code is no longer in the project; "
+                                               "the code was not stored."),
+                                Dialogs::Buttons::Ok, Dialogs::Icon::Warning);
+  } else if (!menuItemName_.isEmpty()) {
+    okForMenuItem(text);
+  } else if (form_ > 0) {
+    okForObject(text);
+  }
+  unload();
+}
+
+void CodeWindow::okForMenuItem(const QString& text) {
+  store(keyFor(QStringLiteral(".OnClick")), text, true);
+  if (!text.isEmpty()) PopBoockMarck(form_, barTag(), windowTitle(), menuItemName_);
+  const QString key = events::rememberedKey(form_, menuItemName_);
+  EscribirIniEvents(events::kEventsSection, key, QStringLiteral(".OnClick"));
+  EscribirIniEvents(events::kEventsIndexSection, key, QString::number(std::max(0, events_->currentIndex())));
+}
+
+void CodeWindow::okForObject(const QString& text) {
+  if (!currentEvent_.isEmpty()) {
+    const QString key = isForm_ ? events::rememberedKey(form_) : events::rememberedKey(form_, objectKey_);
+    EscribirIniEvents(events::kEventsSection, key, currentEvent_);
+    store(keyFor(currentEvent_), text, true);
+    EscribirIniEvents(events::kEventsIndexSection, key, QString::number(std::max(0, events_->currentIndex())));
+  }
+  EscribirIniEvents(QStringLiteral("Load"), QStringLiteral("LstFnc"),
+                    panel_->isHidden() ? QStringLiteral("2") : QStringLiteral("1"));
+  if (!text.isEmpty()) PopBoockMarck(form_, barTag(), windowTitle());
+  else DelBoockMarck(form_, barTag());
+}

@@ -1,0 +1,47 @@
+#include "menus/menu_editor.h"
+
+#include <QMenuBar>
+
+#include "designer/design_window.h"
+#include "menus/design_menu_bar.h"
+#include "platform/dialogs.h"
+#include "project/project_state.h"
+
+MenuEditor::MenuEditor(DesignWindow& window, QWidget* parent)
+    : MenuListEditor(QStringLiteral("Menu Edit"), window, parent) {
+  // The store is listed only while the window shows its bar, as the bar is what the user sees.
+  if (window.menuBarWidget()->isHidden()) listLines({QString(), QString()});
+  else listLines(menuStoreLines(menuStore(window.number())));
+}
+
+void MenuEditor::Ok() {
+  ProjectState& s = project();
+  s.Ocupado = 1;
+  hide();
+  if (DesignWindow* window = window_.data()) {
+    const QStringList list = lines();
+    const bool noMenus = list.isEmpty() || (list.size() == 2 && list[0].isEmpty() && list[1].isEmpty());
+    BorrarMenus(*window);
+    if (!noMenus) {
+      fillMenuStore(menuStore(window->number()), list);
+      ArmarMenuForm(*window);
+      focusTarget();
+    }
+    markModified();
+  } else {
+    Dialogs::instance().message(QStringLiteral("The form of this menu has been removed; the menu was not stored."),
+                                Dialogs::Buttons::Ok, Dialogs::Icon::Warning);
+  }
+  s.Ocupado = 0;
+  accept();
+}
+
+void MenuEditor::Example() {
+  static constexpr ExampleLine kLines[] = {
+      {"&File    (", "mnuFile)"},       {"...&New    (", "mnuNew)"},       {"...&Open    (", "mnuOpen)"},
+      {"...&Save    (", "mnuSave)"},    {"...Save &As    (", "mnuSaveAs)"}, {"...-    (", "sep1)"},
+      {"...&Exit    (", "mnuExit)"},    {"&Edit    (", "mnuEdit)"},       {"...&Copy    (", "mnuCopy)"},
+      {"...&Cut    (", "mnuCut)"},      {"...&Paste    (", "mnuPaste)"},   {"...-    (", "sep2)"},
+      {"...&Select All    (", "mnuSelectAll)"}};
+  appendExample(kLines);
+}

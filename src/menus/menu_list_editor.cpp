@@ -1,0 +1,244 @@
+#include "menus/menu_list_editor.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QStyle>
+
+#include "designer/design_window.h"
+#include "platform/screen_metrics.h"
+#include "project/project_state.h"
+
+namespace {
+
+QFont arial8() {
+  QFont f(QStringLiteral("Arial"));
+  f.setPointSizeF(8.25);
+  return f;
+}
+
+struct ButtonDef {
+  const char* caption;
+  const char* tip;
+  QStyle::StandardPixmap arrow;
+  int left, top, width, height;
+};
+
+// The buttons by index; the first four show arrows.
+const ButtonDef kButtons[] = {
+    {"", "Menu", QStyle::SP_ArrowLeft, 120, 1560, 615, 315},
+    {"", "SubMenu", QStyle::SP_ArrowRight, 735, 1560, 600, 315},
+    {"", "Up", QStyle::SP_ArrowUp, 1335, 1560, 615, 315},
+    {"", "Down", QStyle::SP_ArrowDown, 1950, 1560, 615, 315},
+    {"Del Item", "", QStyle::SP_CustomBase, 2730, 1560, 855, 315},
+    {"Del All", "", QStyle::SP_CustomBase, 3585, 1560, 855, 315},
+    {"Insert", "", QStyle::SP_CustomBase, 4440, 1560, 855, 315},
+    {"Ok", "", QStyle::SP_CustomBase, 4320, 5160, 1095, 315},
+    {"Cancel", "", QStyle::SP_CustomBase, 3120, 5160, 1095, 315},
+    {"Add", "", QStyle::SP_CustomBase, 4575, 360, 735, 1035},
+    {"Example", "", QStyle::SP_CustomBase, 1920, 5160, 1095, 315},
+};
+
+}  // namespace
+
+void MenuListEditor::place(QWidget* widget, int left, int top, int width, int height) {
+  widget->setGeometry(ScreenMetrics::twipsToPixelsX(left), ScreenMetrics::twipsToPixelsY(top),
+                      ScreenMetrics::twipsToPixelsX(width), ScreenMetrics::twipsToPixelsY(height));
+}
+
+void MenuListEditor::tint(QPushButton* button, const QColor& color) {
+  QPalette p = button->palette();
+  p.setColor(QPalette::Button, color);
+  button->setPalette(p);
+}
+
+MenuListEditor::MenuListEditor(const QString& title, DesignWindow& window, QWidget* parent)
+    : QDialog(parent, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint), window_(&window) {
+  setWindowTitle(title);
+  setFont(arial8());
+  setFixedSize(ScreenMetrics::twipsToPixelsX(5430), ScreenMetrics::twipsToPixelsY(5640));
+  const char* labels[] = {"Caption", "Name"};
+  for (int i = 0; i < 2; ++i) {
+    label1_[i] = new QLabel(QString::fromLatin1(labels[i]), this);
+    place(label1_[i], 120, 120 + 720 * i, 1815, 255);
+    texto_[i] = new QLineEdit(this);
+    place(texto_[i], 120, 360 + 720 * i, 4335, 315);
+    connect(texto_[i], &QLineEdit::returnPressed, this, [this, i] { Texto_KeyPress(i, 13); });
+  }
+  for (int i = 0; i < int(std::size(kButtons)); ++i) {
+    const ButtonDef& d = kButtons[i];
+    auto* b = new QPushButton(QString::fromLatin1(d.caption), this);
+    if (d.arrow != QStyle::SP_CustomBase) b->setIcon(style()->standardIcon(d.arrow));
+    b->setToolTip(QString::fromLatin1(d.tip));
+    // Enter in a box stores the line; it must never press a button as well.
+    b->setAutoDefault(false);
+    b->setDefault(false);
+    place(b, d.left, d.top, d.width, d.height);
+    connect(b, &QPushButton::clicked, this, [this, i] { Command1_Click(i); });
+    command1_.append(b);
+  }
+  tint(command1_[ExampleCmd], QColor(255, 192, 192));
+  list_ = new QListWidget(this);
+  list_->setSelectionMode(QAbstractItemView::SingleSelection);
+  place(list_, 120, 1920, 5175, 3000);
+  connect(list_, &QListWidget::currentRowChanged, this, [this] { ListMenu_Click(); });
+
+  QWidget* order[] = {texto_[0], command1_[AddCmd], texto_[1], command1_[0], command1_[1], command1_[2],
+                      command1_[3], command1_[4], command1_[5], command1_[6], list_, command1_[OkCmd],
+                      command1_[CancelCmd], command1_[ExampleCmd]};
+  for (int i = 1; i < int(std::size(order)); ++i) setTabOrder(order[i - 1], order[i]);
+}
+
+QString MenuListEditor::line(int row) const {
+  const QListWidgetItem* item = list_->item(row);
+  return item ? item->text() : QString();
+}
+
+void MenuListEditor::setLine(int row, const QString& text) {
+  if (QListWidgetItem* item = list_->item(row)) item->setText(text);
+}
+
+void MenuListEditor::insertLine(int row, const QString& text) {
+  const bool blocked = list_->blockSignals(true);
+  list_->insertItem(row, text);
+  list_->blockSignals(blocked);
+}
+
+QStringList MenuListEditor::lines() const {
+  QStringList out;
+  for (int i = 0; i < list_->count(); ++i) out << line(i);
+  return out;
+}
+
+int MenuListEditor::selectedLine() const { return list_->currentRow(); }
+
+void MenuListEditor::selectLine(int row) {
+  const bool blocked = list_->blockSignals(true);
+  list_->setCurrentRow(row);
+  if (row < 0) list_->clearSelection();
+  list_->blockSignals(blocked);
+  if (row >= 0) ListMenu_Click();
+}
+
+void MenuListEditor::listLines(const QStringList& lines) {
+  const bool blocked = list_->blockSignals(true);
+  list_->clear();
+  list_->addItems(lines);
+  list_->blockSignals(blocked);
+  selectLine(lines.isEmpty() ? -1 : 0);
+}
+
+void MenuListEditor::ListMenu_Click() {
+  const int i = selectedLine();
+  if (i < 0) return;
+  const menuline::Parts parts = menuline::split(line(i));
+  const QString caption = parts.head.trimmed();
+  texto_[1]->setText(parts.name);
+  texto_[0]->setText(parts.sub ? caption.mid(menuline::Prefix.size()) : caption);
+  if (!line(list_->count() - 1).isEmpty()) insertLine(list_->count(), QString());
+}
+
+void MenuListEditor::storeBoxes() {
+  const int i = selectedLine();
+  if (i < 0) {
+    texto_[0]->clear();
+    texto_[1]->clear();
+    if (list_->count() == 0) insertLine(0, QString());
+    selectLine(0);
+    return;
+  }
+  const QString current = line(i);
+  // An empty line just below a second-level line is typed at that level too.
+  const bool sub = current.startsWith(menuline::Prefix) ||
+                   (current.isEmpty() && i > 0 && line(i - 1).startsWith(menuline::Prefix));
+  setLine(i, menuline::join(sub, texto_[0]->text(), texto_[1]->text()));
+  texto_[0]->clear();
+  texto_[1]->clear();
+  if (i == list_->count() - 1) insertLine(i + 1, QString());
+  selectLine(i + 1);
+}
+
+void MenuListEditor::Texto_KeyPress(int index, int keyAscii) {
+  if (keyAscii == 13) storeBoxes();
+  if (index == 0) texto_[0]->setFocus();
+}
+
+void MenuListEditor::Command1_Click(int index) {
+  const int i = selectedLine();
+  const int n = list_->count();
+  const QString current = line(i);
+  switch (index) {
+    case MenuCmd:
+      if (i >= 0 && current.startsWith(menuline::Prefix)) setLine(i, current.mid(menuline::Prefix.size()));
+      break;
+    case SubMenuCmd:
+      if (i >= 0 && !current.startsWith(menuline::Prefix)) setLine(i, menuline::Prefix + current);
+      break;
+    case UpCmd:
+      if (i <= 0) break;
+      setLine(i, line(i - 1));
+      setLine(i - 1, current);
+      selectLine(i - 1);
+      break;
+    case DownCmd:
+      if (i < 0 || i >= n - 1) break;
+      setLine(i, line(i + 1));
+      setLine(i + 1, current);
+      selectLine(i + 1);
+      break;
+    case DelItemCmd: {
+      if (i < 0) break;
+      const bool blocked = list_->blockSignals(true);
+      delete list_->takeItem(i);
+      list_->blockSignals(blocked);
+      selectLine(i < list_->count() ? i : -1);
+      break;
+    }
+    case DelAllCmd: {
+      const bool blocked = list_->blockSignals(true);
+      list_->clear();
+      list_->blockSignals(blocked);
+      break;
+    }
+    case InsertCmd:
+      if (i < 0) break;
+      insertLine(i, QString());
+      selectLine(i);
+      break;
+    case OkCmd: Ok(); break;
+    case CancelCmd: Cancel(); break;
+    case AddCmd: Texto_KeyPress(0, 13); break;
+    case ExampleCmd: Example(); break;
+    default: break;
+  }
+}
+
+void MenuListEditor::Cancel() {
+  reject();
+  focusTarget();
+}
+
+void MenuListEditor::focusTarget() {
+  if (!window_) return;
+  window_->activateWindow();
+  window_->setFocus();
+}
+
+void MenuListEditor::appendExample(std::span<const ExampleLine> example) {
+  const FormRec* rec = window_ ? formRecord(window_->number()) : nullptr;
+  const QString formName = rec ? rec->Name : QString();
+  const bool blocked = list_->blockSignals(true);
+  QListWidgetItem* current = list_->currentItem();
+  for (int r = list_->count() - 1; r >= 0; --r) {
+    if (!line(r).trimmed().isEmpty()) continue;
+    if (list_->item(r) == current) current = nullptr;
+    delete list_->takeItem(r);
+  }
+  for (const ExampleLine& l : example)
+    list_->addItem(QString::fromLatin1(l.before) + formName + QString::fromLatin1(l.after));
+  list_->addItem(QString());
+  if (current) list_->setCurrentItem(current);
+  else list_->setCurrentRow(-1);
+  list_->blockSignals(blocked);
+}

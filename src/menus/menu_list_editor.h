@@ -1,0 +1,74 @@
+#pragma once
+#include <QDialog>
+#include <QList>
+#include <QPointer>
+#include <QStringList>
+#include <span>
+
+class DesignWindow;
+class QLabel;
+class QLineEdit;
+class QListWidget;
+class QPushButton;
+
+// The list editing that the menu editor and the popup-menu editor share: a list of lines
+// (a first-level line, or a second-level one behind "..."), a caption box and a name box
+// for the selected line, and the buttons that indent, outdent, move, delete, insert and
+// add lines. Each editor is bound to the design window it was opened for; Ok and Example
+// are each editor's own.
+class MenuListEditor : public QDialog {
+  Q_OBJECT
+ public:
+  enum Command { MenuCmd, SubMenuCmd, UpCmd, DownCmd, DelItemCmd, DelAllCmd, InsertCmd, OkCmd, CancelCmd, AddCmd, ExampleCmd };
+
+  QListWidget* ListMenu() const { return list_; }
+  QLineEdit* Texto(int index) const { return texto_[index]; }
+  QLabel* Label1(int index) const { return label1_[index]; }
+  QPushButton* Command1(int index) const { return command1_[index]; }
+
+  DesignWindow* target() const { return window_; }
+  QStringList lines() const;
+  int selectedLine() const;
+
+  // Shows the selected line in the boxes and keeps an empty line at the end of the list.
+  void ListMenu_Click();
+  // Enter (13) in a box stores the boxes into the selected line and moves to the next.
+  void Texto_KeyPress(int index, int keyAscii);
+  void Command1_Click(int index);
+
+ protected:
+  MenuListEditor(const QString& title, DesignWindow& window, QWidget* parent);
+  // Fills the list and selects its first line.
+  void listLines(const QStringList& lines);
+  // An example line: the first text, the form's name and the second text.
+  struct ExampleLine {
+    const char* before;
+    const char* after;
+  };
+  // Blank lines go, then the example and one empty line are appended; no line is selected anew.
+  void appendExample(std::span<const ExampleLine> example);
+  // Places a control at a position given in twips.
+  static void place(QWidget* widget, int left, int top, int width, int height);
+  static void tint(QPushButton* button, const QColor& color);
+
+  virtual void Ok() = 0;
+  virtual void Example() = 0;
+  // Closes without storing; the design window gets the focus.
+  void Cancel();
+  void focusTarget();
+
+  QPointer<DesignWindow> window_;
+
+ private:
+  QString line(int row) const;
+  void setLine(int row, const QString& text);
+  void insertLine(int row, const QString& text);
+  // Selects a line (-1: none) and, for a line, shows it.
+  void selectLine(int row);
+  void storeBoxes();
+
+  QListWidget* list_ = nullptr;
+  QLineEdit* texto_[2] = {};
+  QLabel* label1_[2] = {};
+  QList<QPushButton*> command1_;
+};

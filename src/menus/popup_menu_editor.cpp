@@ -1,0 +1,55 @@
+#include "menus/popup_menu_editor.h"
+
+#include <QEvent>
+#include <QLineEdit>
+#include <QPushButton>
+
+#include "designer/design_control.h"
+#include "designer/design_hooks.h"
+#include "designer/design_window.h"
+#include "project/project_state.h"
+
+PopupMenuEditor::PopupMenuEditor(DesignWindow& window, QWidget* parent)
+    : MenuListEditor(QStringLiteral("PopUpMenu Edit"), window, parent),
+      popup_(window.control(ControlKind::PopUpMenu, window.IndexObjet)),
+      index_(window.IndexObjet) {
+  place(Texto(1), 120, 1080, 3255, 315);
+  subroutines_ = new QPushButton(QStringLiteral("Subroutines"), this);
+  place(subroutines_, 3360, 1080, 1095, 325);
+  subroutines_->setAutoDefault(false);
+  tint(subroutines_, QColor(255, 255, 192));
+  setTabOrder(Command1(ExampleCmd), subroutines_);
+  // Any mouse button opens the code; the keyboard does not.
+  subroutines_->installEventFilter(this);
+
+  const PopupMenuData* entry = popup_ ? &popupStore(window.number(), index_) : nullptr;
+  if (entry && entry->hasItems()) listLines(popupEntryLines(*entry));
+  else listLines({QString(), QString()});
+}
+
+void PopupMenuEditor::Ok() {
+  if (window_ && popup_) {
+    fillPopupEntry(popupStore(window_->number(), index_), lines());
+    markModified();
+  }
+  accept();
+}
+
+void PopupMenuEditor::Example() {
+  static constexpr ExampleLine kLines[] = {
+      {"&Copy    (", "ppmCopy)"},         {"&Cut    (", "ppmCut)"},         {"&Paste    (", "ppmPaste)"},
+      {"-    (", "ppmsep1)"},             {"&Select All    (", "ppmSelectAll)"}, {"-    (", "ppmsep2)"},
+      {"&SubItems    (", "ppmSubItems)"}, {"...&SubItem1    (", "SubItem1)"}, {"...&SubItem2    (", "SubItem2)"}};
+  appendExample(kLines);
+}
+
+void PopupMenuEditor::btns_MouseDown(int) {
+  if (!window_) return;
+  project().PendingEvent = QStringLiteral("Form") + QString::number(window_->number()) + QLatin1Char('.') + Texto(1)->text();
+  if (designHooks().showCode) designHooks().showCode();
+}
+
+bool PopupMenuEditor::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == subroutines_ && event->type() == QEvent::MouseButtonPress) btns_MouseDown(0);
+  return MenuListEditor::eventFilter(watched, event);
+}

@@ -1,0 +1,259 @@
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QToolButton>
+
+#include "code/function_panel.h"
+#include "code/procedures_bar.h"
+#include "code/procedures_entries.h"
+#include "code_fixture.h"
+#include "platform/screen_metrics.h"
+
+using CodeWindowTest = CodeTest;
+
+TEST_F(CodeWindowTest, OpensOnEveryKindOfObjectWithItsEventsAndFirstEvent) {
+  struct Case { const char* kind; QPoint at; const char* caption; int count; const char* selected; const char* key; };
+  const Case cases[] = {
+      {"Button", {20, 20}, "Form1Btn1", 7, "Sub Form1Btn1_OnClick", "Form1.Button1.OnClick"},
+      {"TextBox", {20, 60}, "Form1Text1", 4, "Sub Form1Text1_OnChange", "Form1.TextBox1.OnChange"},
+      {"RichTextBox", {200, 20}, "Form1RichText1", 7, "Sub Form1RichText1_OnChange", "Form1.RichTextBox1.OnChange"},
+      {"Label", {20, 100}, "Form1Label1", 5, "Sub Form1Label1_OnClick", "Form1.Label1.OnClick"},
+      {"Image", {20, 140}, "Form1Image1", 5, "Sub Form1Image1_OnClick", "Form1.Images1.OnClick"},
+      {"ListBox", {300, 150}, "Form1List1", 3, "Sub Form1List1_OnClick", "Form1.ListBox1.OnClick"},
+      {"ComboBox", {20, 240}, "Form1Combo1", 1, "Sub Form1Combo1_OnChange", "Form1.ComboBox1.OnChange"},
+      {"OptionButton", {20, 270}, "Form1OptionBtn1", 1, "Sub Form1OptionBtn1_OnClick", "Form1.OptionButton1.OnClick"},
+      {"CheckBox", {20, 300}, "Form1Check1", 1, "Sub Form1Check1_OnClick", "Form1.CheckBox1.OnClick"},
+      {"Time", {300, 20}, "Form1Time1", 1, "Sub Form1Time1_OnTimer", "Form1.Time1.OnTimer"},
+      {"PopUpMenu", {340, 20}, "Form1pMenu1", 1, "Sub Form1pMenu1_OnPopUp", "Form1.PopUpMnu1.OnPopUp"},
+      {"HtmlViewer", {380, 250}, "Form1Html1", 0, "", ""},
+      {"WinSock", {380, 20}, "Form1Sock1", 0, "", ""},
+  };
+  for (const Case& c : cases) {
+    DesignControl* control = create(c.kind, c.at);
+    ASSERT_NE(control, nullptr) << c.kind;
+    if (*c.key) project().EventCode.set(c.key, QString("text of ") + c.key);
+    // A remembered event is ignored by the single-event kinds.
+    EscribirIniEvents("Events", "Form1." + control->eventKey(), ".OnClose");
+    CodeWindow* cw = open();
+    ASSERT_NE(cw, nullptr);
+    EXPECT_EQ(cw->windowTitle(), c.caption) << c.kind;
+    EXPECT_EQ(cw->Events()->count(), c.count) << c.kind;
+    EXPECT_EQ(cw->Events()->currentText(), c.selected) << c.kind;
+    EXPECT_EQ(cw->Editor()->text(), *c.key ? QString("text of ") + c.key : QString()) << c.kind;
+    cw->BtnFrm_Click(1);
+    EXPECT_EQ(codeWindow(), nullptr);
+  }
+}
+
+TEST_F(CodeWindowTest, TheFormOpensOnOnShowAndItsListNamesItsProcedures) {
+  w->NameObjet = "Form";
+  CodeWindow* cw = open();
+  EXPECT_EQ(cw->windowTitle(), "Form1");
+  ASSERT_EQ(cw->Events()->count(), 12);
+  EXPECT_EQ(cw->Events()->itemText(4), "Sub Form1_OnKeyPress (Key As Byte)");
+  EXPECT_EQ(cw->Events()->itemText(6),
+            "Sub Form1_OnMouseDown (Btn As Integer, X  As Integer, Y  As Integer, Shift  As Integer)");
+  EXPECT_EQ(cw->Events()->currentText(), "Sub Form1_OnShow");
+  EXPECT_EQ(cw->CurrentEvent(), ".OnShow");
+  EXPECT_EQ(LeerIniEvents("EventsIndex", "Form1"), "11");
+  EXPECT_EQ(cw->EventListText().count('#'), 12);
+}
+
+TEST_F(CodeWindowTest, SwitchingStoresTheTextAndOkRemembersTheEvent) {
+  DesignControl* b = create("Button", {20, 20});
+  project().EventCode.set("Form1.Button1.OnKeyDown", "Beep\r\nBeep");
+  CodeWindow* cw = open();
+  cw->Editor()->setText("ShowMessage \"a\"\r\nEnd");
+  cw->Events()->setCurrentIndex(1);
+  cw->Events_Click(1);
+  EXPECT_EQ(code("Form1.Button1.OnClick"), "ShowMessage \"a\"\r\nEnd");
+  EXPECT_EQ(cw->Editor()->text(), "Beep\r\nBeep");
+  EXPECT_EQ(cw->CurrentEvent(), ".OnKeyDown");
+  // Typed line breaks are CR LF.
+  cw->Editor()->setCursorPosition(1, 4);
+  QTest::keyClick(cw->Editor(), Qt::Key_Return);
+  QTest::keyClicks(cw->Editor(), "x");
+  cw->BtnFrm_Click(0);
+  EXPECT_EQ(code("form1.button1.onkeydown"), "Beep\r\nBeep\r\nx");
+  EXPECT_EQ(LeerIniEvents("Events", "Form1.Button1"), ".OnKeyDown");
+  EXPECT_EQ(LeerIniEvents("EventsIndex", "Form1.Button1"), "1");
+  ASSERT_EQ(codeWindow(), nullptr);
+
+  select(b);
+  cw = open();
+  EXPECT_EQ(cw->Events()->currentText(), "Sub Form1Btn1_OnKeyDown (Key As Word, Shift As Integer)");
+  // Cancel after a switch: the first text stays stored, the second's edits are lost.
+  cw->Editor()->setText("changed");
+  cw->Events_Click(0);
+  cw->Editor()->setText("lost");
+  cw->BtnFrm_Click(1);
+  EXPECT_EQ(code("Form1.Button1.OnKeyDown"), "changed");
+  EXPECT_EQ(code("Form1.Button1.OnClick"), "ShowMessage \"a\"\r\nEnd");
+}
+
+// The window keeps the object it opened on: a later selection does not move its code.
+TEST_F(CodeWindowTest, TheObjectIsFixedWhenTheWindowOpens) {
+  DesignControl* button = create("Button", {20, 20});
+  DesignControl* label = create("Label", {20, 100});
+  select(button);
+  CodeWindow* cw = open();
+  select(label);
+  ASSERT_EQ(w->NameObjet, "Label1");
+  EXPECT_EQ(open(), cw) << "showing it again brings the same window forward";
+  EXPECT_EQ(cw->windowTitle(), "Form1Btn1");
+  cw->Editor()->setText("Beep");
+  cw->BtnFrm_Click(0);
+  EXPECT_EQ(code("Form1.Button1.OnClick"), "Beep");
+  EXPECT_EQ(code("Form1.Label1.OnClick"), "");
+  EXPECT_GE(FrmBarra(1)->findButton("Button1"), 1);
+}
+
+TEST_F(CodeWindowTest, MenuAndPopupItemsHaveOneOnClick) {
+  MenuStore& store = menuStore(1);
+  store.MenuItems.append(MenuItemRec{"&File", 0, "", "mnuFile"});
+  w->setMenuVisible(true);
+  w->NameObjet = "mnuFile";
+  CodeWindow* cw = open();
+  EXPECT_EQ(entries(cw), QStringList{"Sub mnuFile_OnClick"});
+  EXPECT_EQ(cw->MenuItemName(), "mnuFile");
+  cw->Editor()->setText("Close");
+  cw->BtnFrm_Click(0);
+  EXPECT_EQ(code("Form1.mnuFile.OnClick"), "Close");
+  EXPECT_EQ(LeerIniEvents("Events", "Form1.mnuFile"), ".OnClick");
+  ProceduresBar* bar = FrmBarra(1);
+  const int item = bar->findButton("Item", "mnuFile");
+  ASSERT_GE(item, 1);
+  EXPECT_EQ(ProceduresBar::tagOf(bar->btncodigo(item)), "Item");
+
+  // The popup-menu editor hands over the item by PendingEvent.
+  project().EventCode.set("Form1.ppmCopy.OnClick", "Copy");
+  w->NameObjet = "Form";
+  project().PendingEvent = "Form1.ppmCopy";
+  cw = open();
+  EXPECT_EQ(cw->windowTitle(), "ppmCopy");
+  EXPECT_EQ(entries(cw), QStringList{"Sub ppmCopy_OnClick"});
+  EXPECT_EQ(cw->Editor()->text(), "Copy");
+  EXPECT_TRUE(project().PendingEvent.isEmpty());
+  cw->Events_Click(0);
+  EXPECT_EQ(cw->Editor()->text(), "Copy");
+  cw->Editor()->setText("");
+  cw->BtnFrm_Click(0);
+  EXPECT_FALSE(project().EventCode.contains("Form1.ppmCopy.OnClick"));
+}
+
+TEST_F(CodeWindowTest, AnEmptyOkRemovesTheButtonWhenNoEventOfTheObjectHasCode) {
+  create("Image", {20, 140});
+  CodeWindow* cw = open();
+  cw->Editor()->setText("x = 1");
+  cw->BtnFrm_Click(0);
+  ProceduresBar* bar = FrmBarra(1);
+  ASSERT_GE(bar->findButton("Images1"), 1);
+  EXPECT_EQ(bar->btncodigo(bar->findButton("Images1"))->toolTip(), "Form1Image1");
+  cw = open();
+  cw->Editor()->setText("");
+  cw->BtnFrm_Click(0);
+  EXPECT_TRUE(project().EventCode.contains("Form1.Images1.OnClick"));
+  EXPECT_EQ(bar->findButton("Images1"), -1);
+}
+
+TEST_F(CodeWindowTest, APendingEventFromTheBarIsOpenedAndConsumed) {
+  create("Label", {20, 100});
+  EscribirIniEvents("Events", "Form1.Label1", ".OnDblClick");
+  project().PendingEvent = "OnMouseUp";
+  CodeWindow* cw = open();
+  EXPECT_EQ(cw->CurrentEvent(), ".OnMouseUp");
+  EXPECT_TRUE(cw->Events()->currentText().endsWith("_OnMouseUp (Btn As Integer, X  As Integer, Y  As Integer, "
+                                                    "Shift  As Integer)"));
+  EXPECT_TRUE(project().PendingEvent.isEmpty());
+  cw->BtnFrm_Click(1);
+  cw = open();
+  EXPECT_EQ(cw->CurrentEvent(), ".OnDblClick");
+}
+
+TEST_F(CodeWindowTest, SaveCodeAsksOncePerOpeningAndConfirmsAReplace) {
+  create("Button", {20, 20});
+  const QString first = file("first.bas");
+  const QString second = file("second.bas");
+  writeFile("second.bas", "old");
+  CodeWindow* cw = open();
+  cw->Editor()->setText(QStringLiteral("Dim \u00E9 As Integer"));
+  dialogs->pushCancel();
+  cw->BtnMenu_Click(1);
+  EXPECT_FALSE(QFile::exists(first));
+  dialogs->push(first);
+  cw->BtnMenu_Click(1);
+  EXPECT_EQ(readFile("first.bas"), QByteArray("Dim \xE9 As Integer"));
+  cw->Editor()->setText("again");
+  cw->BtnMenu_Click(1);
+  EXPECT_EQ(readFile("first.bas"), "again") << "a later save of the same opening writes there";
+  cw->BtnFrm_Click(1);
+
+  cw = open();
+  cw->Editor()->setText("other");
+  dialogs->push(second);
+  dialogs->pushAnswer(Dialogs::Answer::No);
+  cw->BtnMenu_Click(1);
+  EXPECT_EQ(readFile("second.bas"), "old");
+  EXPECT_EQ(readFile("first.bas"), "again");
+  dialogs->push(second);
+  dialogs->pushAnswer(Dialogs::Answer::Yes);
+  cw->BtnMenu_Click(1);
+  EXPECT_EQ(readFile("second.bas"), "other");
+
+  // Open Code replaces the text with the file's, line ends made CR LF.
+  writeFile("in.bas", "a\nb");
+  dialogs->push(file("in.bas"));
+  cw->BtnMenu_Click(0);
+  EXPECT_EQ(cw->Editor()->text(), "a\r\nb");
+}
+
+TEST_F(CodeWindowTest, TheFunctionPanelFollowsTheRememberedSettingAndItsButtons) {
+  w->NameObjet = "Form";
+  EscribirIniEvents("Load", "LstFnc", "2");
+  CodeWindow* cw = open();
+  cw->resize(600, 500);
+  EXPECT_TRUE(cw->WndFunc()->isHidden());
+  EXPECT_TRUE(cw->WndEdit()->isHidden());
+  EXPECT_TRUE(cw->BtnMenu(9)->isEnabled());
+  EXPECT_EQ(cw->Editor()->width(), cw->width());
+  // Below the toolbar strip the editor keeps 1000 twips free at the bottom.
+  EXPECT_EQ(cw->Editor()->geometry().bottom() + 1,
+            cw->height() - ScreenMetrics::twipsToPixelsY(1000) + ScreenMetrics::twipsToPixelsY(450));
+  cw->BtnMenu_Click(9);
+  EXPECT_FALSE(cw->WndFunc()->isHidden());
+  EXPECT_FALSE(cw->BtnMenu(9)->isEnabled());
+  EXPECT_EQ(cw->Editor()->width(), cw->width() - ScreenMetrics::twipsToPixelsX(3400));
+  EXPECT_GT(cw->WndFunc()->x(), cw->Editor()->geometry().right());
+  emit cw->WndFunc()->closeClicked();
+  EXPECT_TRUE(cw->WndFunc()->isHidden());
+  EXPECT_TRUE(cw->BtnMenu(9)->isEnabled());
+  // Ok remembers the panel; Cancel does not.
+  cw->BtnMenu_Click(9);
+  cw->BtnFrm_Click(0);
+  EXPECT_EQ(LeerIniEvents("Load", "LstFnc"), "1");
+  EscribirIniEvents("Load", "LstFnc", "3");
+  cw = open();
+  EXPECT_TRUE(cw->WndFunc()->isHidden());
+}
+
+TEST_F(CodeWindowTest, UndoAndRedoButtonsFollowTheHistory) {
+  w->NameObjet = "Form";
+  CodeWindow* cw = open();
+  EXPECT_FALSE(cw->BtnMenu(5)->isEnabled());
+  EXPECT_FALSE(cw->BtnMenu(6)->isEnabled());
+  QTest::keyClicks(cw->Editor(), "ab");
+  EXPECT_TRUE(cw->BtnMenu(5)->isEnabled());
+  for (int i = 0; i < 5 && cw->BtnMenu(5)->isEnabled(); ++i) cw->BtnMenu_Click(5);
+  EXPECT_FALSE(cw->BtnMenu(5)->isEnabled());
+  EXPECT_TRUE(cw->BtnMenu(6)->isEnabled());
+  EXPECT_EQ(cw->Editor()->text(), "");
+  for (int i = 0; i < 5 && cw->BtnMenu(6)->isEnabled(); ++i) cw->BtnMenu_Click(6);
+  EXPECT_FALSE(cw->BtnMenu(6)->isEnabled());
+  EXPECT_EQ(cw->Editor()->text(), "ab");
+  // The context menu runs the toolbar's actions.
+  QTest::mousePress(cw->Editor()->viewport(), Qt::RightButton);
+  ASSERT_FALSE(popups.isEmpty());
+  EXPECT_EQ(popups.last().first(), "UnDo");
+  EXPECT_EQ(popups.last().size(), 10);
+  cw->mnu_Click(0);
+  EXPECT_EQ(cw->Editor()->text(), "");
+}

@@ -1,0 +1,140 @@
+#include <QListWidget>
+
+#include "code/completion_words.h"
+#include "code_fixture.h"
+
+// Typing in the code window's editor opens, narrows and fills in from the completion list.
+class CompletionTest : public CodeTest {
+ protected:
+  void SetUp() override {
+    CodeTest::SetUp();
+    button = create("Button", {20, 20});
+    image = create("Image", {20, 140});
+    w->NameObjet = "Form";
+    w->show();
+    cw = open();
+    ed = cw->Editor();
+    list = cw->completion();
+  }
+  void type(const QString& text) { QTest::keyClicks(ed, text); }
+  void key(Qt::Key k) { QTest::keyClick(ed, k); }
+
+  DesignControl* button = nullptr;
+  DesignControl* image = nullptr;
+  CodeWindow* cw = nullptr;
+  CodeEditor* ed = nullptr;
+  CompletionList* list = nullptr;
+};
+
+TEST_F(CompletionTest, AsOnADimLineOpensTheTypesAndSpaceTakesTheRestOfTheEntry) {
+  type("Dim n As ");
+  ASSERT_TRUE(list->isShown());
+  EXPECT_EQ(list->entries(), (QStringList{"Integer", "Long", "QForm", "Single", "String"}));
+  EXPECT_EQ(list->selectedEntry(), "Integer");
+  EXPECT_EQ(QApplication::focusWidget() == ed || !ed->isActiveWindow(), true);
+  type("s");
+  EXPECT_EQ(list->selectedEntry(), "Single");
+  type("tr");
+  EXPECT_EQ(list->selectedEntry(), "String");
+  key(Qt::Key_Space);
+  EXPECT_FALSE(list->isShown());
+  EXPECT_EQ(ed->text(), "Dim n As string ") << "only the part not typed goes in";
+  int line = 0, col = 0;
+  ed->getCursorPosition(&line, &col);
+  EXPECT_EQ(col, 16);
+
+  // Not on a line that does not begin with Dim, nor on a comment line.
+  ed->setText("");
+  type("x As ");
+  EXPECT_FALSE(list->isShown());
+  ed->setText("");
+  type("' Dim y As ");
+  EXPECT_FALSE(list->isShown());
+}
+
+TEST_F(CompletionTest, ANameAndADotListTheMembersAndEnterInsertsWithoutBreakingTheLine) {
+  type("Form1.");
+  ASSERT_TRUE(list->isShown());
+  EXPECT_EQ(list->entries(), (QStringList{"Caption", "Center", "Close", "Show"}));
+  type("Cl");
+  EXPECT_EQ(list->selectedEntry(), "Close");
+  type("z");
+  EXPECT_EQ(list->selectedEntry(), "") << "nothing begins with clz";
+  key(Qt::Key_Backspace);
+  EXPECT_EQ(list->selectedEntry(), "Close");
+  key(Qt::Key_Return);
+  EXPECT_FALSE(list->isShown());
+  EXPECT_EQ(ed->text(), "Form1.Close");
+
+  // A control's members; an image's come under "image".
+  ed->setText("");
+  type("x = Form1Image1.");
+  EXPECT_EQ(list->entries(), (QStringList{"Picture", "Stretch"}));
+  key(Qt::Key_Up);
+  EXPECT_FALSE(list->isShown());
+
+  // A dot typed right after a blank opens nothing.
+  ed->setText("");
+  type("Form1Btn1 .");
+  EXPECT_FALSE(list->isShown());
+}
+
+TEST_F(CompletionTest, ANameAndAnUnderscoreListItsProcedures) {
+  type("Sub Form1Btn1_");
+  ASSERT_TRUE(list->isShown());
+  EXPECT_EQ(list->entries(), (QStringList{"OnClick", "OnKeyDown"}));
+  EXPECT_EQ(list->selectedEntry(), "OnClick");
+  type("OnK");
+  EXPECT_EQ(list->TypedWord, "OnK");
+  EXPECT_EQ(list->selectedEntry(), "OnKeyDown");
+  key(Qt::Key_Return);
+  EXPECT_EQ(ed->text(), "Sub Form1Btn1_OnKeyDown");
+
+  // A double-click writes the whole entry.
+  ed->setText("");
+  type("Sub Form1Image1_On");
+  EXPECT_EQ(list->entries(), (QStringList{"OnClick", "OnDblClick"}));
+  QListWidgetItem* item = list->list()->item(1);
+  list->list()->setCurrentItem(item);
+  emit list->list()->itemDoubleClicked(item);
+  EXPECT_EQ(ed->text(), "Sub Form1Image1_OnOnDblClick");
+  EXPECT_FALSE(list->isShown());
+}
+
+TEST_F(CompletionTest, WordListsFollowTheProject) {
+  struct Case { const char* word; const char* line; const char* current; CompletionSource source; std::optional<QString> text; };
+  const QString members = QString("Caption") + QChar(0x2022) + "Click" + QChar(0x2022) + "Enabled";
+  const QString screen = QString("Width") + QChar(0x2022) + "Height";
+  const Case cases[] = {
+      {"as", "  DIMENSION x As", "", CompletionSource::CodeWindow, dataFiles().MemberLists.value("as")},
+      {"as", "Public x As", "", CompletionSource::CodeWindow, std::nullopt},
+      {"AS", "Dim x AS", "", CompletionSource::CodeWindow, QString()},  // read as a name, which names nothing
+      {"form1btn1", "x = Form1Btn1.", "", CompletionSource::CodeWindow, members},
+      {"Form1Btn1", "x = 1 ' Form1Btn1.", "", CompletionSource::CodeWindow, members},
+      {"Form1Btn1", "  ' Form1Btn1.", "", CompletionSource::CodeWindow, std::nullopt},
+      {"screen", "Screen.", "", CompletionSource::CodeWindow, screen},
+      {"screen", "Screen.", "", CompletionSource::Declarations, QString()},
+      {"nothing", "nothing.", "", CompletionSource::CodeWindow, QString()},
+      {"_", "Form1Image1_", "Form1Image1_", CompletionSource::CodeWindow,
+       QString("OnClick") + QChar(0x2022) + "OnDblClick"},
+      {"_", "Form1Label9_", "Form1Label9_", CompletionSource::CodeWindow, QString()},
+  };
+  for (const Case& c : cases)
+    EXPECT_EQ(completionText(c.word, c.line, c.current, c.source), c.text) << c.word << " / " << c.line;
+  // A removed form and its controls name nothing.
+  project().FormRecs[1].Removed = 1;
+  EXPECT_EQ(completionText("Form1Btn1", "", "", CompletionSource::CodeWindow), QString());
+  EXPECT_EQ(completionText("Form1", "", "", CompletionSource::CodeWindow), QString());
+}
+
+TEST_F(CompletionTest, MenusAreNamedOnlyWhileTheirMenuBarShows) {
+  MenuStore& store = menuStore(1);
+  store.MenuTops.append(MenuTopRec{"&File", "", 0, "mnuFileTop"});
+  store.MenuItems.append(MenuItemRec{"&Open", 1, "", "mnuOpen"});
+  dataFiles().MemberLists.set("menu", "Caption");
+  dataFiles().MemberLists.set("item(menu)", "Checked");
+  EXPECT_EQ(completionText("mnuopen", "", "", CompletionSource::CodeWindow), QString());
+  w->setMenuVisible(true);
+  EXPECT_EQ(completionText("mnuopen", "", "", CompletionSource::CodeWindow), QString("Checked"));
+  EXPECT_EQ(completionText("MNUFILETOP", "", "", CompletionSource::CodeWindow), QString("Caption"));
+}

@@ -1,0 +1,107 @@
+#include "menus_fixture.h"
+
+namespace {
+const QStringList kMenu{"A    (a)", "...b    (b)", "...c (x)    (c)", "D    (d)"};
+}
+
+// The commands on a list seeded from the store: the list opens as kMenu and an empty line.
+TEST_F(MenusTest, ListCommandsMoveIndentAndDeleteLines) {
+  struct Case {
+    const char* what;
+    int row;  // clicked before the command
+    int command;
+    QStringList lines;
+    int selected;
+    QStringList boxes;
+  };
+  using C = MenuListEditor::Command;
+  const QString e;
+  const Case cases[] = {
+      {"Menu outdents an item", 1, C::MenuCmd, {"A    (a)", "b    (b)", "...c (x)    (c)", "D    (d)", e}, 1, {"b", "b"}},
+      {"Menu leaves a title", 0, C::MenuCmd, kMenu + QStringList{e}, 0, {"A", "a"}},
+      {"SubMenu indents the first line", 0, C::SubMenuCmd, {"...A    (a)", "...b    (b)", "...c (x)    (c)", "D    (d)", e}, 0, {"A", "a"}},
+      {"SubMenu adds no second prefix", 1, C::SubMenuCmd, kMenu + QStringList{e}, 1, {"b", "b"}},
+      {"SubMenu on the empty line", 4, C::SubMenuCmd, kMenu + QStringList{"..."}, 4, {"", ""}},
+      {"Up on the first line", 0, C::UpCmd, kMenu + QStringList{e}, 0, {"A", "a"}},
+      {"Up", 2, C::UpCmd, {"A    (a)", "...c (x)    (c)", "...b    (b)", "D    (d)", e}, 1, {"c (x)", "c"}},
+      {"Down into the last place appends an empty line", 3, C::DownCmd, {"A    (a)", "...b    (b)", "...c (x)    (c)", e, "D    (d)", e}, 4, {"D", "d"}},
+      {"Down on the last line", 4, C::DownCmd, kMenu + QStringList{e}, 4, {"", ""}},
+      {"Del Item selects the next line", 1, C::DelItemCmd, {"A    (a)", "...c (x)    (c)", "D    (d)", e}, 1, {"c (x)", "c"}},
+      {"Del Item on the last line selects none", 4, C::DelItemCmd, kMenu, -1, {"", ""}},
+      {"Insert above a line", 1, C::InsertCmd, {"A    (a)", e, "...b    (b)", "...c (x)    (c)", "D    (d)", e}, 1, {"", ""}},
+      {"Insert on the last line", 4, C::InsertCmd, kMenu + QStringList{e, e}, 4, {"", ""}},
+      {"Del All keeps the boxes", 2, C::DelAllCmd, {}, -1, {"c (x)", "c"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    fillMenuStore(menuStore(1), kMenu);
+    ArmarMenuForm(*w);
+    MenuEditor* ed = openMenuEditor();
+    ASSERT_NE(ed, nullptr);
+    ASSERT_EQ(ed->lines(), kMenu + QStringList{e});
+    clickLine(ed, c.row);
+    click(ed, c.command);
+    EXPECT_EQ(ed->lines(), c.lines);
+    EXPECT_EQ(ed->selectedLine(), c.selected);
+    EXPECT_EQ(boxes(ed), c.boxes);
+    unloadMenuEditor();
+  }
+}
+
+TEST_F(MenusTest, EnterStoresTheBoxesIntoTheLineAndMovesOn) {
+  MenuEditor* ed = openMenuEditor();
+  ASSERT_EQ(ed->lines(), (QStringList{"", ""}));
+  EXPECT_EQ(ed->selectedLine(), 0);
+  type(ed, "&File", "mnuFile");
+  EXPECT_EQ(ed->lines(), (QStringList{"&File    (mnuFile)", ""}));
+  EXPECT_EQ(ed->selectedLine(), 1);
+  // The empty line indented, then typed; the line below a second-level one follows it.
+  click(ed, MenuListEditor::SubMenuCmd);
+  type(ed, "&Open", "mnuOpen");
+  type(ed, "&Quit", "mnuQuit");
+  EXPECT_EQ(ed->lines(), (QStringList{"&File    (mnuFile)", "...&Open    (mnuOpen)", "...&Quit    (mnuQuit)", ""}));
+  EXPECT_EQ(ed->selectedLine(), 3);
+  EXPECT_EQ(boxes(ed), (QStringList{"", ""}));
+  // Enter never pressed a button: the editor is still open and nothing was stored.
+  EXPECT_TRUE(ed->isVisible());
+  EXPECT_FALSE(menuStore(1).hasMenus());
+
+  // An inner line keeps its level and hands the boxes to the next line.
+  clickLine(ed, 1);
+  EXPECT_EQ(boxes(ed), (QStringList{"&Open", "mnuOpen"}));
+  type(ed, "Open (all)", "mnuAll");
+  EXPECT_EQ(ed->lines()[1], "...Open (all)    (mnuAll)");
+  EXPECT_EQ(ed->selectedLine(), 2);
+  EXPECT_EQ(boxes(ed), (QStringList{"&Quit", "mnuQuit"}));
+  clickLine(ed, 1);
+  EXPECT_EQ(boxes(ed), (QStringList{"Open (all)", "mnuAll"}));
+
+  // Add is Enter in the caption box, which keeps the focus.
+  clickLine(ed, 3);
+  ed->Texto(0)->setText("&Edit");
+  ed->Texto(1)->setText("mnuEdit");
+  click(ed, MenuListEditor::AddCmd);
+  EXPECT_EQ(ed->lines()[3], "...&Edit    (mnuEdit)");
+  EXPECT_EQ(QApplication::focusWidget(), ed->Texto(0));
+}
+
+TEST_F(MenusTest, WithNoLineSelectedEnterOnlyStartsANewList) {
+  MenuEditor* ed = openMenuEditor();
+  type(ed, "A", "a");
+  clickLine(ed, 1);
+  click(ed, MenuListEditor::DelItemCmd);
+  ASSERT_EQ(ed->selectedLine(), -1);
+  click(ed, MenuListEditor::DelItemCmd);
+  for (int command : {MenuListEditor::MenuCmd, MenuListEditor::SubMenuCmd, MenuListEditor::UpCmd,
+                      MenuListEditor::DownCmd, MenuListEditor::InsertCmd})
+    click(ed, command);
+  EXPECT_EQ(ed->lines(), (QStringList{"A    (a)"}));
+
+  click(ed, MenuListEditor::DelAllCmd);
+  type(ed, "B", "b");
+  EXPECT_EQ(ed->lines(), (QStringList{""}));
+  EXPECT_EQ(ed->selectedLine(), 0);
+  EXPECT_EQ(boxes(ed), (QStringList{"", ""}));
+  type(ed, "B", "b");
+  EXPECT_EQ(ed->lines(), (QStringList{"B    (b)", ""}));
+}
