@@ -1,6 +1,8 @@
 #include <QApplication>
 #include <benchmark/benchmark.h>
 
+#include <memory>
+
 #include "designer/design_window.h"
 #include "platform/program_folder.h"
 #include "platform/screen_metrics.h"
@@ -9,38 +11,95 @@
 #include "project/project_state.h"
 
 namespace {
-// A fresh project with one design window and a property grid.
+// A fresh project with `forms` design windows, the first one current, and a property grid.
 struct Bench {
-  Bench() {
+  explicit Bench(int forms = 1) {
     resetProject();
-    project().FormCount = 1;
-    project().resizeForms(1);
-    window = DesignWindow::create();
-    window->m_bDesignMode = true;
+    for (int f = 1; f <= forms; ++f) {
+      project().FormCount = static_cast<qint16>(f);
+      project().resizeForms(f);
+      DesignWindow* w = DesignWindow::create();
+      w->m_bDesignMode = true;
+      windows.append(w);
+    }
+    window = windows.first();
     project().FormActivo = window;
   }
   ~Bench() {
-    delete window;
+    qDeleteAll(windows);
     resetProject();
   }
-  void place(const char* kind, int i) {
-    window->Objeto = QString::fromLatin1(kind);
-    window->Form_MouseDown(1, 0, 150.0 * (i % 40), 150.0 * (i / 40));
-    window->Form_MouseUp(1);
+  void place(DesignWindow* on, const char* kind, int i) {
+    on->Objeto = QString::fromLatin1(kind);
+    on->Form_MouseDown(1, 0, 150.0 * (i % 40), 150.0 * (i / 40));
+    on->Form_MouseUp(1);
   }
+  void place(const char* kind, int i) { place(window, kind, i); }
+  QList<DesignWindow*> windows;
   DesignWindow* window = nullptr;
 };
+
+// Closing the project is no part of placing: it is left out of the time.
+void closeUntimed(benchmark::State& state, std::unique_ptr<Bench>& bench) {
+  state.PauseTiming();
+  bench.reset();
+  state.ResumeTiming();
+}
+
+// The time per control placed, beside the time per run.
+void countControls(benchmark::State& state, int controls) {
+  state.counters["per_control"] = benchmark::Counter(
+      double(controls), benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+}
 }  // namespace
 
 // Placing controls one after another, as a user fills a busy form.
 static void BM_PlaceControls(benchmark::State& state) {
   for (auto _ : state) {
-    Bench b;
-    for (int i = 0; i < state.range(0); ++i) b.place(i % 2 ? "Label" : "Button", i);
-    benchmark::DoNotOptimize(b.window->controls().size());
+    auto b = std::make_unique<Bench>();
+    for (int i = 0; i < state.range(0); ++i) b->place(i % 2 ? "Label" : "Button", i);
+    benchmark::DoNotOptimize(b->window->controls().size());
+    closeUntimed(state, b);
   }
+  countControls(state, int(state.range(0)));
 }
-BENCHMARK(BM_PlaceControls)->Arg(50)->Arg(200);
+BENCHMARK(BM_PlaceControls)->Arg(50)->Arg(200)->Arg(1000)->Arg(5000)->Unit(benchmark::kMillisecond);
+
+// The same with the properties panel open, which shows each new control and lists it in
+// its object selector, as the program does.
+static void BM_PlaceControlsShownInGrid(benchmark::State& state) {
+  for (auto _ : state) {
+    auto b = std::make_unique<Bench>();
+    auto panel = std::make_unique<PropertyGridPanel>();
+    LlenarComboObjetos(1);
+    for (int i = 0; i < state.range(0); ++i) b->place(i % 2 ? "Label" : "Button", i);
+    benchmark::DoNotOptimize(b->window->controls().size());
+    state.PauseTiming();
+    panel.reset();
+    gridState() = GridState{};
+    state.ResumeTiming();
+    closeUntimed(state, b);
+  }
+  countControls(state, int(state.range(0)));
+}
+BENCHMARK(BM_PlaceControlsShownInGrid)->Arg(50)->Arg(1000)->Arg(5000)->Unit(benchmark::kMillisecond);
+
+// Filling many forms of one project, the shape of a large project being opened.
+static void BM_PlaceOnManyForms(benchmark::State& state) {
+  const int forms = int(state.range(0));
+  const int perForm = int(state.range(1));
+  for (auto _ : state) {
+    auto b = std::make_unique<Bench>(forms);
+    for (DesignWindow* w : b->windows) {
+      project().FormActivo = w;
+      for (int i = 0; i < perForm; ++i) b->place(w, i % 2 ? "Label" : "Button", i);
+    }
+    benchmark::DoNotOptimize(b->windows.last()->controls().size());
+    closeUntimed(state, b);
+  }
+  countControls(state, forms * perForm);
+}
+BENCHMARK(BM_PlaceOnManyForms)->Args({50, 100})->Unit(benchmark::kMillisecond);
 
 // Showing a control in the grid after a selection change on a form with many controls.
 static void BM_ShowInGrid(benchmark::State& state) {

@@ -847,6 +847,12 @@ TYPE QOleContainer EXTENDS QPANEL
     QOleContainer.Host(URL)
   END SUB
 
+  ' The program's last lines release every viewer's browser.
+  SUB Free
+    IF QOleContainer.hHost <> 0 THEN Trv_DestroyWindow(QOleContainer.hHost)
+    QOleContainer.hHost = 0
+  END SUB
+
   CONSTRUCTOR
     BevelOuter = 0
     hHost = 0

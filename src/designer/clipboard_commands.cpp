@@ -8,6 +8,7 @@
 #include "designer/design_control.h"
 #include "designer/design_hooks.h"
 #include "designer/design_window.h"
+#include "designer/proxy_sheet.h"
 #include "designer/user_names.h"
 #include "platform/dialogs.h"
 #include "project/grid_services.h"
@@ -165,7 +166,7 @@ void pasteSnapshot(DesignWindow& window, const ControlSnapshot& clip) {
   c->setTag(window.NewControlName);
   c->show();
   if (const QString picture = pictureOf(clip); !picture.isEmpty() && picture != QLatin1String("(None)"))
-    if (const auto& sheet = designHooks().setProxyProperty) sheet(*c, QStringLiteral("Picture"), picture);
+    setProxySheetValue(*c, QStringLiteral("Picture"), picture);
   window.NameObjet = c->selectionKey();
   window.IndexObjet = static_cast<qint16>(n);
   window.ControlSel = c;

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "designer/design_control.h"
-#include "designer/design_hooks.h"
+#include "designer/proxy_sheet.h"
 #include "project/project_state.h"
 
 namespace {
@@ -64,8 +64,7 @@ QVariant readProperty(const DesignControl& c, const QString& name) {
   if (name == QLatin1String("Height")) return c.heightTwips();
   if (name == QLatin1String("List")) return c.hasAddItem() ? QVariant(c.items()) : QVariant();
   if (name == QLatin1String("Value")) return c.kind() == K::CheckBox ? QVariant(c.value()) : QVariant();
-  const auto& sheet = designHooks().proxyProperty;
-  return sheet ? sheet(c, name) : QVariant();
+  return proxySheetValue(c, name);
 }
 
 void writeProperty(DesignControl& c, const QString& name, const QVariant& v) {
@@ -84,8 +83,8 @@ void writeProperty(DesignControl& c, const QString& name, const QVariant& v) {
     for (const QString& item : v.toStringList()) c.addItem(item);
   } else if (name == QLatin1String("Value")) {
     c.setValue(v.toBool());
-  } else if (const auto& sheet = designHooks().setProxyProperty) {
-    sheet(c, name, v);
+  } else {
+    setProxySheetValue(c, name, v);
   }
 }
 

@@ -68,6 +68,12 @@ DesignControl::DesignControl(ControlKind kind, int index, DesignWindow* window, 
   hide();
 }
 
+void DesignControl::setTag(const QString& tag) {
+  tag_ = tag;
+  // The hidden template of an array is nobody's name.
+  if (index_ >= 1) tagClaim_.hold(tag);
+}
+
 void DesignControl::buildInner() {
   switch (kind_) {
     case K::Button: inner_ = new QPushButton(this); break;

@@ -3,6 +3,7 @@
 #include <QPointer>
 #include <QWidget>
 
+#include "designer/user_names.h"
 #include "project/control_kinds.h"
 
 class DesignWindow;
@@ -23,9 +24,9 @@ class DesignControl : public QWidget {
   QString selectionKey() const { return ::selectionKey(kind_, index_); }
   QString eventKey() const { return ::eventKey(kind_, index_); }
 
-  // The user name.
+  // The user name; a loaded control holds it among the project's user names.
   QString tag() const { return tag_; }
-  void setTag(const QString& tag) { tag_ = tag; }
+  void setTag(const QString& tag);
 
   // Geometry in twips.
   double left() const { return left_; }
@@ -75,6 +76,7 @@ class DesignControl : public QWidget {
   int index_;
   DesignWindow* window_;
   QString tag_;
+  UserNameClaim tagClaim_;
   double left_ = 0, top_ = 0, width_ = 0, height_ = 0;
   QWidget* inner_ = nullptr;
 };

@@ -1,9 +1,7 @@
 #pragma once
 #include <QString>
-#include <QVariant>
 #include <functional>
 
-class DesignControl;
 class DesignWindow;
 
 // What the design windows ask of the main window, the container and the code window.
@@ -25,12 +23,6 @@ struct DesignHooks {
   std::function<bool()> propertiesPanelVisible;
   // Shows the code window on the current selection of FormActivo.
   std::function<void()> showCode;
-  // The proxy properties that the property grid keeps on a control and no record holds,
-  // by name: "BorderStyle", "Appearance", "BackColor", "ForeColor", "Font", "WordWrap",
-  // "Stretch"; "Picture" is set from a stored picture path. A name the control's kind
-  // lacks reads as an invalid QVariant and is not set.
-  std::function<QVariant(const DesignControl& control, const QString& name)> proxyProperty;
-  std::function<void(DesignControl& control, const QString& name, const QVariant& value)> setProxyProperty;
   // The procedures bar of form N (code editing). An object read from a form file with code
   // gets its button: `item` empty, `tag` "Form" & N, kind & index or "PopupMnu" & n.
   std::function<void(const QString& item, const QString& toolTip, const QString& tag, int formNumber)>

@@ -14,6 +14,7 @@
 #include "designer/design_control.h"
 #include "designer/design_hooks.h"
 #include "designer/selection_handles.h"
+#include "designer/user_names.h"
 #include "platform/cursor_service.h"
 #include "platform/dialogs.h"
 #include "platform/screen_metrics.h"
@@ -169,8 +170,21 @@ QList<DesignControl*> DesignWindow::controls() const {
 }
 
 DesignControl* DesignWindow::controlByKey(const QString& key) const {
+  const auto matches = [&key](const DesignControl* c) {
+    return c && c->index() >= 1 && c->selectionKey().compare(key, Qt::CaseInsensitive) == 0;
+  };
+  const std::optional<ControlKind> kind = kindFromSelectionKey(key);
+  if (!kind) return nullptr;
+  // Every key but the frame's names one element of one array: the grid asks on each
+  // release, and a walk over the controls would grow with the form.
+  if (*kind != ControlKind::TransparentFrame) {
+    bool ok = false;
+    const int index = key.mid(stripTrailingDigits(key).size()).toInt(&ok);
+    DesignControl* c = ok ? control(*kind, index) : nullptr;
+    return matches(c) ? c : nullptr;
+  }
   for (DesignControl* c : controls())
-    if (c->selectionKey().compare(key, Qt::CaseInsensitive) == 0) return c;
+    if (matches(c)) return c;
   return nullptr;
 }
 
@@ -205,8 +219,8 @@ void DesignWindow::Form_Load() {
   const QString num = QString::number(n);
   setWindowTitle(QStringLiteral("Form") + num);
   numero_->setText(num);
+  setFormName(n, QStringLiteral("Form") + num);
   FormRec& rec = s.FormRecs[n];
-  rec.Name = QStringLiteral("Form") + num;
   setSizeTwips(6000, 5000);
   Tag = QString::number(controlCount());
   rec.FilePath.clear();

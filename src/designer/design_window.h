@@ -48,6 +48,9 @@ class DesignWindow : public QWidget {
   // This window's own clipboard: what its last Copy took; null when there is nothing to paste.
   std::shared_ptr<const ControlSnapshot> clip;
 
+  // Holds the form's name among the project's user names (setFormName names a form).
+  void holdFormName(const QString& name) { formName_.hold(name); }
+
   // The form number (the caption of the hidden label Numero).
   int number() const;
   QLabel* Numero() const { return numero_; }
@@ -170,6 +173,8 @@ class DesignWindow : public QWidget {
   void Form_Load();
   void SetupHandles();
   void DrawDragRect(bool visible);
+  // The handles over every control, in handle order.
+  void raiseHandles();
   void endDrag();
   bool createControl(ControlKind kind, double x, double y);
   void deselect();
@@ -182,6 +187,7 @@ class DesignWindow : public QWidget {
   void retargetOrHide(DesignControl* control, bool showHandles);
 
   QLabel* numero_ = nullptr;
+  UserNameClaim formName_;
   QMenuBar* menuBar_ = nullptr;
   QMenu* mnuBar_ = nullptr;
   QList<QAction*> items_;

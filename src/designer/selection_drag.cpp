@@ -67,12 +67,32 @@ void DesignWindow::ShowHandles(bool bShowHandles) {
       h->move(ScreenMetrics::twipsToPixelsX(h->posTwips.x()), ScreenMetrics::twipsToPixelsX(h->posTwips.y()));
     }
   }
-  for (auto* h : handles_) {
-    if (!h) continue;
-    h->setVisible(bShowHandles);
-    h->raise();
-  }
+  for (auto* h : handles_)
+    if (h) h->setVisible(bShowHandles);
+  raiseHandles();
   surface()->update();
+}
+
+void DesignWindow::raiseHandles() {
+  QList<QWidget*> run;
+  for (auto* h : handles_)
+    if (h) run.append(h);
+  if (run.isEmpty()) return;
+  // Each raise walks all the surface's children, thousands on a busy form. When the
+  // handles are already one run in their order, the children after the run (a control
+  // just made) going under it leave every child where raising each handle would.
+  const QObjectList& children = surface()->children();
+  const qsizetype at = children.lastIndexOf(run.first());
+  bool oneRun = at >= 0 && at + run.size() <= children.size();
+  for (qsizetype i = 0; oneRun && i < run.size(); ++i) oneRun = children[at + i] == run[i];
+  const QObjectList after = oneRun ? children.mid(at + run.size()) : QObjectList();
+  for (QObject* o : after)
+    if (!o->isWidgetType() || static_cast<QWidget*>(o)->isWindow()) oneRun = false;
+  if (!oneRun) {
+    for (QWidget* h : run) h->raise();
+    return;
+  }
+  for (QObject* o : after) static_cast<QWidget*>(o)->stackUnder(run.first());
 }
 
 void DesignWindow::DrawDragRect(bool visible) {

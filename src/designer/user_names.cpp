@@ -4,17 +4,24 @@
 #include "designer/design_window.h"
 #include "project/project_state.h"
 
-bool userNameInUse(const QString& name) {
-  const ProjectState& s = project();
-  for (int f = 1; f < s.FormRecs.size(); ++f) {
-    const bool live = f < s.FormUsers.size() && s.FormUsers[f];
-    if (!live) continue;
-    if (s.FormRecs[f].Name.compare(name, Qt::CaseInsensitive) == 0) return true;
-    for (DesignControl* c : s.FormUsers[f]->controls())
-      if (c->tag().compare(name, Qt::CaseInsensitive) == 0) return true;
-  }
-  return false;
+void UserNameClaim::hold(const QString& name) {
+  release();
+  CiNameSet& names = project().UserNames;
+  names.add(name);
+  name_ = name;
+  generation_ = names.generation();
 }
+
+void UserNameClaim::release() {
+  CiNameSet& names = project().UserNames;
+  if (generation_ != 0 && generation_ == names.generation()) names.remove(name_);
+  generation_ = 0;
+  name_.clear();
+}
+
+bool userNameInUse(const QString& name) { return project().UserNames.contains(name); }
+
+int userNameHolders(const QString& name) { return project().UserNames.count(name); }
 
 QString freeUserName(const QString& formName, ControlKind kind, int index) {
   QString name = userName(formName, kind, index);
@@ -25,5 +32,25 @@ QString freeUserName(const QString& formName, ControlKind kind, int index) {
   for (;; ++n) {
     name = base + QString::number(n);
     if (!userNameInUse(name)) return name;
+  }
+}
+
+void setFormName(int formNumber, const QString& name) {
+  FormRec* rec = formRecord(formNumber);
+  if (!rec) return;
+  rec->Name = name;
+  const ProjectState& s = project();
+  if (formNumber < s.FormUsers.size())
+    if (DesignWindow* w = s.FormUsers[formNumber]) w->holdFormName(name);
+}
+
+void rebuildUserNames() {
+  ProjectState& s = project();
+  s.UserNames.clear();
+  for (int f = 1; f < s.FormRecs.size() && f < s.FormUsers.size(); ++f) {
+    DesignWindow* w = s.FormUsers[f];
+    if (!w) continue;
+    w->holdFormName(s.FormRecs[f].Name);
+    for (DesignControl* c : w->controls()) c->setTag(c->tag());
   }
 }

@@ -3,10 +3,46 @@
 
 #include "project/control_kinds.h"
 
+// The user names in use are the project's `UserNames`: each design window holds its form's
+// name there and each control (templates excepted) its Tag, from the moment the name is
+// given until the name changes or the window or control is destroyed. So creating,
+// renaming, pasting or deleting a control, and adding or removing a form, keep the set in
+// step by themselves, as long as a control's name goes through `DesignControl::setTag` and
+// a form's through `setFormName`.
+//
+// Whatever writes form names straight into the records (a project being read from its
+// files) calls `rebuildUserNames` once it is done, before the next control is created or
+// renamed.
+
+// A user name held in the project's set for as long as its holder keeps it. A holder that
+// outlives its project (the set was emptied or replaced since) lets go of nothing.
+class UserNameClaim {
+ public:
+  UserNameClaim() = default;
+  ~UserNameClaim() { release(); }
+  UserNameClaim(const UserNameClaim&) = delete;
+  UserNameClaim& operator=(const UserNameClaim&) = delete;
+
+  // Holds `name` in place of the name held until now.
+  void hold(const QString& name);
+  void release();
+
+ private:
+  QString name_;
+  quint64 generation_ = 0;  // of the set that holds name_; 0 while nothing is held
+};
+
 // Whether a user name is taken in the project: a form's name or a control's Tag on any
 // live design window, compared without regard to case.
 bool userNameInUse(const QString& name);
+// How many forms and controls hold the name (without regard to case).
+int userNameHolders(const QString& name);
 // The user name of control n of a kind on the form named `formName`; when the rules' name
 // is taken, the first of name2, name3, ... (for the transparent frame) or of the names
 // with the following numbers that is free.
 QString freeUserName(const QString& formName, ControlKind kind, int index);
+// Names form N (its record's Name) and has its design window, if it has one, hold the name.
+void setFormName(int formNumber, const QString& name);
+// Empties the set and fills it again from every design window in FormUsers: the record's
+// Name of its form and the Tag of each of its controls.
+void rebuildUserNames();

@@ -1,3 +1,236 @@
 #include "formfile/form_writer.h"
 
-void EscribirForm(qint16&) {}
+#include <QMenuBar>
+#include <array>
+
+#include "designer/design_control.h"
+#include "designer/design_window.h"
+#include "formfile/form_lists.h"
+#include "platform/cp1252.h"
+#include "platform/safe_save.h"
+#include "project/project_state.h"
+
+namespace formfile {
+namespace {
+using K = ControlKind;
+
+// Whether a value holds ">" and the tag, which would end it early.
+bool holdsCloser(const QString& value, const QString& tag) {
+  for (qsizetype at = value.indexOf(tag, 1, Qt::CaseInsensitive); at > 0; at = value.indexOf(tag, at + 1, Qt::CaseInsensitive))
+    if (value[at - 1] == QLatin1Char('>')) return true;
+  return false;
+}
+
+bool fitsCodePage(const QString& s) {
+  for (QChar c : s)
+    if (c.unicode() >= 0x80) return cp1252::decode(cp1252::encode(s)) == s;
+  return true;
+}
+
+// One run of the writer over one form: the counters and the working values of the
+// menu walk live as long as the file.
+class FormComposer {
+ public:
+  FormComposer(int form, FormRec& rec, DesignWindow& window, Mode mode)
+      : form_(form), rec_(rec), window_(window), mode_(mode) {
+    const ProjectState& s = project();
+    if (form < s.MenuStores.size()) menus_ = &s.MenuStores[form];
+  }
+
+  FormText run() {
+    out_.reserve(1024 + 640 * window_.controls().size());
+    LineTarget formTarget = target();
+    const int added = window_.controlCount() - window_.Tag.toInt();
+    writeLine(formLine(), added, rec_.Name, formTarget, rec_.Name);
+    startMenu();
+    for (DesignControl* c : window_.controls())
+      if (!c->isHidden()) writeControl(*c);
+    // Items loaded above the first one stand after the controls, as after any load.
+    for (int k = 1; k < firstCount_; ++k) menuItemMet(k);
+    blank();
+    writeLine(declarationsLine(), std::nullopt, {}, formTarget, rec_.Name);
+    return {out_, warnings_};
+  }
+
+ private:
+  LineTarget target() const {
+    LineTarget t;
+    t.form = form_;
+    t.formRec = &rec_;
+    t.window = &window_;
+    return t;
+  }
+
+  void blank() { out_ += kCrLf; }
+
+  void warn(const QString& where, const QString& what) { warnings_ << where + QStringLiteral(": ") + what; }
+
+  void check(const FieldValue& v, const QString& where) {
+    const QString& tag = v.field->tag;
+    const QString& marks = marksOf(v.field->escape);
+    if (std::any_of(marks.begin(), marks.end(), [&v](QChar m) { return v.value.contains(m); }))
+      warn(where, tag + QStringLiteral(" holds a character the form file uses as a mark; it will not read back as it is."));
+    if (holdsCloser(v.value, tag))
+      warn(where, tag + QStringLiteral(" holds \">") + tag + QStringLiteral("\", which would end the value early."));
+    if (mode_ == Mode::FormFile && !fitsCodePage(v.value))
+      warn(where, tag + QStringLiteral(" holds characters outside Windows-1252; they are saved as \"?\"."));
+  }
+
+  bool writeLine(const LineSpec& spec, std::optional<int> number, const QString& name, const LineTarget& t,
+            const QString& where) {
+    const auto values = readFields(spec, t, mode_);
+    if (!values) {
+      warn(where, QStringLiteral("left out: its record is missing."));
+      return false;
+    }
+    for (const FieldValue& v : *values) check(v, where);
+    composeLineInto(out_, spec, number, name, *values);
+    out_ += kCrLf;
+    return true;
+  }
+
+  void writeControl(DesignControl& c) {
+    blank();
+    LineTarget t = target();
+    t.control = &c;
+    t.kind = c.kind();
+    t.index = c.index();
+    t.eventObject = c.eventKey();
+    const int n = ++counters_[static_cast<int>(c.kind())];
+    const bool hasNumber = controlLine(c.kind()).numberGap.has_value();
+    if (c.kind() == K::PopUpMenu) writePopupCode(c);
+    writeLine(controlLine(c.kind()), hasNumber ? std::optional<int>(n) : std::nullopt, c.tag(), t, c.tag());
+  }
+
+  // The [Sub] lines of a popup's items and sub-items that have code, and a warning for
+  // captions and names its item list cannot carry.
+  void writePopupCode(const DesignControl& c) {
+    const ProjectState& s = project();
+    if (form_ >= s.PopupMenuStores.size() || c.index() >= s.PopupMenuStores[form_].size()) return;
+    const PopupMenuData& popup = s.PopupMenuStores[form_][c.index()];
+    const auto item = [&](const QString& caption, const QString& name, bool sub) {
+      const QString marks = popupListMarks(sub);
+      if (mode_ == Mode::FormFile && std::any_of(marks.begin(), marks.end(), [&](QChar m) {
+            return caption.contains(m) || name.contains(m);
+          }))
+        warn(c.tag(), QStringLiteral("item ") + name + QStringLiteral(" holds a character its item list uses as a mark."));
+      if (mode_ == Mode::FormFile) writeSub(name, c.tag());
+    };
+    for (qsizetype j = 1; j < popup.Items.size(); ++j) {
+      const PopupItemRec& it = popup.Items[j];
+      item(it.Caption, it.Name, false);
+      for (qsizetype k = 1; k <= it.SubItemCount && k < it.SubItems.size(); ++k)
+        item(it.SubItems[k].Caption, it.SubItems[k].Name, true);
+    }
+  }
+
+  void writeSub(const QString& name, const QString& popupName) {
+    LineTarget t = target();
+    t.eventObject = name;
+    const auto values = readFields(subLine(), t, mode_);
+    if (!values || escapeValue(Escape::Code, values->first().value).isEmpty()) return;
+    writeLine(subLine(), std::nullopt, name, t, popupName + QStringLiteral(" item ") + name);
+  }
+
+  // ---- the menu bar ----
+  // The menus come from the form's menu store, the model the design bar is built from:
+  // the first menu's item lines where the walk meets its item controls (the first at the
+  // start, the others after the controls, as after any load), then its [Menu] line and
+  // every later menu, each menu's item lines before its own [Menu] line.
+
+  // The items of menu m (its MenuTops index), in menu order.
+  QList<const MenuItemRec*> itemsOf(int m) const {
+    QList<const MenuItemRec*> out;
+    for (const MenuItemRec& item : menus_->MenuItems)
+      if (item.Parent == m) out.append(&item);
+    return out;
+  }
+
+  void startMenu() {
+    const QMenuBar* bar = window_.menuBarWidget();
+    if (!bar || bar->isHidden() || !menus_ || !menus_->hasMenus()) return;
+    first_ = itemsOf(1);
+    firstCount_ = int(first_.size());
+    blank();  // the menu title
+    if (firstCount_ == 0) closeFirstMenu();
+    else menuItemMet(0);
+  }
+
+  void menuItemMet(int k) {
+    blank();
+    writeItem(menuItemLine(), k, *first_[k]);
+    if (k == firstCount_ - 1) closeFirstMenu();
+  }
+
+  void writeItem(const LineSpec& spec, int number, const MenuItemRec& item) {
+    LineTarget t = target();
+    t.eventObject = item.Name;
+    writeLine(spec, number, item.Name, t, QStringLiteral("menu item ") + item.Name);
+  }
+
+  // A menu's [Menu] line; its item captions stand without "...".
+  void writeMenu(const LineSpec& spec, int m, const QList<const MenuItemRec*>& items) {
+    const MenuTopRec& top = menus_->MenuTops[m];
+    const QString where = QStringLiteral("menu ") + top.Name;
+    MenuLineValues values{top.Caption, {}};
+    for (const MenuItemRec* item : items) {
+      values.captions << QString(item->Caption).remove(QStringLiteral("..."));
+      if (breaksMenuList(values.captions.last())) warn(where, QStringLiteral("a caption holds a mark of the menu list."));
+    }
+    LineTarget t = target();
+    t.menu = &values;
+    writeLine(spec, m, top.Name, t, where);
+  }
+
+  void closeFirstMenu() {
+    blank();
+    writeMenu(firstMenuLine(), 1, first_);
+    blank();
+    for (int m = 2; m < menus_->MenuTops.size(); ++m) {
+      const QList<const MenuItemRec*> items = itemsOf(m);
+      for (int p = 0; p < items.size(); ++p) {
+        writeItem(itemMenuLine(), p, *items[p]);
+        blank();
+      }
+      writeMenu(laterMenuLine(), m, items);
+    }
+  }
+
+  int form_;
+  FormRec& rec_;
+  DesignWindow& window_;
+  Mode mode_;
+  const MenuStore* menus_ = nullptr;
+  std::array<int, kControlKindCount> counters_{};
+  int firstCount_ = 0;
+  QList<const MenuItemRec*> first_;
+  QString out_;
+  QStringList warnings_;
+};
+}  // namespace
+
+std::optional<FormText> composeForm(int formNumber, Mode mode) {
+  FormRec* rec = formRecord(formNumber);
+  ProjectState& s = project();
+  DesignWindow* window = formNumber < s.FormUsers.size() ? s.FormUsers[formNumber].data() : nullptr;
+  if (!rec || !window) return std::nullopt;
+  return FormComposer(formNumber, *rec, *window, mode).run();
+}
+
+QByteArray encodeForm(const QString& text, Mode mode) {
+  return mode == Mode::Snapshot ? text.toUtf8() : cp1252::encode(text);
+}
+
+}  // namespace formfile
+
+bool EscribirForm(int formNumber, QString* error, QStringList* warnings) {
+  using namespace formfile;
+  const FormRec* rec = formRecord(formNumber);
+  const auto composed = composeForm(formNumber, Mode::FormFile);
+  if (!rec || !composed) {
+    if (error) *error = QStringLiteral("Form ") + QString::number(formNumber) + QStringLiteral(" is not in the project.");
+    return false;
+  }
+  if (warnings) *warnings += composed->warnings;
+  return saveFileWhole(rec->FilePath, encodeForm(composed->text, Mode::FormFile), error);
+}

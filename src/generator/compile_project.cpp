@@ -1,9 +1,103 @@
 #include "generator/compile_project.h"
 
-#include "platform/dialogs.h"
+#include <QSaveFile>
+#include <QScopeGuard>
 
-void CompilarProyecto(QString&) {
-  // Say so rather than let Compile and Run look as if it had run.
-  Dialogs::instance().message(QStringLiteral("Compile and Run is not available in this build."),
-                              Dialogs::Buttons::Ok, Dialogs::Icon::Information);
+#include "generator/compiler_command.h"
+#include "generator/program_source.h"
+#include "platform/cp1252.h"
+#include "platform/dialogs.h"
+#include "platform/paths.h"
+#include "platform/process_launcher.h"
+#include "platform/program_folder.h"
+#include "project/project_state.h"
+#include "project/settings.h"
+
+namespace {
+QString missingFile(const QString& path) {
+  return QStringLiteral("Error: File ' ") + path + QStringLiteral(" ' does not exist!");
+}
+
+void report(const QString& text) { Dialogs::instance().message(text, Dialogs::Buttons::Ok, Dialogs::Icon::Warning); }
+
+// A main form that was removed from the project gives way to the first form still in it.
+void repairMainForm() {
+  ProjectState& s = project();
+  const qsizetype cut = s.MainForm.indexOf(QLatin1String(" ("));
+  if (cut < 0) return;
+  const QString name = s.MainForm.left(cut);
+  QString firstLive;
+  bool removed = false;
+  for (int i = 1; i <= s.FormCount && i < s.FormRecs.size(); ++i) {
+    const FormRec& rec = s.FormRecs[i];
+    if (rec.Removed == 1) removed = removed || rec.Name == name;
+    else if (firstLive.isEmpty()) firstLive = formsListText(rec);
+  }
+  if (removed && !firstLive.isEmpty()) s.MainForm = firstLive;
+}
+
+// The whole source in one write: the file is complete, or the old one stays.
+bool writeSource(const QString& path, const QString& source) {
+  QSaveFile file(paths::toHost(path));
+  const QByteArray bytes = cp1252::encode(source);
+  if (file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() && file.flush() && file.commit())
+    return true;
+  report(QStringLiteral("The program source could not be written to ") + path + QStringLiteral(":\n") +
+         file.errorString() + QStringLiteral("\n\nThe program was not compiled."));
+  return false;
+}
+
+// The application icon the compiler gets: form 1's, or the program's default one.
+QString applicationIcon() {
+  const FormRec* first = formRecord(1);
+  const QString icon = first ? first->IconApp : QStringLiteral("(Default)");
+  if (icon == QLatin1String("(Default)")) return ProgramFolder::file(QStringLiteral("IconApp.ico"));
+  return paths::resolve(icon, CarpetaProyecto());
+}
+
+bool launchCompiler(const QString& sourcePath) {
+  const QString compiler = ProgramFolder::file(QStringLiteral("Rc.exe"));
+  const QString notCompiled = QStringLiteral("\n\nThe program source was written to ") + sourcePath +
+                              QStringLiteral(", but it was not compiled.");
+  if (ShortPath(compiler).isEmpty()) {
+    report(missingFile(compiler) + QStringLiteral("\nThe RapidQ compiler belongs in the program folder.") +
+           notCompiled);
+    return false;
+  }
+  const QString iconPath = applicationIcon();
+  const QString icon = ShortPath(iconPath);
+  if (icon.isEmpty()) {
+    report(missingFile(iconPath) + QStringLiteral("\nChoose another application icon.") + notCompiled);
+    return false;
+  }
+  QString source = ShortPath(sourcePath);
+  if (source.isEmpty()) {
+    report(missingFile(sourcePath));
+    return false;
+  }
+  if (!source.right(4).toLower().endsWith(QLatin1String(".com"))) source += QLatin1String(".com");
+  const CompilerCommand command = compilerCommand(compiler, icon, source, project().ArchivoExe);
+  if (ProcessLauncher::instance().startDetached(command.program, command.arguments, ProgramFolder::path()))
+    return true;
+  report(QStringLiteral("The RapidQ compiler could not be started:\n") + command.text);
+  return false;
+}
+}  // namespace
+
+CompileHooks& compileHooks() {
+  static CompileHooks hooks;
+  return hooks;
+}
+
+bool CompilarProyecto(QString& sourcePath) {
+  // The save may run a dialog, and with it the event loop; a second Compile waits its turn.
+  static bool running = false;
+  if (running) return false;
+  running = true;
+  const auto done = qScopeGuard([] { running = false; });
+
+  repairMainForm();
+  if (compileHooks().saveProject) compileHooks().saveProject();
+  if (!writeSource(sourcePath, programSource())) return false;
+  return launchCompiler(sourcePath);
 }

@@ -1,6 +1,18 @@
 #pragma once
 #include <QString>
+#include <functional>
 
-// Compile and Run: saves the project, writes the RapidQ source to `archivoCom` and starts
-// the compiler on it without waiting. Placeholder until the generator is built: says so.
-void CompilarProyecto(QString& archivoCom);
+// What Compile and Run needs from the workspace above it.
+struct CompileHooks {
+  // Saves the project (Save Project, which asks for a name while the project is untitled).
+  std::function<void()> saveProject;
+};
+CompileHooks& compileHooks();
+
+// Compile and Run: saves the project, writes the RapidQ source of the project to
+// `sourcePath` (read after the save, which may give an untitled project its name) and
+// starts the RapidQ compiler on it without waiting. A source that cannot be written, a
+// missing compiler, icon or source, and a compiler that does not start each get a
+// message and stop the command. True when the compiler was started. A Compile asked for
+// while one runs is refused.
+bool CompilarProyecto(QString& sourcePath);

@@ -2,6 +2,14 @@
 #include <QStringList>
 #include <memory>
 
+// How a program is started on this host. A Windows program (".exe") runs through wine on
+// other hosts, when `wine` (the wine found on the PATH, or empty) is there.
+struct HostCommand {
+  QString program;
+  QStringList arguments;
+};
+HostCommand hostCommand(const QString& program, const QStringList& arguments, const QString& wine);
+
 // Starts a program with an argument list, detached and not waited for; never a shell.
 class ProcessLauncher {
  public:

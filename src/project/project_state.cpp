@@ -1,5 +1,7 @@
 #include "project/project_state.h"
 
+#include <QStringBuilder>
+
 #include "platform/dialogs.h"
 #include "platform/paths.h"
 #include "platform/program_folder.h"
@@ -67,7 +69,7 @@ int FormYaExiste(const QString& name, const QString& path) {
 }
 
 QString eventCodeKey(int formNumber, const QString& objName, const QString& eventName) {
-  return QStringLiteral("Form") + QString::number(formNumber) + QLatin1Char('.') + objName + eventName;
+  return QStringView(u"Form") % QString::number(formNumber) % QLatin1Char('.') % objName % eventName;
 }
 
 std::optional<QString> GetEventCode(int formIndex, const QString& objName, const QString& eventName) {

@@ -44,6 +44,9 @@ struct ProjectState {
   // empties it when it fills its event list. PendingObject is the display name picked.
   QString PendingEvent;
   QString PendingObject;
+  // The user names in use: the name of every form with a design window and the Tag of
+  // every control on one. Those windows and controls hold their names here themselves.
+  CiNameSet UserNames;
   // Set by every change to the project, cleared by New, Open and a successful save.
   bool Modified = false;
 

@@ -28,11 +28,25 @@ QString PropertyGridPanel::entryKind(const QString& entry) {
   return kind;
 }
 
+// The first entry that sorts after `entry` (after or with it, when `orEqual` is false),
+// without regard to case. The entries are in order, so halving finds it: the selector of
+// a busy form lists thousands.
+int PropertyGridPanel::firstAfter(const QString& entry, bool orEqual) const {
+  int low = 0, high = combo_->count();
+  while (low < high) {
+    const int mid = low + (high - low) / 2;
+    const int c = QString::compare(combo_->itemText(mid), entry, Qt::CaseInsensitive);
+    if (c < 0 || (orEqual && c == 0)) low = mid + 1;
+    else high = mid;
+  }
+  return low;
+}
+
 // The list keeps its entries in alphabetical order, whatever order they come in.
-void PropertyGridPanel::insertSorted(const QString& entry) {
-  int i = 0;
-  while (i < combo_->count() && QString::compare(combo_->itemText(i), entry, Qt::CaseInsensitive) <= 0) ++i;
+int PropertyGridPanel::insertSorted(const QString& entry) {
+  const int i = firstAfter(entry, true);
   combo_->insertItem(i, entry);
+  return i;
 }
 
 void PropertyGridPanel::llenarComboObjetos(int formNumber) {
@@ -101,13 +115,9 @@ void PropertyGridPanel::SyncComboObjetos() {
   GridState& g = gridState();
   g.SincronizandoCombo = 1;
   const QString entry = comboEntry(nombreActual_, tipoActual_);
-  int found = -1;
-  for (int i = 0; i < combo_->count() && found < 0; ++i)
-    if (combo_->itemText(i).compare(entry, Qt::CaseInsensitive) == 0) found = i;
-  if (found < 0) {
-    insertSorted(entry);
-    found = combo_->findText(entry, Qt::MatchFixedString | Qt::MatchCaseSensitive);
-  }
+  int found = firstAfter(entry, false);
+  if (found >= combo_->count() || combo_->itemText(found).compare(entry, Qt::CaseInsensitive) != 0)
+    found = insertSorted(entry);
   combo_->setCurrentIndex(found);
   g.SincronizandoCombo = 0;
 }

@@ -244,7 +244,11 @@ void PropertyGridPanel::writeRow(int row, const QString& text) {
 }
 
 void PropertyGridPanel::paintNameCell(int row, bool selected) {
-  if (QLabel* l = nameCell(row)) l->setStyleSheet(QLatin1String(selected ? kSelectedStyle : kNameStyle));
+  QLabel* l = nameCell(row);
+  const QLatin1String style(selected ? kSelectedStyle : kNameStyle);
+  // Setting a style sheet parses and polishes again even when it is the same one, and
+  // every control placed repaints every row.
+  if (l && l->styleSheet() != style) l->setStyleSheet(style);
 }
 
 // ---------------------------------------------------------------- selection and editors

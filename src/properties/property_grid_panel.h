@@ -106,7 +106,9 @@ class PropertyGridPanel : public QWidget, public GridServices {
   void writeRow(int row, const QString& text);
   void LlenarGrilla();
   void SyncComboObjetos();
-  void insertSorted(const QString& entry);
+  // Inserts in order and returns the entry's position.
+  int insertSorted(const QString& entry);
+  int firstAfter(const QString& entry, bool orEqual) const;
 
   // Value boxes: the change, Enter and focus-loss handling.
   void Text_Change(int row);

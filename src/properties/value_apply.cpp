@@ -7,12 +7,13 @@
 
 #include "designer/design_control.h"
 #include "designer/design_window.h"
+#include "designer/user_names.h"
 #include "platform/paths.h"
 #include "platform/program_folder.h"
 #include "platform/screen_metrics.h"
 #include "properties/grid_hooks.h"
 #include "properties/grid_numbers.h"
-#include "properties/proxy_properties.h"
+#include "designer/proxy_properties.h"
 #include "properties/record_fields.h"
 #include "properties/shown_object.h"
 #include "project/project_state.h"
@@ -338,22 +339,13 @@ const QHash<QString, Chooser>& choosers() {
   return table;
 }
 
-bool isOtherObject(const ShownObject& o, int form, const DesignControl* control) {
-  if (o.isForm()) return control || form != o.form;
-  return control != o.control;
-}
-
+// Held by another form or control: the name's holders, less the object itself when its
+// own name is the same but for case.
 bool nameTaken(const ShownObject& o, const QString& name) {
-  const ProjectState& p = project();
-  for (int n = 1; n < p.FormRecs.size(); ++n) {
-    const FormRec& rec = p.FormRecs[n];
-    if (!rec.Removed && rec.Name.compare(name, Qt::CaseInsensitive) == 0 && isOtherObject(o, n, nullptr)) return true;
-    const DesignWindow* w = n < p.FormUsers.size() ? p.FormUsers[n].data() : nullptr;
-    if (!w || rec.Removed) continue;
-    for (const DesignControl* c : w->controls())
-      if (c->tag().compare(name, Qt::CaseInsensitive) == 0 && isOtherObject(o, n, c)) return true;
-  }
-  return false;
+  const FormRec* rec = o.formRec();
+  const QString own = o.isForm() ? (rec ? rec->Name : QString()) : (o.control ? o.control->tag() : QString());
+  const int self = own.compare(name, Qt::CaseInsensitive) == 0 ? 1 : 0;
+  return userNameHolders(name) > self;
 }
 }  // namespace
 
@@ -403,7 +395,7 @@ std::optional<QString> renameObject(const ShownObject& object, const QString& ne
     oldName = rec->Name;
     if (oldName == newName) return std::nullopt;
     const QString oldEntry = formsListText(*rec);
-    rec->Name = newName;
+    setFormName(object.form, newName);
     const QString newEntry = formsListText(*rec);
     ProjectState& p = project();
     if (p.MainForm == oldEntry) p.MainForm = newEntry;
@@ -422,15 +414,3 @@ std::optional<QString> renameObject(const ShownObject& object, const QString& ne
   return oldName;
 }
 
-std::optional<QPixmap> loadPicture(const QString& storedPath) {
-  if (storedPath.isEmpty()) return std::nullopt;
-  const QString path = paths::resolve(storedPath, CarpetaProyecto());
-  const QFileInfo info(path);
-  constexpr qint64 kMaxPictureBytes = 32 * 1024 * 1024;
-  if (!info.isFile() || info.size() > kMaxPictureBytes) return std::nullopt;
-  QPixmap pic;
-  if (!pic.load(path)) return std::nullopt;
-  return pic;
-}
-
-QString defaultIconPath() { return ProgramFolder::file(QStringLiteral("IconApp.ico")); }

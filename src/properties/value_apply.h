@@ -3,6 +3,8 @@
 #include <QString>
 #include <optional>
 
+#include "designer/picture_file.h"
+
 struct ShownObject;
 
 // Applies the text of the row `prop` to the shown object: the proxy control, the design
@@ -23,8 +25,3 @@ QString refusalMessage(RenameRefusal refusal, const QString& newName);
 // the old name, or nullopt when the name was refused or nothing was renamed.
 std::optional<QString> renameObject(const ShownObject& object, const QString& newName);
 
-// A picture file for a proxy or a window icon: a stored path resolved against the
-// project folder; nullopt for anything but a readable regular file of sane size.
-std::optional<QPixmap> loadPicture(const QString& storedPath);
-// The program folder's default icon.
-QString defaultIconPath();

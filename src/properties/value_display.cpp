@@ -8,7 +8,7 @@
 #include "platform/screen_metrics.h"
 #include "properties/grid_numbers.h"
 #include "properties/property_entries.h"
-#include "properties/proxy_properties.h"
+#include "designer/proxy_properties.h"
 #include "properties/record_fields.h"
 #include "properties/shown_object.h"
 

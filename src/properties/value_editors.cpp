@@ -15,7 +15,7 @@
 #include "properties/items_editor.h"
 #include "properties/property_entries.h"
 #include "properties/property_grid_panel.h"
-#include "properties/proxy_properties.h"
+#include "designer/proxy_properties.h"
 #include "properties/value_apply.h"
 #include "project/project_state.h"
 #include "project/settings.h"

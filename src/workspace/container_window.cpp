@@ -8,6 +8,7 @@
 
 #include "code/procedures_bar.h"
 #include "designer/design_window.h"
+#include "designer/user_names.h"
 #include "platform/screen_metrics.h"
 #include "project/grid_services.h"
 #include "workspace/forms_bar.h"
@@ -201,7 +202,7 @@ void ContainerWindow::AbreForms(DesignWindow* frmUser) {
   const int count = s.FormCount;
   if (count >= 1 && count < s.FormRecs.size()) {
     const QString name = QStringLiteral("Form") + QString::number(count);
-    s.FormRecs[count].Name = name;
+    setFormName(count, name);
     if (MainWindow* main = MainWindow::instance()) {
       QListWidget* list = main->ListaFrms();
       if (list->count() > 0) {

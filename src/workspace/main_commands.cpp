@@ -152,8 +152,8 @@ void MainWindow::mnuItemObj_Click(int index) {
 
 void MainWindow::mnuCompile_Click() {
   QApplication::setOverrideCursor(Qt::ArrowCursor);
-  QString com = project().ArchivoCom;
-  CompilarProyecto(com);
+  // The command reads the path after its save, which can name an untitled project.
+  CompilarProyecto(project().ArchivoCom);
   QApplication::restoreOverrideCursor();
 }
 

@@ -18,6 +18,7 @@
 #include "designer/context_menu.h"
 #include "designer/design_hooks.h"
 #include "designer/design_window.h"
+#include "generator/compile_project.h"
 #include "menus/menu_editors.h"
 #include "platform/dialogs.h"
 #include "platform/program_folder.h"
@@ -25,7 +26,6 @@
 #include "properties/grid_hooks.h"
 #include "properties/items_editor.h"
 #include "properties/property_grid_panel.h"
-#include "properties/proxy_sheet.h"
 #include "workspace/container_window.h"
 #include "project/data_files.h"
 #include "workspace/forms_bar.h"
@@ -199,6 +199,7 @@ void MainWindow::buildPanels() {
 void MainWindow::installDesignHooks() {
   DesignHooks& h = designHooks();
   h.compile = [this] { mnuCompile_Click(); };
+  compileHooks().saveProject = [] { mnuSave_Click(); };
   h.setCopyPasteEnabled = [this](bool on) {
     for (int i : {4, 5})
       if (BtnMenu(i)) BtnMenu(i)->setEnabled(on);
@@ -222,8 +223,6 @@ void MainWindow::installDesignHooks() {
   };
   h.propertiesPanelVisible = [this] { return !picture1_->isHidden(); };
   h.showCode = [this] { mnuCode_Click(); };
-  h.proxyProperty = [](const DesignControl& c, const QString& name) { return proxySheetValue(c, name); };
-  h.setProxyProperty = [](DesignControl& c, const QString& name, const QVariant& v) { setProxySheetValue(c, name, v); };
   h.addProceduresButton = [](const QString& item, const QString& tip, const QString& tag, int form) {
     AgregarABarra(item, tip, tag, form);
   };

@@ -1,17 +1,269 @@
 #include "workspace/project_files.h"
 
+#include <QFileInfo>
+#include <QHash>
+#include <QListWidget>
+#include <functional>
+
+#include "designer/design_window.h"
+#include "formfile/form_writer.h"
+#include "platform/cp1252.h"
 #include "platform/dialogs.h"
+#include "platform/paths.h"
+#include "platform/safe_save.h"
+#include "project/grid_services.h"
+#include "project/project_state.h"
+#include "project/settings.h"
+#include "workspace/container_window.h"
+#include "workspace/main_window.h"
 
 namespace {
-bool notAvailable() {
-  Dialogs::instance().message(QStringLiteral("Saving and opening projects is not available in this build."),
-                              Dialogs::Buttons::Ok, Dialogs::Icon::Information);
+const QString kProjectFilter = QStringLiteral("Tarvelle Project|*.tqp|All Files|*.*");
+const QString kFormFilter = QStringLiteral("Form (*.ftq)|*.ftq|All Files|*.*");
+const QChar kEntrySeparator(0x2022);  // the byte 0x95
+// Warnings listed in one message at most; the rest are counted.
+constexpr int kWarningsShown = 20;
+
+bool isLive(int n) { return project().FormRecs[n].Removed != 1; }
+
+QList<int> liveForms() {
+  QList<int> forms;
+  const ProjectState& s = project();
+  for (int n = 1; n <= s.FormCount && n < s.FormRecs.size(); ++n)
+    if (isLive(n)) forms << n;
+  return forms;
+}
+
+bool sameFolder(const QString& a, const QString& b) {
+#ifdef Q_OS_WIN
+  return paths::folderOf(a).compare(paths::folderOf(b), Qt::CaseInsensitive) == 0;
+#else
+  return paths::folderOf(a) == paths::folderOf(b);
+#endif
+}
+
+QString projectEntry(const QString& formPath) {
+  if (formPath.isEmpty()) return {};
+  return sameFolder(formPath, project().ArchivoProyecto) ? paths::fileName(formPath) : formPath;
+}
+
+QString composeProjectFile(QStringList* warnings) {
+  const ProjectState& s = project();
+  QString text;
+  for (int n : liveForms()) {
+    const FormRec& rec = s.FormRecs[n];
+    const QString entry = projectEntry(rec.FilePath);
+    if (warnings && cp1252::decode(cp1252::encode(entry)) != entry)
+      *warnings << rec.Name + QStringLiteral(": its file name holds characters outside Windows-1252; the project file "
+                                             "cannot name it.");
+    text += QString::number(n) + kEntrySeparator + entry + QStringLiteral("\r\n");
+  }
+  return text + QStringLiteral("MF##") + s.MainForm + QStringLiteral("\r\n");
+}
+
+Dialogs::Answer ask(const QString& text) {
+  return Dialogs::instance().message(text, Dialogs::Buttons::YesNo, Dialogs::Icon::Warning, QStringLiteral("Tarvelle"));
+}
+
+// A save dialog until a name is taken: the extension added, and the replace question
+// asked about the name that will be written, each time a chosen file exists. No shows
+// the dialog again, offering `offerAgain` (empty: the name just chosen).
+std::optional<QString> askSavePath(const QString& title, const QString& offer, const QString& filter,
+                                   const QString& extension, const QString& question, const QString& offerAgain) {
+  QString initial = offer;
+  for (;;) {
+    const auto chosen = Dialogs::instance().saveFile(title, initial, filter);
+    if (!chosen) return std::nullopt;
+    QString path = *chosen;
+    if (path.right(4).toLower() != extension) path += extension;
+    const QFileInfo info(path);
+    if (!info.exists() || !info.isFile()) return path;
+    if (ask(QStringLiteral("The File ") + path + QStringLiteral("\r\n") + question) == Dialogs::Answer::Yes) return path;
+    initial = offerAgain.isEmpty() ? path : offerAgain;
+  }
+}
+
+void setCaption(const QString& caption) {
+  if (MainWindow* main = MainWindow::instance()) main->setWindowTitle(caption);
+}
+
+QString caption() {
+  MainWindow* main = MainWindow::instance();
+  return main ? main->windowTitle() : QString();
+}
+
+// The project's save dialog; on a chosen file the caption and paths name it.
+bool runProjectDialog() {
+  const auto path = askSavePath(QString(), project().ArchivoProyecto, kProjectFilter, QStringLiteral(".tqp"),
+                                QStringLiteral("already exist. Replace it?"), QString());
+  if (!path) return false;
+  setCaption(QStringLiteral("Tarvelle   - ") + *path);
+  setProjectPath(*path);
+  return true;
+}
+
+void showFailure(const QString& error) {
+  Dialogs::instance().message(error + QStringLiteral("\r\nNothing was saved; the files stay as they were."),
+                              Dialogs::Buttons::Ok, Dialogs::Icon::Critical);
+}
+
+void showWarnings(const QStringList& warnings) {
+  if (warnings.isEmpty()) return;
+  QString text = QStringLiteral("Saved. Some values cannot be stored as they stand:");
+  for (qsizetype i = 0; i < warnings.size() && i < kWarningsShown; ++i) text += QStringLiteral("\r\n") + warnings[i];
+  if (warnings.size() > kWarningsShown)
+    text += QStringLiteral("\r\n... and ") + QString::number(warnings.size() - kWarningsShown) + QStringLiteral(" more.");
+  Dialogs::instance().message(text, Dialogs::Buttons::Ok, Dialogs::Icon::Warning);
+}
+
+// Only form N's design window is shown, so the user sees which form a dialog names.
+void showOnly(int n) {
+  const ProjectState& s = project();
+  for (int i = 1; i < s.FormUsers.size(); ++i)
+    if (DesignWindow* w = s.FormUsers[i].data()) setDesignWindowVisible(w, i == n);
+}
+
+// Back to the current form's design window and procedures bar.
+void showCurrentForm() {
+  DesignWindow* active = project().FormActivo.data();
+  if (!active) return;
+  showOnly(active->number());
+  setProceduresBarVisible(active->number(), true);
+}
+
+// Adds the form files and the project file to a batch; false when a form cannot be
+// composed.
+bool stageForms(const QList<int>& forms, FileBatch& batch, QStringList& warnings, QString* error) {
+  for (int n : forms) {
+    const auto composed = formfile::composeForm(n, formfile::Mode::FormFile);
+    if (!composed) {
+      *error = QStringLiteral("Form ") + QString::number(n) + QStringLiteral(" has no design window to save.");
+      return false;
+    }
+    warnings += composed->warnings;
+    batch.add(project().FormRecs[n].FilePath, formfile::encodeForm(composed->text, formfile::Mode::FormFile));
+  }
+  return true;
+}
+
+bool writeBatch(const QList<int>& forms, const QString* projectPath, QStringList& warnings) {
+  FileBatch batch;
+  QString error;
+  bool ok = stageForms(forms, batch, warnings, &error);
+  if (ok && projectPath) batch.add(*projectPath, cp1252::encode(composeProjectFile(&warnings)));
+  ok = ok && batch.commit(&error);
+  if (!ok) showFailure(error);
+  return ok;
+}
+
+int currentFormNumber() {
+  DesignWindow* active = project().FormActivo.data();
+  return active && formRecord(active->number()) ? active->number() : 0;
+}
+
+// Runs a save with the project's paths and caption put back when it did not happen.
+bool keepingPathsOnFailure(const std::function<bool()>& save) {
+  const QString oldPath = project().ArchivoProyecto;
+  const QString oldCaption = caption();
+  if (save()) return true;
+  setProjectPath(oldPath);
+  setCaption(oldCaption);
   return false;
 }
 }  // namespace
 
-bool mnuSave_Click() { return notAvailable(); }
-bool mnuSaveAs_Click() { return notAvailable(); }
-bool GuardarProyecto(const QString&) { return notAvailable(); }
-void mnuSaveForm_Click() { notAvailable(); }
-void mnuSaveFormAs_Click() { notAvailable(); }
+QString projectFileText() { return composeProjectFile(nullptr); }
+
+void ActualizarListaFrms(const QString& oldName, const QString& oldPath, const QString& newName,
+                         const QString& newPath) {
+  MainWindow* main = MainWindow::instance();
+  if (!main) return;
+  const QString oldEntry = oldName + QStringLiteral(" (") + paths::fileName(oldPath) + QLatin1Char(')');
+  QListWidget* list = main->ListaFrms();
+  for (int i = 0; i < list->count(); ++i) {
+    if (list->item(i)->text() == oldEntry) {
+      list->item(i)->setText(newName + QStringLiteral(" (") + paths::fileName(newPath) + QLatin1Char(')'));
+      return;
+    }
+  }
+}
+
+bool GuardarFormComo(int formNumber) {
+  FormRec* rec = formRecord(formNumber);
+  if (!rec) return false;
+  showOnly(formNumber);
+  const QString offer = paths::join(CarpetaProyecto(), rec->Name);
+  const auto path = askSavePath(QStringLiteral("Save Form"), offer, kFormFilter, QStringLiteral(".ftq"),
+                                QStringLiteral("already exists. Replace it?"), offer);
+  if (!path) return false;
+  rec->FilePath = *path;
+  return true;
+}
+
+bool GuardarProyecto(const QString& path) {
+  ProjectState& s = project();
+  const QList<int> forms = liveForms();
+  QHash<int, QString> oldPaths;
+  for (int n : forms) oldPaths[n] = s.FormRecs[n].FilePath;
+  const auto putBack = [&] {
+    for (int n : forms) s.FormRecs[n].FilePath = oldPaths[n];
+    showCurrentForm();
+  };
+  for (int n : forms) {
+    if (s.FormRecs[n].FilePath.isEmpty() && !GuardarFormComo(n)) {
+      putBack();
+      return false;
+    }
+  }
+  QStringList warnings;
+  if (!writeBatch(forms, &path, warnings)) {
+    putBack();
+    return false;
+  }
+  for (int n : forms) ActualizarListaFrms(s.FormRecs[n].Name, oldPaths[n], s.FormRecs[n].Name, s.FormRecs[n].FilePath);
+  showCurrentForm();
+  if (const int current = currentFormNumber()) MostrarPropiedades(QStringLiteral("Form"), s.FormRecs[current].Name);
+  showWarnings(warnings);
+  return true;
+}
+
+bool mnuSave_Click() {
+  const bool saved = keepingPathsOnFailure([] {
+    if (isUntitled() && !runProjectDialog()) return false;
+    return GuardarProyecto(project().ArchivoProyecto);
+  });
+  if (!saved) return false;
+  project().AccionProject = accion::Save;
+  project().Modified = false;
+  return true;
+}
+
+bool mnuSaveAs_Click() {
+  const bool saved = keepingPathsOnFailure([] { return runProjectDialog() && GuardarProyecto(project().ArchivoProyecto); });
+  if (saved) project().Modified = false;
+  return saved;
+}
+
+namespace {
+// Save Form writes the current form to its file (asking for one when it has none), Save
+// Form As to a new file and the project file with it.
+bool saveCurrentForm(bool saveAs) {
+  const int n = currentFormNumber();
+  if (!n) return false;
+  FormRec& rec = project().FormRecs[n];
+  const QString oldPath = rec.FilePath;
+  if ((saveAs || rec.FilePath.isEmpty()) && !GuardarFormComo(n)) return false;
+  QStringList warnings;
+  const QString projectPath = project().ArchivoProyecto;
+  if (!writeBatch({n}, saveAs ? &projectPath : nullptr, warnings)) {
+    rec.FilePath = oldPath;
+    return false;
+  }
+  ActualizarListaFrms(rec.Name, saveAs ? oldPath : QString(), rec.Name, rec.FilePath);
+  showWarnings(warnings);
+  return true;
+}
+}  // namespace
+
+bool mnuSaveForm_Click() { return saveCurrentForm(false); }
+bool mnuSaveFormAs_Click() { return saveCurrentForm(true); }

@@ -257,3 +257,43 @@ TEST_F(DesignerTest, ALockedPressOnAControlOnlySelectsIt) {
   EXPECT_EQ(copyPaste, QList<bool>{false});
   EXPECT_TRUE(grid.calls.isEmpty());
 }
+
+TEST_F(DesignerTest, HandlesStayOverEveryControlInTheirOwnOrder) {
+  // The surface's controls and handles from the bottom up.
+  const auto stack = [this] {
+    QStringList out;
+    for (QObject* o : surface()->children()) {
+      for (int i = 0; i < 8; ++i)
+        if (o == w->handle(i)) out << "h" + QString::number(i);
+      if (auto* c = qobject_cast<DesignControl*>(o); c && c->index() >= 1) out << c->tag();
+    }
+    return out;
+  };
+  const QStringList handles{"h0", "h1", "h2", "h3", "h4", "h5", "h6", "h7"};
+  DesignControl* a = create("Button", {10, 10});
+  DesignControl* b = create("Label", {20, 15});
+  EXPECT_EQ(stack(), QStringList({"Form1Btn1", "Form1Label1"}) + handles);
+  w->sendToBack(b);
+  create("Button", {200, 15});
+  EXPECT_EQ(stack(), QStringList({"Form1Label1", "Form1Btn1", "Form1Btn2"}) + handles);
+  // Handles out of their run go back over everything too.
+  w->handle(3)->lower();
+  a->raise();
+  w->ShowHandles(true);
+  EXPECT_EQ(stack(), QStringList({"Form1Label1", "Form1Btn2", "Form1Btn1"}) + handles);
+}
+
+TEST_F(DesignerTest, ControlsAreFoundByTheirExactSelectionKey) {
+  DesignControl* b = create("Button", {10, 10});
+  DesignControl* image = create("Image", {10, 60});
+  DesignControl* frame = create("TransparentFrame", {200, 10});
+  const struct {
+    const char* key;
+    DesignControl* found;
+  } cases[] = {
+      {"Button1", b},      {"bUTTON1", b},       {"Button01", nullptr},         {"Button2", nullptr},
+      {"Button0", nullptr}, {"Image1", image},   {"Images1", nullptr},          {"TransparentFrame", frame},
+      {"transparentframe", frame}, {"TransparentFrame1", nullptr}, {"Form", nullptr}, {"", nullptr},
+  };
+  for (const auto& c : cases) EXPECT_EQ(w->controlByKey(c.key), c.found) << c.key;
+}

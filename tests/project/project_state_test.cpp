@@ -24,6 +24,56 @@ TEST(CiStringMap, KeysIgnoreCaseAndTheFirstValueStays) {
   EXPECT_EQ(m.keys(), (QStringList{"Form1.Button10.OnClick", "Form2.Button1.OnClick"}));
 }
 
+TEST(CiStringMap, FoldingIsTheLibrarysCaseFolding) {
+  for (const QString& s : {QString("Form1.Button1.OnClick"), QString("a@Z[`{~_09"), QString(""), QString("Form1.ÄRGER1"),
+                           QString("İSTANBUL"), QString("ΣΑΣ"), QString("ǄǅǆDŽ"), QString("Ａｂ")})
+    EXPECT_EQ(foldCase(s), s.toCaseFolded()) << s.toStdString();
+  CiNameSet names;
+  names.add("Form1.Ärger");
+  EXPECT_TRUE(names.contains("FORM1.ÄRGER"));
+}
+
+TEST(CiStringMap, RemovingAPrefixTakesExactlyTheKeysThatBeginWithIt) {
+  const QStringList keys{"Form1.Button1.OnClick", "Form1.Button10.OnClick", "Form1.Button1.OnKeyUp",
+                         "Form10.Button1.OnClick", "Form1.OnClick", "Form2.Button1.OnClick"};
+  const struct {
+    const char* prefix;
+    QStringList left;
+  } cases[] = {
+      {"form1.button1.", {"Form1.Button10.OnClick", "Form10.Button1.OnClick", "Form1.OnClick", "Form2.Button1.OnClick"}},
+      {"FORM1.BUTTON10.",
+       {"Form1.Button1.OnClick", "Form1.Button1.OnKeyUp", "Form10.Button1.OnClick", "Form1.OnClick", "Form2.Button1.OnClick"}},
+      {"Form1.", {"Form10.Button1.OnClick", "Form2.Button1.OnClick"}},
+      {"form1", {"Form2.Button1.OnClick"}},
+      {"Form3.", keys},
+      {"", {}},
+  };
+  for (const auto& c : cases) {
+    CiStringMap m;
+    for (const QString& k : keys) m.add(k, k);
+    m.removeWithPrefix(c.prefix);
+    EXPECT_EQ(m.keys(), c.left) << c.prefix;
+    EXPECT_EQ(m.size(), c.left.size()) << c.prefix;
+  }
+
+  // Keys added, removed and cleared after a removal are found by the next one.
+  CiStringMap m;
+  for (const QString& k : keys) m.add(k, k);
+  m.removeWithPrefix("Form1.Button1.");
+  m.add("FORM1.BUTTON1.OnClick", "again");
+  m.remove("form1.button10.onclick");
+  m.add("Form1.Button10.OnChange", "new");
+  m.removeWithPrefix("Form1.Button10.");
+  EXPECT_EQ(m.keys(), (QStringList{"Form10.Button1.OnClick", "Form1.OnClick", "Form2.Button1.OnClick",
+                                   "FORM1.BUTTON1.OnClick"}));
+  m.removeWithPrefix("form1.button1.");
+  EXPECT_FALSE(m.contains("Form1.Button1.OnClick"));
+  m.clear();
+  m.add("Form1.Button1.OnClick", "");
+  m.removeWithPrefix("Form1.Button1.");
+  EXPECT_TRUE(m.isEmpty());
+}
+
 TEST(ControlKeys, NamesAndKeysOfEveryKind) {
   struct Case { ControlKind kind; int n; const char* user; const char* sel; const char* ev; };
   const Case cases[] = {

@@ -3,7 +3,7 @@
 #include "grid_fixture.h"
 #include "designer/design_array.h"
 #include "platform/screen_metrics.h"
-#include "properties/proxy_properties.h"
+#include "designer/proxy_properties.h"
 
 TEST_F(GridTest, TypedValuesReachTheProxyTheWindowAndTheRecords) {
   DesignControl* b = create("Button", {10, 10});

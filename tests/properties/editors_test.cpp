@@ -6,7 +6,7 @@
 #include "grid_fixture.h"
 #include "properties/items_editor.h"
 #include "properties/value_editors.h"
-#include "properties/proxy_properties.h"
+#include "designer/proxy_properties.h"
 #include "project/settings.h"
 
 namespace {

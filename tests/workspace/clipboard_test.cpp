@@ -14,7 +14,7 @@
 #include "designer/design_array.h"
 #include "designer/design_control.h"
 #include "properties/property_grid_panel.h"
-#include "properties/proxy_properties.h"
+#include "designer/proxy_properties.h"
 #include "workspace_fixture.h"
 
 namespace {

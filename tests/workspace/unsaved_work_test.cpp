@@ -51,7 +51,7 @@ TEST_F(WorkspaceTest, NewResetsTheProjectToOneEmptyForm) {
 }
 
 // Every command that throws the project away asks first, and keeps it on Cancel or on a
-// save that did not happen (the save itself is not in this build: it reports failure).
+// save that did not happen (here Yes meets a save dialog that is cancelled).
 struct QuestionCase {
   const char* name;
   bool modified;

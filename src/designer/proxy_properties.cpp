@@ -1,4 +1,4 @@
-#include "properties/proxy_properties.h"
+#include "designer/proxy_properties.h"
 
 #include <QAbstractButton>
 #include <QApplication>

@@ -1,11 +1,11 @@
-#include "properties/proxy_sheet.h"
+#include "designer/proxy_sheet.h"
 
 #include <QFont>
 #include <optional>
 
 #include "designer/design_control.h"
-#include "properties/proxy_properties.h"
-#include "properties/value_apply.h"
+#include "designer/proxy_properties.h"
+#include "designer/picture_file.h"
 
 namespace {
 template <typename T>

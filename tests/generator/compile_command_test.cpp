@@ -1,0 +1,150 @@
+// The Compile command: save first, write the source once, start the compiler with an
+// argument list.
+#include <QFile>
+
+#include "generator/compiler_command.h"
+#include "generator/generator_fixture.h"
+#include "platform/cp1252.h"
+
+namespace {
+QByteArray contents(const QString& path) {
+  QFile f(path);
+  return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+void touch(const QString& path) {
+  QFile f(path);
+  ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+}
+}  // namespace
+
+TEST(CompilerCommand, CommandLineOfTheCompiler) {
+  const CompilerCommand c = compilerCommand(QStringLiteral("C:\\RQ\\Rc.exe"), QStringLiteral("C:\\RQ\\IconApp.ico"),
+                                            QStringLiteral("C:\\Work\\Game.com"), QStringLiteral("C:\\Work\\Game.exe"));
+  EXPECT_EQ(c.text, QStringLiteral("C:\\RQ\\Rc.exe /COMPILE  \"C:\\RQ\\IconApp.ico\" \"C:\\Work\\Game.com\" "
+                                   "\"C:\\Work\\Game.EXE\" \"C:\\Work\\Game.exe\""));
+  EXPECT_EQ(c.program, QStringLiteral("C:\\RQ\\Rc.exe"));
+  EXPECT_EQ(c.arguments, QStringList({"/COMPILE", "C:\\RQ\\IconApp.ico", "C:\\Work\\Game.com", "C:\\Work\\Game.EXE",
+                                      "C:\\Work\\Game.exe"}));
+}
+
+TEST(CompilerCommand, ExecutableNameReplacesTheExtensionOfTheFileNameOnly) {
+  const std::pair<const char*, const char*> cases[] = {
+      {"C:\\Work\\Game.com", "C:\\Work\\Game.EXE"},
+      {"C:\\my.projects\\Game.com", "C:\\my.projects\\Game.EXE"},
+      {"/home/me/v1.2/game.test.com", "/home/me/v1.2/game.test.EXE"},
+      {"/home/me/v1.2/game", "/home/me/v1.2/game.EXE"},
+  };
+  for (const auto& [source, name] : cases) EXPECT_EQ(executableName(QString::fromLatin1(source)), QString::fromLatin1(name));
+}
+
+class CompileTest : public GeneratorTest {
+ protected:
+  void SetUp() override {
+    GeneratorTest::SetUp();
+    addForm();
+    touch(programFile(QStringLiteral("Rc.exe")));
+  }
+  bool compile() { return CompilarProyecto(project().ArchivoCom); }
+};
+
+TEST_F(CompileTest, WritesTheSourceOnceAndStartsTheCompilerWithAnArgumentList) {
+  int saves = 0;
+  compileHooks().saveProject = [&saves] { ++saves; };
+  ASSERT_TRUE(compile());
+  const QByteArray first = contents(projectFile(QStringLiteral("Game.com")));
+  EXPECT_EQ(first, cp1252::encode(programSource()));
+  ASSERT_TRUE(compile());
+  // Every counter and flag starts afresh: the default icon is declared again, once.
+  EXPECT_EQ(contents(projectFile(QStringLiteral("Game.com"))), first);
+  EXPECT_EQ(first.count("$Resource Default_Icon"), 1);
+  EXPECT_EQ(saves, 2);
+  EXPECT_TRUE(dialogs->calls.isEmpty());
+
+  ASSERT_EQ(launcher->starts.size(), 2);
+  const RecordingLauncher::Start& s = launcher->starts[0];
+  EXPECT_EQ(s.program, programFile(QStringLiteral("Rc.exe")));
+  EXPECT_EQ(s.arguments, QStringList({"/COMPILE", programFile("IconApp.ico"), projectFile("Game.com"),
+                                      projectFile("Game.EXE"), projectFile("Game.exe")}));
+  EXPECT_EQ(s.workingFolder, programFolder());
+}
+
+// Each missing piece is named, and nothing is started with arguments that lead nowhere.
+TEST_F(CompileTest, MissingCompilerOrIconIsReportedAndNothingStarts) {
+  struct Case {
+    const char* iconApp;
+    bool compilerThere;
+    const char* missing;
+  };
+  const Case cases[] = {
+      {"(Default)", false, "Rc.exe"},
+      {"icons\\app.ico", true, "app.ico"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.missing);
+    dialogs->calls.clear();
+    rec(1).IconApp = QString::fromLatin1(c.iconApp);
+    if (c.compilerThere) touch(programFile(QStringLiteral("Rc.exe")));
+    else QFile::remove(programFile(QStringLiteral("Rc.exe")));
+    EXPECT_FALSE(compile());
+    ASSERT_EQ(dialogs->messages().size(), 1);
+    EXPECT_TRUE(dialogs->messages()[0].startsWith(QStringLiteral("Error: File ' ")));
+    EXPECT_TRUE(dialogs->messages()[0].contains(QString::fromLatin1(c.missing) + QStringLiteral(" ' does not exist!")));
+    EXPECT_TRUE(launcher->starts.isEmpty());
+    // The source is written all the same: the user can compile it by hand.
+    EXPECT_FALSE(contents(projectFile(QStringLiteral("Game.com"))).isEmpty());
+  }
+}
+
+TEST_F(CompileTest, CustomIconResolvesAgainstTheProjectFolder) {
+  QDir(projectFolder()).mkpath(QStringLiteral("icons"));
+  touch(projectFile(QStringLiteral("icons/app.ico")));
+  rec(1).IconApp = QStringLiteral("icons\\app.ico");
+  ASSERT_TRUE(compile());
+  EXPECT_EQ(launcher->starts[0].arguments[1], projectFile(QStringLiteral("icons/app.ico")));
+}
+
+TEST_F(CompileTest, CompilerThatDoesNotStartIsReported) {
+  launcher->succeed = false;
+  EXPECT_FALSE(compile());
+  ASSERT_EQ(dialogs->messages().size(), 1);
+  EXPECT_TRUE(dialogs->messages()[0].contains(QStringLiteral("could not be started")));
+  EXPECT_TRUE(dialogs->messages()[0].contains(QStringLiteral(" /COMPILE  \"")));
+}
+
+// A source that cannot be written stops the command: no compile of a stale file.
+TEST_F(CompileTest, SourceThatCannotBeWrittenStopsBeforeTheCompiler) {
+  touch(projectFile(QStringLiteral("blocker")));
+  project().ArchivoCom = projectFile(QStringLiteral("blocker/Game.com"));
+  EXPECT_FALSE(compile());
+  ASSERT_EQ(dialogs->messages().size(), 1);
+  EXPECT_TRUE(dialogs->messages()[0].startsWith(QStringLiteral("The program source could not be written to ")));
+  EXPECT_TRUE(launcher->starts.isEmpty());
+}
+
+// The save comes first: an untitled project saved under a name gets its source there.
+// A Compile asked for meanwhile is refused.
+TEST_F(CompileTest, SaveFirstAndOneCompileAtATime) {
+  bool nested = true;
+  compileHooks().saveProject = [&] {
+    setProjectPath(projectFile(QStringLiteral("Named.tqp")));
+    nested = compile();
+  };
+  ASSERT_TRUE(compile());
+  EXPECT_FALSE(nested);
+  EXPECT_FALSE(contents(projectFile(QStringLiteral("Named.com"))).isEmpty());
+  ASSERT_EQ(launcher->starts.size(), 1);
+  EXPECT_EQ(launcher->starts[0].arguments[2], projectFile(QStringLiteral("Named.com")));
+}
+
+// A main form that was removed from the project gives way to the first form left.
+TEST_F(CompileTest, RemovedMainFormGivesWayToTheFirstLiveForm) {
+  addForm();
+  addForm();
+  rec(2).FilePath = projectFile(QStringLiteral("Form2.ftq"));
+  rec(1).Removed = 1;
+  project().MainForm = QStringLiteral("Form1 ()");
+  ASSERT_TRUE(compile());
+  EXPECT_EQ(project().MainForm, QStringLiteral("Form2 (Form2.ftq)"));
+  EXPECT_TRUE(contents(projectFile(QStringLiteral("Game.com"))).endsWith("\r\n\r\nForm2.ShowModal\r\n\r\n"));
+}

@@ -1,0 +1,211 @@
+// Save Project, Save Project As, Save Form and Save Form As through the main window.
+#include <QDir>
+#include <QFile>
+
+#include "platform/cp1252.h"
+#include "workspace/project_files.h"
+#include "workspace_fixture.h"
+
+using Answer = Dialogs::Answer;
+
+namespace {
+class ProjectSaveTest : public WorkspaceTest {
+ protected:
+  void SetUp() override {
+    WorkspaceTest::SetUp();
+    folder = programFolder() + QStringLiteral("/proj");
+    QDir().mkpath(folder);
+  }
+  QString in(const QString& name) const { return folder + QLatin1Char('/') + name; }
+  static QByteArray bytes(const QString& path) {
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("(missing)");
+  }
+  static void put(const QString& path, const QByteArray& data) {
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(data);
+  }
+  QStringList saveDialogs() const {
+    QStringList out;
+    for (const auto& c : dialogs->calls)
+      if (c.kind == QLatin1String("saveFile")) out << c.text + QLatin1Char('|') + c.extra.section(QLatin1Char('|'), 0, 0);
+    return out;
+  }
+  QStringList folderFiles() const {
+    QStringList files = QDir(folder).entryList(QDir::Files | QDir::Hidden);
+    files.sort();
+    return files;
+  }
+
+  QString folder;
+};
+}  // namespace
+
+TEST_F(ProjectSaveTest, ProjectFileNamesFormsInItsFolderByNameAndOthersByPath) {
+  for (int i = 0; i < 5; ++i) main->BtnBarMenu_Click(0);
+  ASSERT_EQ(s().FormCount, 6);
+  const QString other = programFolder() + QStringLiteral("/other/Login.ftq");
+  const QString sub = in(QStringLiteral("sub/F4.ftq"));
+  // Another folder, whatever letters its name shares with the project's (this host tells
+  // capitals apart).
+  const QString capitals = programFolder() + QStringLiteral("/PROJ/F5.ftq");
+  for (const QString& dir : {QStringLiteral("/other"), QStringLiteral("/proj/sub"), QStringLiteral("/PROJ")})
+    QDir().mkpath(programFolder() + dir);
+  setProjectPath(in(QStringLiteral("demo.tqp")));
+  s().FormRecs[1].FilePath = in(QStringLiteral("Form1.ftq"));
+  s().FormRecs[2].Removed = 1;
+  s().FormRecs[3].FilePath = other;
+  s().FormRecs[4].FilePath = sub;
+  s().FormRecs[5].FilePath = capitals;
+  s().MainForm = QStringLiteral("Form1 (Form1.ftq)");
+  const QByteArray expected = "1\x95" "Form1.ftq\r\n3\x95" + other.toUtf8() + "\r\n4\x95" + sub.toUtf8() + "\r\n5\x95" +
+                              capitals.toUtf8() + "\r\n6\x95\r\nMF##Form1 (Form1.ftq)\r\n";
+  EXPECT_EQ(cp1252::encode(projectFileText()), expected);
+
+  // Saving asks only for the form without a file, and writes what the text says.
+  dialogs->push(in(QStringLiteral("Six")));
+  ASSERT_TRUE(mnuSave_Click());
+  EXPECT_EQ(saveDialogs(), QStringList{"Save Form|" + in(QStringLiteral("Form6"))});
+  EXPECT_EQ(bytes(in(QStringLiteral("demo.tqp"))),
+            QByteArray(expected).replace("6\x95\r\n", "6\x95Six.ftq\r\n"));
+  for (const QString& path : {in(QStringLiteral("Form1.ftq")), other, sub, capitals, in(QStringLiteral("Six.ftq"))})
+    EXPECT_TRUE(bytes(path).startsWith("[Form](")) << path.toStdString();
+}
+
+TEST_F(ProjectSaveTest, UntitledProjectAsksForItsFileAndEachFormsFile) {
+  s().Modified = true;
+  dialogs->push(in(QStringLiteral("Demo")));
+  dialogs->push(in(QStringLiteral("Main")));
+  ASSERT_TRUE(mnuSave_Click());
+
+  EXPECT_EQ(saveDialogs(), (QStringList{"|" + untitledProjectPath(), "Save Form|" + in(QStringLiteral("Form1"))}));
+  EXPECT_EQ(dialogs->calls[0].extra.section(QLatin1Char('|'), 1), "Tarvelle Project|*.tqp|All Files|*.*");
+  EXPECT_EQ(dialogs->calls[1].extra.section(QLatin1Char('|'), 1), "Form (*.ftq)|*.ftq|All Files|*.*");
+  EXPECT_EQ(bytes(in(QStringLiteral("Demo.tqp"))), "1\x95Main.ftq\r\nMF##Form1 ()\r\n");
+  EXPECT_TRUE(bytes(in(QStringLiteral("Main.ftq"))).startsWith("[Form](0) {Form1}  Left<"));
+  EXPECT_EQ(s().ArchivoProyecto, in(QStringLiteral("Demo.tqp")));
+  EXPECT_EQ(s().ArchivoCom, in(QStringLiteral("Demo.com")));
+  EXPECT_EQ(s().ArchivoExe, in(QStringLiteral("Demo.exe")));
+  EXPECT_EQ(main->windowTitle(), "Tarvelle   - " + in(QStringLiteral("Demo.tqp")));
+  EXPECT_EQ(listTexts(), QStringList{"Form1 (Main.ftq)"});
+  EXPECT_EQ(s().AccionProject, accion::Save);
+  EXPECT_FALSE(s().Modified);
+
+  // Saved once, the project is saved again without a question.
+  const QString caption = main->windowTitle();
+  ASSERT_TRUE(mnuSave_Click());
+  EXPECT_EQ(saveDialogs().size(), 2);
+  EXPECT_EQ(main->windowTitle(), caption);
+}
+
+TEST_F(ProjectSaveTest, ReplaceQuestionsNameTheFileToBeWrittenAndComeEachTime) {
+  put(in(QStringLiteral("Demo.tqp")), "demo");
+  put(in(QStringLiteral("Other.TQP")), "other");
+  put(in(QStringLiteral("F1.ftq")), "f1");
+  dialogs->push(in(QStringLiteral("Demo")));
+  dialogs->pushAnswer(Answer::No);
+  dialogs->push(in(QStringLiteral("Other.TQP")));
+  dialogs->pushAnswer(Answer::Yes);
+  dialogs->push(in(QStringLiteral("F1")));
+  dialogs->pushAnswer(Answer::No);
+  dialogs->push(in(QStringLiteral("F2")));
+  ASSERT_TRUE(mnuSave_Click());
+
+  EXPECT_EQ(dialogs->messages(),
+            (QStringList{"The File " + in(QStringLiteral("Demo.tqp")) + "\r\nalready exist. Replace it?",
+                         "The File " + in(QStringLiteral("Other.TQP")) + "\r\nalready exist. Replace it?",
+                         "The File " + in(QStringLiteral("F1.ftq")) + "\r\nalready exists. Replace it?"}));
+  // The project dialog comes back with the name chosen, the form's with the form's name.
+  EXPECT_EQ(saveDialogs(), (QStringList{"|" + untitledProjectPath(), "|" + in(QStringLiteral("Demo.tqp")),
+                                        "Save Form|" + in(QStringLiteral("Form1")), "Save Form|" + in(QStringLiteral("Form1"))}));
+  EXPECT_EQ(bytes(in(QStringLiteral("Demo.tqp"))), "demo");
+  EXPECT_EQ(bytes(in(QStringLiteral("F1.ftq"))), "f1");
+  EXPECT_EQ(bytes(in(QStringLiteral("Other.TQP"))), "1\x95" "F2.ftq\r\nMF##Form1 ()\r\n");
+  EXPECT_EQ(s().ArchivoCom, in(QStringLiteral("Other.com")));
+}
+
+// A cancelled dialog ends the command: nothing is written and nothing counts as saved.
+TEST_F(ProjectSaveTest, CancelledDialogsWriteNothing) {
+  for (const bool cancelForm : {false, true}) {
+    dialogs->calls.clear();
+    s().Modified = true;
+    s().AccionProject = accion::Open;
+    const QString caption = main->windowTitle();
+    if (cancelForm) dialogs->push(in(QStringLiteral("Demo")));
+    EXPECT_FALSE(mnuSave_Click());
+    EXPECT_EQ(saveDialogs().size(), cancelForm ? 2 : 1);
+    EXPECT_EQ(folderFiles(), QStringList{});
+    EXPECT_EQ(s().ArchivoProyecto, untitledProjectPath());
+    EXPECT_EQ(s().ArchivoCom, untitledProjectPath().chopped(3) + QStringLiteral("com"));
+    EXPECT_EQ(main->windowTitle(), caption);
+    EXPECT_EQ(s().FormRecs[1].FilePath, QString());
+    EXPECT_EQ(s().AccionProject, accion::Open);
+    EXPECT_TRUE(s().Modified);
+  }
+}
+
+TEST_F(ProjectSaveTest, FailedWriteIsReportedAndLeavesEveryOldFile) {
+  main->BtnBarMenu_Click(0);
+  setProjectPath(in(QStringLiteral("demo.tqp")));
+  put(in(QStringLiteral("demo.tqp")), "old project");
+  put(in(QStringLiteral("Form1.ftq")), "old form");
+  s().FormRecs[1].FilePath = in(QStringLiteral("Form1.ftq"));
+  s().FormRecs[2].FilePath = in(QStringLiteral("missing/Form2.ftq"));
+  s().Modified = true;
+  s().AccionProject = accion::Open;
+
+  EXPECT_FALSE(mnuSave_Click());
+  ASSERT_EQ(dialogs->messages().size(), 1);
+  EXPECT_TRUE(dialogs->messages()[0].contains(QDir::toNativeSeparators(in(QStringLiteral("missing/Form2.ftq")))));
+  EXPECT_EQ(bytes(in(QStringLiteral("demo.tqp"))), "old project");
+  EXPECT_EQ(bytes(in(QStringLiteral("Form1.ftq"))), "old form");
+  EXPECT_EQ(folderFiles(), (QStringList{"Form1.ftq", "demo.tqp"}));
+  EXPECT_TRUE(s().Modified);
+  EXPECT_EQ(s().AccionProject, accion::Open);
+  EXPECT_EQ(s().ArchivoProyecto, in(QStringLiteral("demo.tqp")));
+}
+
+TEST_F(ProjectSaveTest, SaveFormWritesOneFormAndSaveFormAsTheProjectFileToo) {
+  main->BtnBarMenu_Click(0);
+  ASSERT_EQ(s().FormActivo.data(), form(2));
+  setProjectPath(in(QStringLiteral("demo.tqp")));
+  s().FormRecs[1].FilePath = in(QStringLiteral("Form1.ftq"));
+
+  dialogs->push(in(QStringLiteral("Form2")));
+  ASSERT_TRUE(mnuSaveForm_Click());
+  EXPECT_EQ(saveDialogs(), QStringList{"Save Form|" + in(QStringLiteral("Form2"))});
+  EXPECT_EQ(folderFiles(), QStringList{"Form2.ftq"});
+  EXPECT_EQ(listTexts(), (QStringList{"Form1 ()", "Form2 (Form2.ftq)"}));
+  ASSERT_TRUE(mnuSaveForm_Click());
+  EXPECT_EQ(saveDialogs().size(), 1) << "a form with a file is saved without a dialog";
+
+  const QString login = programFolder() + QStringLiteral("/Login.ftq");
+  dialogs->push(login);
+  ASSERT_TRUE(mnuSaveFormAs_Click());
+  EXPECT_TRUE(bytes(login).startsWith("[Form](0) {Form2}"));
+  EXPECT_EQ(bytes(in(QStringLiteral("demo.tqp"))), "1\x95" "Form1.ftq\r\n2\x95" + login.toUtf8() + "\r\nMF##Form1 ()\r\n");
+  EXPECT_EQ(folderFiles(), (QStringList{"Form2.ftq", "demo.tqp"}));
+  EXPECT_EQ(listTexts(), (QStringList{"Form1 ()", "Form2 (Login.ftq)"}));
+}
+
+TEST_F(ProjectSaveTest, SaveAsKeepsTheLastProjectAction) {
+  s().AccionProject = accion::Open;
+  s().Modified = true;
+  dialogs->push(in(QStringLiteral("Copy")));
+  dialogs->push(in(QStringLiteral("Form1")));
+  ASSERT_TRUE(mnuSaveAs_Click());
+  EXPECT_EQ(s().AccionProject, accion::Open);
+  EXPECT_FALSE(s().Modified);
+  EXPECT_EQ(folderFiles(), (QStringList{"Copy.tqp", "Form1.ftq"}));
+}
+
+TEST_F(ProjectSaveTest, ExitSavesOnYesAndCloses) {
+  main->show();
+  s().Modified = true;
+  dialogs->pushAnswer(Answer::Yes);
+  dialogs->push(in(QStringLiteral("Demo")));
+  dialogs->push(in(QStringLiteral("Form1")));
+  EXPECT_TRUE(main->close());
+  EXPECT_EQ(folderFiles(), (QStringList{"Demo.tqp", "Form1.ftq"}));
+}
