@@ -124,8 +124,9 @@ struct ParsedLine {
   // the line does not carry the field (an older file).
   QList<std::optional<QString>> values;
 };
-// Takes a line apart along its table: each field is looked for by its tag after the
-// previous one (letter case ignored), so missing fields and other blanks are accepted.
+// Takes a line apart along its table (line_scanner.h): the line's fields from left to
+// right, each given to the next field of the table with its tag (letter case ignored), so
+// missing fields and other blanks are accepted and a value never passes for another field.
 ParsedLine parseLine(const LineSpec& spec, const QString& line, Mode mode);
 // Calls the setter of every field the line carries; the names of the fields whose
 // setter refused its value.
