@@ -168,13 +168,14 @@ class FormComposer {
     writeLine(spec, number, item.Name, t, QStringLiteral("menu item ") + item.Name);
   }
 
-  // A menu's [Menu] line; its item captions stand without "...".
+  // A menu's [Menu] line. The store's item captions carry no level prefix; dots of their
+  // own ("Save As...") are part of the caption.
   void writeMenu(const LineSpec& spec, int m, const QList<const MenuItemRec*>& items) {
     const MenuTopRec& top = menus_->MenuTops[m];
     const QString where = QStringLiteral("menu ") + top.Name;
     MenuLineValues values{top.Caption, {}};
     for (const MenuItemRec* item : items) {
-      values.captions << QString(item->Caption).remove(QStringLiteral("..."));
+      values.captions << item->Caption;
       if (breaksMenuList(values.captions.last())) warn(where, QStringLiteral("a caption holds a mark of the menu list."));
     }
     LineTarget t = target();

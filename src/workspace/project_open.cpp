@@ -42,7 +42,6 @@ void placeReadForm(int formNumber, const QString& path) {
 
 // Reads every listed form file that exists; the problems met, one a line.
 QStringList readListedForms(const ProjectFileContents& contents) {
-  ProjectState& s = project();
   QStringList problems;
   for (const QString& entry : contents.formFiles) {
     // A form that never had a file is listed without one: there is nothing to read.
@@ -52,9 +51,9 @@ QStringList readListedForms(const ProjectFileContents& contents) {
       problems << QStringLiteral("Error: File ' ") + path + QStringLiteral(" ' does not exist!");
       continue;
     }
-    const int before = s.FormCount;
-    LeerForm(path);
-    if (s.FormCount > before) placeReadForm(s.FormCount, path);
+    const formfile::FormReadResult read = LeerForm(path);
+    if (read.formNumber > 0) placeReadForm(read.formNumber, path);
+    for (const QString& note : read.notes) problems << path + QStringLiteral(": ") + note;
   }
   return problems;
 }

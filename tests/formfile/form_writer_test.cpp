@@ -165,7 +165,7 @@ TEST_F(MenuLinesTest, FirstMenuWhereTheWalkMeetsItsItemsThenEveryLaterMenu) {
                    "\r\n"
                    "[ItemMenu]   (1)  {mnuCopy}  Click<c>Click\r\n"
                    "\r\n"
-                   "[Menu]   (2)  {mnuEdit}  String<&Edit>String   Items<{C}#{C}2{E}#{C}{C}*{C}Cu&t{C}*{C}&Copy{C}*{C}>Items\r\n"
+                   "[Menu]   (2)  {mnuEdit}  String<&Edit>String   Items<{C}#{C}2{E}#{C}{C}*{C}Cu&t{C}*{C}&Copy...{C}*{C}>Items\r\n"
                    "[Menu]   (3)  {mnuView}  String<&View>String   Items<{C}#{C}0{E}#{C}{C}*{C}>Items\r\n"
                    "[ItemMenu]   (0)  {mnuLine}  Click<>Click\r\n"
                    "\r\n"
