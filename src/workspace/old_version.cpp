@@ -1,12 +1,12 @@
 #include "workspace/old_version.h"
 
 #include <QFileInfo>
-#include <QSaveFile>
 
 #include "platform/cp1252.h"
 #include "platform/dialogs.h"
 #include "platform/file_read.h"
 #include "platform/paths.h"
+#include "platform/safe_save.h"
 #include "project/project_file_text.h"
 #include "project/settings.h"
 #include "workspace/project_lifecycle.h"
@@ -28,14 +28,6 @@ bool mayReplace(const QString& path) {
                                      Dialogs::Buttons::YesNo, Dialogs::Icon::Question) == Dialogs::Answer::Yes;
 }
 
-bool writeWhole(const QString& path, const QByteArray& bytes, QString* error) {
-  QSaveFile f(path);
-  if (!f.open(QIODevice::WriteOnly) || f.write(bytes) != bytes.size() || !f.flush() || !f.commit()) {
-    *error = QStringLiteral("The file ") + path + QStringLiteral(" could not be written: ") + f.errorString();
-    return false;
-  }
-  return true;
-}
 }  // namespace
 
 bool ConvertOldVersion(const QString& oldPath) {
@@ -58,7 +50,10 @@ bool ConvertOldVersion(const QString& oldPath) {
   }
   const QByteArray formBytes = cp1252::encode(convertOldVersionText(cp1252::decode(*bytes)));
   const QByteArray projectBytes = cp1252::encode(oldVersionProjectText(paths::fileName(targets.formFile)));
-  if (!writeWhole(targets.formFile, formBytes, &error) || !writeWhole(targets.projectFile, projectBytes, &error)) {
+  FileBatch batch;
+  batch.add(targets.formFile, formBytes);
+  batch.add(targets.projectFile, projectBytes);
+  if (!batch.commit(&error)) {
     dialogs.message(error, Dialogs::Buttons::Ok, Dialogs::Icon::Critical);
     return false;
   }
