@@ -37,10 +37,10 @@ class Random {
     return alphabet[between(0, int(alphabet.size()) - 1)];
   }
 
-  // Text of up to `length` characters (a tenth of the time empty, a tenth the longest),
-  // in lines joined by CR LF when `lines` allows.
+  // Text of up to `length` characters (a tenth of the time empty, a tenth the longest, now
+  // and then far longer), in lines joined by CR LF when `lines` allows.
   QString text(int length, bool lines, bool blanksAtEnds = true) {
-    const int size = chance(10) ? 0 : chance(10) ? length : between(1, length);
+    const int size = chance(10) ? 0 : chance(10) ? length : chance(2) ? 40 * length : between(1, length);
     QString s;
     for (int i = 0; i < size; ++i) s += lines && chance(4) ? QStringLiteral("\r\n") : QString(character(lines));
     if (!blanksAtEnds) s = s.trimmed();
@@ -54,9 +54,12 @@ class Random {
     return s;
   }
 
-  // A number of the kind a field might hold: small, 16-bit or 32-bit.
+  // A number of the kind a field might hold: small, 16-bit, 32-bit, or one at an end of
+  // those ranges.
   qint64 number() {
-    switch (between(0, 3)) {
+    static const qint64 ends[] = {-32768, 32767, -2147483648LL, 2147483647LL};
+    switch (between(0, 4)) {
+      case 4: return ends[between(0, 3)];
       case 0: return between(0, 3);
       case 1: return between(-32768, 32767);
       case 2: return between(0, 2000);
