@@ -1,5 +1,6 @@
 #include "workspace/project_open.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <QListWidget>
 
@@ -53,6 +54,10 @@ QStringList readListedForms(const ProjectFileContents& contents) {
     }
     const formfile::FormReadResult read = LeerForm(path);
     if (read.formNumber > 0) placeReadForm(read.formNumber, path);
+    // The new widgets' own setup requests (polish, layout) are delivered before the next
+    // file, or every request would search a queue that grows with the project. This
+    // reads no user input: no command can start in between.
+    QCoreApplication::sendPostedEvents();
     for (const QString& note : read.notes) problems << path + QStringLiteral(": ") + note;
   }
   return problems;
