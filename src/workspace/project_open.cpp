@@ -41,6 +41,14 @@ void placeReadForm(int formNumber, const QString& path) {
   if (ProceduresBar* bar = proceduresBar(formNumber)) bar->setCaption(rec.Name + QStringLiteral(" Procedures"));
 }
 
+// The bar of the form about to be read takes the width of the bars' strip, so the buttons
+// the reader gives it wrap where they will stand.
+void prepareBar(int formNumber) {
+  ProceduresBar* bar = proceduresBar(formNumber);
+  MainWindow* main = MainWindow::instance();
+  if (bar && main) bar->resize(main->proceduresArea()->width(), bar->height());
+}
+
 // Reads every listed form file that exists; the problems met, one a line.
 QStringList readListedForms(const ProjectFileContents& contents) {
   QStringList problems;
@@ -52,6 +60,7 @@ QStringList readListedForms(const ProjectFileContents& contents) {
       problems << QStringLiteral("Error: File ' ") + path + QStringLiteral(" ' does not exist!");
       continue;
     }
+    prepareBar(project().FormCount + 1);
     const formfile::FormReadResult read = LeerForm(path);
     if (read.formNumber > 0) placeReadForm(read.formNumber, path);
     // The new widgets' own setup requests (polish, layout) are delivered before the next

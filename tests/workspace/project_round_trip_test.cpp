@@ -94,6 +94,8 @@ TEST_F(ProjectRoundTripTest, ASavedProjectOpensWithEverythingInPlace) {
 
   s().Modified = false;
   ASSERT_TRUE(mnuNew_Click());
+  main->resize(1200, 800);
+  main->show();
   dialogs->push(file(QStringLiteral("Game.tqp")));
   mnuOpen_Click();
 
@@ -115,6 +117,7 @@ TEST_F(ProjectRoundTripTest, ASavedProjectOpensWithEverythingInPlace) {
   // Every object with code has its button on its own form's bar.
   EXPECT_EQ(barTags(1), QStringList({"Form1/Form1", "Button1/Form1Btn1", "PopUpMnu1/Form1pMenu1", "Item/mnuAbout"}));
   EXPECT_EQ(barTags(2), QStringList({"Time1/Form2Time1"}));
+  EXPECT_EQ(s().FrmBarras[1]->RowStart(), 0) << "the buttons of a bar read while hidden stand in one row";
   // The frame tool follows the current form: form 2's frame does not take it from form 1.
   EXPECT_TRUE(main->BtnObjet(15)->isEnabled());
 
