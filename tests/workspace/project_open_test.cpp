@@ -1,4 +1,5 @@
 // Project open: the question about unsaved work, and a project file that cannot be read.
+#include "workspace/old_version.h"
 #include "workspace/project_open.h"
 #include "workspace_fixture.h"
 
@@ -14,19 +15,22 @@ struct OpenQuestionCase {
 
 class OpenQuestionTest : public WorkspaceTest, public ::testing::WithParamInterface<OpenQuestionCase> {};
 
-// Open asks about unsaved work before anything else; the save itself is not in this build
-// yet, so Yes fails and keeps the project.
+// Both open commands ask about unsaved work before anything else.
 TEST_P(OpenQuestionTest, OpenAsksFirstAndObeys) {
   const OpenQuestionCase c = GetParam();
-  s().Modified = c.modified;
-  if (c.answer) dialogs->pushAnswer(*c.answer);
-  dialogs->pushCancel();  // the open dialog
-  mnuOpen_Click();
-  EXPECT_EQ(dialogs->messages().contains("Did you want save this project?"), c.answer.has_value());
-  bool shown = false;
-  for (const auto& call : dialogs->calls) shown |= call.kind == QLatin1String("openFile");
-  EXPECT_EQ(shown, c.dialogShown);
-  EXPECT_EQ(listTexts(), QStringList{"Form1 ()"});
+  for (void (*command)() : {&mnuOpen_Click, &mnuOpenOldVersion_Click}) {
+    dialogs->calls.clear();
+    s().Modified = c.modified;
+    if (c.answer) dialogs->pushAnswer(*c.answer);
+    if (c.dialogShown) dialogs->pushCancel();  // the open dialog
+    command();
+    EXPECT_EQ(dialogs->messages().contains("Did you want save this project?"), c.answer.has_value());
+    bool shown = false;
+    for (const auto& call : dialogs->calls) shown |= call.kind == QLatin1String("openFile");
+    EXPECT_EQ(shown, c.dialogShown);
+    EXPECT_EQ(listTexts(), QStringList{"Form1 ()"});
+    EXPECT_EQ(dialogs->pendingAnswers(), 0);
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, OpenQuestionTest,
