@@ -1,8 +1,13 @@
 #pragma once
-// The project the save and open benchmarks work on.
+// The project the save and open benchmarks work on, and their common main.
+#include <QApplication>
 #include <QTemporaryDir>
+#include <benchmark/benchmark.h>
 
 #include "designer/design_window.h"
+#include "platform/program_folder.h"
+#include "platform/screen_metrics.h"
+#include "platform/scripted_dialogs.h"
 #include "project/project_state.h"
 
 namespace bench {
@@ -41,4 +46,19 @@ struct Project {
 
   QTemporaryDir dir;
 };
+
+// Runs the benchmarks offscreen in a program folder of their own, at 15 twips per pixel;
+// a message would wait for a click, so the dialogs answer none.
+inline int runBenchmarks(int argc, char** argv) {
+  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+  QApplication app(argc, argv);
+  QTemporaryDir programFolder;
+  ProgramFolder::setPath(programFolder.path());
+  ScreenMetrics::set(15, 15);
+  Dialogs::install(std::make_unique<ScriptedDialogs>());
+  benchmark::Initialize(&argc, argv);
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  return 0;
+}
 }  // namespace bench

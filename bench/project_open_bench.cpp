@@ -1,13 +1,8 @@
-#include <QApplication>
-#include <QTemporaryDir>
-#include <benchmark/benchmark.h>
+#include <QFile>
 
 #include "bench_project.h"
 #include "formfile/form_reader.h"
 #include "platform/cp1252.h"
-#include "platform/program_folder.h"
-#include "platform/screen_metrics.h"
-#include "platform/scripted_dialogs.h"
 #include "project/project_state.h"
 #include "workspace/project_files.h"
 #include "workspace/project_lifecycle.h"
@@ -59,16 +54,4 @@ static void BM_ReadForm(benchmark::State& state) {
 }
 BENCHMARK(BM_ReadForm)->Unit(benchmark::kMillisecond);
 
-int main(int argc, char** argv) {
-  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-  QApplication app(argc, argv);
-  QTemporaryDir programFolder;
-  ProgramFolder::setPath(programFolder.path());
-  ScreenMetrics::set(15, 15);
-  // A message would wait for a click: the benchmark answers none.
-  Dialogs::install(std::make_unique<ScriptedDialogs>());
-  benchmark::Initialize(&argc, argv);
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  return 0;
-}
+int main(int argc, char** argv) { return bench::runBenchmarks(argc, argv); }

@@ -1,11 +1,5 @@
-#include <QApplication>
-#include <QTemporaryDir>
-#include <benchmark/benchmark.h>
-
 #include "bench_project.h"
 #include "formfile/form_writer.h"
-#include "platform/program_folder.h"
-#include "platform/screen_metrics.h"
 #include "project/project_state.h"
 #include "workspace/project_files.h"
 
@@ -27,14 +21,4 @@ static void BM_ComposeForm(benchmark::State& state) {
 }
 BENCHMARK(BM_ComposeForm)->Unit(benchmark::kMicrosecond);
 
-int main(int argc, char** argv) {
-  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-  QApplication app(argc, argv);
-  QTemporaryDir programFolder;
-  ProgramFolder::setPath(programFolder.path());
-  ScreenMetrics::set(15, 15);
-  benchmark::Initialize(&argc, argv);
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  return 0;
-}
+int main(int argc, char** argv) { return bench::runBenchmarks(argc, argv); }

@@ -8,8 +8,6 @@
 #include "platform/paths.h"
 #include "platform/safe_save.h"
 #include "project/project_file_text.h"
-#include "project/settings.h"
-#include "workspace/project_lifecycle.h"
 #include "workspace/project_open.h"
 
 namespace {
@@ -61,9 +59,5 @@ bool ConvertOldVersion(const QString& oldPath) {
 }
 
 void mnuOpenOldVersion_Click() {
-  if (!askToSaveProject()) return;
-  const auto path =
-      Dialogs::instance().openFile(QString(), LeerIni(QStringLiteral("Paths"), QStringLiteral("OpenDlg")), kOldFilter);
-  if (!path || path->isEmpty()) return;
-  ConvertOldVersion(*path);
+  if (const auto path = askProjectToOpen(kOldFilter)) ConvertOldVersion(*path);
 }

@@ -125,10 +125,14 @@ bool openProjectFile(const QString& path) {
   return true;
 }
 
-void mnuOpen_Click() {
-  if (!askToSaveProject()) return;
+std::optional<QString> askProjectToOpen(const QString& filter) {
+  if (!askToSaveProject()) return std::nullopt;
   const auto path =
-      Dialogs::instance().openFile(QString(), LeerIni(QStringLiteral("Paths"), QStringLiteral("OpenDlg")), kOpenFilter);
-  if (!path || path->isEmpty()) return;
-  openProjectFile(*path);
+      Dialogs::instance().openFile(QString(), LeerIni(QStringLiteral("Paths"), QStringLiteral("OpenDlg")), filter);
+  if (!path || path->isEmpty()) return std::nullopt;
+  return path;
+}
+
+void mnuOpen_Click() {
+  if (const auto path = askProjectToOpen(kOpenFilter)) openProjectFile(*path);
 }
