@@ -23,8 +23,8 @@ struct FormRec;
 //
 // The text between two values is therefore ">" previous tag, the next field's blanks and
 // its tag and "<": ">Left   Top<". A field's value is escaped as its Escape says
-// (form_text.h); the number is the running number of the line's kind in its file (the
-// form line: controls added since the window loaded), the name the control's user name,
+// (form_text.h); the number is the control's own index (the form line: controls added
+// since the window loaded), the name the control's user name,
 // the form's or the item's name. The file is the form line, then for each written
 // control an empty line and its line(s), the menu lines, an empty line and the
 // declarations line, all ended by CR LF. Files are Windows-1252; the menu-edit snapshot

@@ -96,10 +96,11 @@ class FormComposer {
     t.kind = c.kind();
     t.index = c.index();
     t.eventObject = c.eventKey();
-    const int n = ++counters_[static_cast<int>(c.kind())];
+    // A control's line carries its own index, which its records and code are kept under,
+    // so that it keeps the index through a delete, a save and an open.
     const bool hasNumber = controlLine(c.kind()).numberGap.has_value();
     if (c.kind() == K::PopUpMenu) writePopupCode(c);
-    writeLine(controlLine(c.kind()), hasNumber ? std::optional<int>(n) : std::nullopt, c.tag(), t, c.tag());
+    writeLine(controlLine(c.kind()), hasNumber ? std::optional<int>(c.index()) : std::nullopt, c.tag(), t, c.tag());
   }
 
   // The [Sub] lines of a popup's items and sub-items that have code, and a warning for
@@ -202,7 +203,6 @@ class FormComposer {
   DesignWindow& window_;
   Mode mode_;
   const MenuStore* menus_ = nullptr;
-  std::array<int, kControlKindCount> counters_{};
   int firstCount_ = 0;
   QList<const MenuItemRec*> first_;
   QString out_;

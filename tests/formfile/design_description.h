@@ -2,8 +2,9 @@
 // A form's design as text, for comparing a design with the one its file reads back into:
 // the form record, each control in the window's order with its record, its look and its
 // line's fields as the file holds them (code included), the other code of the form, and
-// its menu and popup stores. Indexes are left out: a file numbers each kind's controls
-// afresh, 1, 2, 3 ... The bitmap handle name is left out too: it is derived on reading.
+// its menu and popup stores. A control's index counts where its line carries it (the
+// kinds without a number take the next free one). The bitmap handle name is left out: it
+// is derived on reading.
 // Geometry is compared in the pixels the file holds; code without the blanks at its ends.
 #include <QMenuBar>
 #include <QStringList>
@@ -96,7 +97,8 @@ inline QStringList describeForm(int form) {
     t.kind = c->kind();
     t.index = c->index();
     t.eventObject = c->eventKey();
-    out << QLatin1String(kindInfo(c->kind()).designArray) + QLatin1Char(' ') +
+    const bool numbered = controlLine(c->kind()).numberGap.has_value();
+    out << QLatin1String(kindInfo(c->kind()).designArray) + (numbered ? n(c->index()) : QString()) + QLatin1Char(' ') +
                join({c->tag(),
                      recordOf(rec, *c)}) +
                QStringLiteral(" fields ") + join(fieldsOf(controlLine(c->kind()), t));
