@@ -6,6 +6,7 @@
 #include <QMenuBar>
 #include <QPushButton>
 
+#include "project/grid_services.h"
 #include "reader_fixture.h"
 
 namespace {
@@ -114,6 +115,8 @@ TEST_F(ReaderTest, AFormAlreadyInTheProjectOrWithATakenNameIsRefused) {
   EXPECT_EQ(read(form1).formNumber, 0);
   EXPECT_EQ(read(formText({"[Form](0) {FORM1}"}), QStringLiteral("Other.ftq")).formNumber, 0);
   EXPECT_EQ(dialogs->messages(), QStringList({"Form1 already exist!", "FORM1 already exist!"}));
+  EXPECT_EQ(project().Ocupado, 0);
+  EXPECT_EQ(gridState().SincronizandoCombo, 0);
   EXPECT_EQ(read(formText({"[Form](0) {Form2}"}), QStringLiteral("Other.ftq")).formNumber, 2);
   EXPECT_EQ(project().FormCount, 2);
 }
