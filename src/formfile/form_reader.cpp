@@ -230,7 +230,7 @@ class FormReader {
   // the next free one; 0 when the kind has none left.
   int indexFor(ControlKind kind, const std::optional<QString>& number) const {
     const DesignArray& array = window_->designArray(kind);
-    if (kind == K::TransparentFrame) return array.at(1) ? 0 : 1;
+    if (kind == K::TransparentFrame) return 1;
     if (number)
       if (const auto n = wholeNumber(*number, 1, kMaxIndex); n && !array.at(int(*n))) return int(*n);
     const int next = array.ubound() + 1;
@@ -242,6 +242,8 @@ class FormReader {
 
   void readControl(ControlKind kind, const LineSpec& spec, const QString& line, qsizetype lineIndex) {
     const ParsedLine parsed = parseLine(spec, line, mode_);
+    if (kind == K::TransparentFrame && window_->control(kind, 1))
+      return note(lineIndex, QStringLiteral("a second transparent frame; a form has one. Left out."));
     const int index = indexFor(kind, parsed.number);
     if (index == 0) return note(lineIndex, QStringLiteral("no index is left for another control of its kind; left out."));
     FormRec& rec = *formRecord(form_);
@@ -283,8 +285,11 @@ class FormReader {
     ProjectState& s = project();
     if (kind == K::Button || kind == K::Image) {
       ControlRec& r = (*controlRecs(rec, kind))[c.index()];
-      if (r.BmpFile != QLatin1String("(None)"))
-        if (const auto picture = loadPicture(r.BmpFile)) c.setPicture(*picture);
+      // An image without a bitmap shows the icon the grid gave it.
+      const QString none = QStringLiteral("(None)");
+      const QString& shown = kind == K::Image && r.BmpFile == none ? r.IcoHandle : r.BmpFile;
+      if (shown != none)
+        if (const auto picture = loadPicture(shown)) c.setPicture(*picture);
       const int owner = BuscarBmpHandle(form_, r.BmpFile, kind == K::Image ? QStringLiteral("image") : QStringLiteral("btn"));
       r.Title = bmpHandleName(form_, kind == K::Image, owner ? owner : c.index());
     }

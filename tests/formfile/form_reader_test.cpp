@@ -92,6 +92,8 @@ TEST_F(ReaderTest, OnlyTheFilesOwnFormLineMakesAFormAndOnlyItsLinesActOnIt) {
                           "[Label] (1) {L1}",
                           "[Form](0) {FormC}",
                           "[Label] (2) {L2}",
+                          "[TransparentFrame] {F1}",
+                          "[TransparentFrame] {F2}",
                       }),
                       QStringLiteral("B.ftq"));
   EXPECT_EQ(project().FormCount, 2);
@@ -101,7 +103,8 @@ TEST_F(ReaderTest, OnlyTheFilesOwnFormLineMakesAFormAndOnlyItsLinesActOnIt) {
   EXPECT_EQ(rec(2).Name, "FormB");
   ASSERT_NE(named("L2"), nullptr);
   EXPECT_EQ(named("L2")->designWindow(), window(2));
-  EXPECT_EQ(r.notes, QStringList({"line 1: stands before the form line; left out.", "line 5: a second form line; left out."}));
+  EXPECT_EQ(r.notes, QStringList({"line 1: stands before the form line; left out.", "line 5: a second form line; left out.",
+                                   "line 8: a second transparent frame; a form has one. Left out."}));
 
   const auto none = read(formText({"[Button] (1) {B}", "Left<1>Left"}), QStringLiteral("C.ftq"));
   EXPECT_EQ(none.formNumber, 0);
@@ -158,10 +161,12 @@ TEST_F(ReaderTest, PicturesComeOnlyFromRegularFilesWithRelativePathsInTheProject
       "[Image]   (3) {Device} Image</dev/zero>Image",
       "[Image]   (4) {Missing} Image<none.bmp>Image",
       "[Button]   (1) {Absolute}  Image<" + file(QStringLiteral("pics/a.bmp")) + ">Image",
+      "[Image]   (5) {Icon} Image<(None)>Image  Icon<pics/a.bmp>Icon",
   }));
   EXPECT_FALSE(window()->windowIcon().isNull());
   EXPECT_TRUE(hasPicture(named("Relative")));
   EXPECT_TRUE(hasPicture(named("Absolute")));
+  EXPECT_TRUE(hasPicture(named("Icon")));
   for (const char* none : {"Folder", "Device", "Missing"}) EXPECT_FALSE(hasPicture(named(none))) << none;
   EXPECT_EQ(rec().Images[2].BmpFile, "pics");
 }
