@@ -1,5 +1,7 @@
 // The main window's menu commands and the forms bar.
 #include <QApplication>
+#include <QDir>
+#include <QFileInfo>
 #include <QListWidget>
 #include <QMdiArea>
 #include <QToolButton>
@@ -163,7 +165,18 @@ void MainWindow::mnuIReg_Click() {
                               Dialogs::Buttons::Ok, Dialogs::Icon::Information, QStringLiteral("About Tarvelle"));
 }
 
-void MainWindow::mnuTQHelp_Click() { Shell::instance().open(ProgramFolder::file(QStringLiteral("Tarvelle.chm"))); }
+void MainWindow::mnuTQHelp_Click() {
+  const QString name = QStringLiteral("Tarvelle.chm");
+  const QString help = ProgramFolder::file(name);
+  QString problem;
+  if (!QFileInfo(help).isFile())
+    problem = QStringLiteral("The help file ") + name + QStringLiteral(" is not in the program folder ") +
+              QDir::toNativeSeparators(ProgramFolder::path()) + QLatin1Char('.');
+  else if (!Shell::instance().open(help))
+    problem = QStringLiteral("No program on this computer shows the help file ") + name + QStringLiteral(" of ") +
+              QDir::toNativeSeparators(ProgramFolder::path()) + QLatin1Char('.');
+  if (!problem.isEmpty()) Dialogs::instance().message(problem, Dialogs::Buttons::Ok, Dialogs::Icon::Information);
+}
 
 // ---- forms bar ----
 

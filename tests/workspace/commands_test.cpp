@@ -1,3 +1,5 @@
+#include <QDir>
+#include <QFile>
 #include <QPushButton>
 #include <QTest>
 
@@ -107,9 +109,27 @@ TEST_F(WorkspaceTest, ObjectBarPicksSetTheKind) {
   EXPECT_TRUE(form(2)->m_bDesignMode);
 }
 
-TEST_F(WorkspaceTest, HelpOpensTheHelpFileOfTheProgramFolder) {
-  main->mnuTQHelp_Click();
-  EXPECT_EQ(shell->opened, QStringList{file(QStringLiteral("Tarvelle.chm"))});
+// Help opens the program folder's help file; when there is none, or nothing to show it
+// with, the user is told so, not only the standard error stream.
+TEST_F(WorkspaceTest, HelpOpensTheHelpFileOfTheProgramFolderOrSaysWhyNot) {
+  const QString chm = file(QStringLiteral("Tarvelle.chm"));
+  struct Case { bool present; bool viewer; bool opened; bool told; };
+  for (const Case c : {Case{false, true, false, true}, Case{true, false, true, true}, Case{true, true, true, false}}) {
+    SCOPED_TRACE(std::to_string(c.present) + std::to_string(c.viewer));
+    QFile::remove(chm);
+    if (c.present) writeFile(QStringLiteral("Tarvelle.chm"), "ITSF");
+    shell->opened.clear();
+    shell->succeed = c.viewer;
+    dialogs->calls.clear();
+    main->mnuTQHelp_Click();
+    EXPECT_EQ(shell->opened, c.opened ? QStringList{chm} : QStringList{});
+    ASSERT_EQ(dialogs->messages().size(), c.told ? 1 : 0);
+    if (c.told) {
+      EXPECT_TRUE(dialogs->messages()[0].contains("Tarvelle.chm"));
+      EXPECT_TRUE(dialogs->messages()[0].contains(QDir::toNativeSeparators(programFolder())));
+    }
+  }
+  dialogs->calls.clear();
   main->mnuIReg_Click();
   ASSERT_EQ(dialogs->calls.size(), 1);
   EXPECT_TRUE(dialogs->calls[0].text.contains(QStringLiteral(TARVELLE_VERSION)));
