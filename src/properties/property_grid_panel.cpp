@@ -7,6 +7,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QScopedValueRollback>
 #include <QScrollBar>
 #include <QToolButton>
 #include <QWheelEvent>
@@ -29,7 +30,11 @@ constexpr int kRowStep = 21;
 constexpr int kCellHeight = 22;
 constexpr int kNameWidth = 81;
 constexpr int kButtonWidth = 19;
-constexpr int kChoiceItemHeight = 17;
+// The choice list: 250 twips a choice up to seven, 70 twips a choice from eight on (it
+// scrolls then); the True/False list holds two.
+constexpr int kChoiceTwips = 250;
+constexpr int kLongChoiceTwips = 70;
+constexpr int kLongListFrom = 8;
 
 const char* kNameStyle = "QLabel { background: #ffffff; color: #000000; border: 1px solid #a0a0a0; padding-left: 3px; }";
 const char* kSelectedStyle = "QLabel { background: #000080; color: #ffffff; border: 1px solid #a0a0a0; padding-left: 3px; }";
@@ -125,6 +130,7 @@ void PropertyGridPanel::buildPanel() {
   listBox_->setObjectName(QStringLiteral("ListBox"));
   listBox_->setFont(arial(9));
   listBox_->setUniformItemSizes(true);
+  listBox_->installEventFilter(this);
   connect(listBox_, &QListWidget::itemClicked, this, [this](QListWidgetItem* item) { ListBox_Click(listBox_->row(item)); });
   for (QWidget* w : {static_cast<QWidget*>(boton1_), static_cast<QWidget*>(boton2_), static_cast<QWidget*>(boton3_),
                      static_cast<QWidget*>(listBox_)})
@@ -249,7 +255,21 @@ void PropertyGridPanel::paintNameCell(int row, bool selected) {
 
 // ---------------------------------------------------------------- selection and editors
 
+bool PropertyGridPanel::editorHasFocus() const {
+  for (const QWidget* w : {static_cast<QWidget*>(boton1_), static_cast<QWidget*>(boton2_),
+                           static_cast<QWidget*>(boton3_), static_cast<QWidget*>(listBox_)})
+    if (w->hasFocus()) return true;
+  return false;
+}
+
+// An editor about to be hidden must not hand the focus down the chain: the box that took
+// it would select its own row.
+void PropertyGridPanel::keepFocusInRow(int row) {
+  if (QLineEdit* box = valueBox(row); box && editorHasFocus()) box->setFocus(Qt::OtherFocusReason);
+}
+
 void PropertyGridPanel::ocultarEditores() {
+  keepFocusInRow(filaActual_);
   boton1_->hide();
   boton2_->hide();
   boton3_->hide();
@@ -258,9 +278,10 @@ void PropertyGridPanel::ocultarEditores() {
 }
 
 void PropertyGridPanel::SeleccionarFila(int row, bool takeFocus) {
-  if (row < 0 || row >= rows_.size()) return;
+  if (row < 0 || row >= rows_.size() || selecting_) return;
+  const QScopedValueRollback<bool> once(selecting_, true);
   filaActual_ = row;
-  listBox_->clear();
+  keepFocusInRow(row);
   boton1_->hide();
   boton2_->hide();
   boton3_->hide();
@@ -288,14 +309,31 @@ void PropertyGridPanel::placeEditors() {
   boton1_->setGeometry(right - kButtonWidth - 1, cell.top() + 1, kButtonWidth, kCellHeight - 2);
   boton2_->setGeometry(right - kButtonWidth - 1, cell.top() + 1, kButtonWidth, kCellHeight - 2);
   boton3_->setGeometry(right - 2 * kButtonWidth - 1, cell.top() + 1, kButtonWidth, kCellHeight - 2);
-  const int items = std::max(1, std::min(listBox_->count(), 8));
-  listBox_->setGeometry(cell.left(), cell.bottom() + 1, cell.width(), items * kChoiceItemHeight + 4);
+  placeChoiceList(cell);
   for (QWidget* w : {static_cast<QWidget*>(boton3_), static_cast<QWidget*>(boton1_), static_cast<QWidget*>(boton2_),
                      static_cast<QWidget*>(listBox_)})
     w->raise();
 }
 
+// Below the row when it fits there, else above it, else on the larger side and scrolling.
+void PropertyGridPanel::placeChoiceList(const QRect& cell) {
+  const int count = listBox_->count();
+  const int twips = count >= kLongListFrom ? kLongChoiceTwips * count : kChoiceTwips * std::max(1, count);
+  const int wanted = ScreenMetrics::twipsToPixelsY(twips);
+  const int below = base_->height() - (cell.bottom() + 1);
+  const int above = cell.top();
+  const bool down = wanted <= below || below >= above;
+  const int height = std::min(wanted, std::max(down ? below : above, kCellHeight));
+  listBox_->setGeometry(cell.left(), down ? cell.bottom() + 1 : cell.top() - height, cell.width(), height);
+  // A short list shows every choice: the items share its height.
+  if (count > 0 && count < kLongListFrom) {
+    const int itemHeight = (listBox_->contentsRect().height()) / count;
+    for (int i = 0; i < count; ++i) listBox_->item(i)->setSizeHint(QSize(-1, itemHeight));
+  }
+}
+
 void PropertyGridPanel::MostrarEditor() {
+  listBox_->clear();
   if (filaActual_ == 0 || filaActual_ - 1 >= propEntries_.size()) return;
   const QString& entry = propEntries_[filaActual_ - 1];
   const QString name = rowName(filaActual_);
@@ -344,9 +382,7 @@ void PropertyGridPanel::MostrarEditor() {
 }
 
 void PropertyGridPanel::ListBox_Click(int position) {
-  // Hiding the focused list hands the focus on; give it to the row's own box first, or
-  // the next box in the chain would take it and with it the row selection.
-  if (QLineEdit* box = valueBox(filaActual_); box && listBox_->hasFocus()) box->setFocus(Qt::OtherFocusReason);
+  keepFocusInRow(filaActual_);
   listBox_->hide();
   if (position < 0 || position >= listBox_->count()) return;
   ElegirDeLista(listBox_->item(position)->text(), position);
@@ -362,6 +398,23 @@ void PropertyGridPanel::ElegirDeLista(const QString& value, int position) {
 // ---------------------------------------------------------------- events
 
 bool PropertyGridPanel::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == listBox_ && event->type() == QEvent::KeyPress) {
+    // Enter and Space apply the highlighted choice, Escape closes the list; the arrows
+    // move the highlight as in any list.
+    switch (static_cast<QKeyEvent*>(event)->key()) {
+      case Qt::Key_Return:
+      case Qt::Key_Enter:
+      case Qt::Key_Space:
+        ListBox_Click(listBox_->currentRow());
+        return true;
+      case Qt::Key_Escape:
+        keepFocusInRow(filaActual_);
+        listBox_->hide();
+        return true;
+      default:
+        return QWidget::eventFilter(watched, event);
+    }
+  }
   if (watched == base_) {
     if (event->type() == QEvent::MouseButtonPress) ocultarEditores();
     if (event->type() == QEvent::Wheel && vscroll_->isVisible()) {
@@ -376,8 +429,13 @@ bool PropertyGridPanel::eventFilter(QObject* watched, QEvent* event) {
   const bool isBox = watched == rows_[row].text;
   switch (event->type()) {
     case QEvent::MouseButtonPress:
-      if (!isBox) SeleccionarFila(row);
-      else if (!llenando_ && row != filaActual_) SeleccionarFila(row, false);
+      if (!isBox) {
+        SeleccionarFila(row);
+        // The press ends here: passed on to the rows' area it would hide the editors again.
+        return true;
+      }
+      // Also the selected row: its highlight and editor may have gone meanwhile.
+      if (!llenando_) SeleccionarFila(row, false);
       break;
     case QEvent::FocusIn:
       if (isBox && !llenando_ && row != filaActual_) SeleccionarFila(row, false);

@@ -102,6 +102,9 @@ class PropertyGridPanel : public QWidget, public GridServices {
   void paintNameCell(int row, bool selected);
   void MostrarEditor();
   void placeEditors();
+  void placeChoiceList(const QRect& cell);
+  bool editorHasFocus() const;
+  void keepFocusInRow(int row);
   int rowIndexOf(QObject* widget) const;
   void writeRow(int row, const QString& text);
   void LlenarGrilla();
@@ -142,6 +145,7 @@ class PropertyGridPanel : public QWidget, public GridServices {
   QToolButton* command2_[2] = {nullptr, nullptr};
   QPointer<ItemsEditor> itemsEditor_;
 
+  bool selecting_ = false;
   int filaActual_ = 0;
   int filaAnterior_ = 0;
   int llenando_ = 0;
