@@ -11,6 +11,7 @@
 #include <QScrollBar>
 #include <QToolButton>
 #include <QWheelEvent>
+#include <limits>
 
 #include "designer/design_control.h"
 #include "designer/design_window.h"
@@ -41,6 +42,11 @@ const char* kSelectedStyle = "QLabel { background: #000080; color: #ffffff; bord
 const char* kValueStyle =
     "QLineEdit { background: #ffffff; border: 1px solid #a0a0a0; padding-left: 2px; }"
     "QLineEdit:read-only { color: #404040; }";
+const char* kRefusedStyle = "QLineEdit { background: #ffe4e4; color: #b00000; border: 1px solid #c04040; padding-left: 2px; }";
+// Properties of a value box: what its field takes while a typed text is refused, and the
+// value shown before the typing began.
+const char* kRefusal = "refusal";
+const char* kStartText = "startText";
 
 QFont arial(double points, bool bold = false) {
   QFont f(QStringLiteral("Arial"));
@@ -212,6 +218,8 @@ void PropertyGridPanel::setRowCount(int count) {
     r.text = new QLineEdit(base_);
     r.text->setFont(arial(9));
     r.text->setStyleSheet(QLatin1String(kValueStyle));
+    // A long text is taken whole, never cut at the box's default 32767 characters.
+    r.text->setMaxLength(std::numeric_limits<int>::max());
     r.text->installEventFilter(this);
     QLineEdit* box = r.text;
     connect(box, &QLineEdit::textChanged, this, [this, box] { Text_Change(rowIndexOf(box)); });
@@ -242,10 +250,14 @@ void PropertyGridPanel::layoutRows() {
 }
 
 void PropertyGridPanel::writeRow(int row, const QString& text) {
-  if (!valueBox(row)) return;
+  QLineEdit* box = valueBox(row);
+  if (!box) return;
   ++llenando_;
-  valueBox(row)->setText(text);
-  valueBox(row)->setCursorPosition(0);
+  box->setText(text);
+  box->setCursorPosition(0);
+  // The value a refused text falls back to.
+  box->setProperty(kStartText, text);
+  markRefusal(row, {});
   --llenando_;
 }
 
@@ -436,6 +448,9 @@ bool PropertyGridPanel::eventFilter(QObject* watched, QEvent* event) {
       }
       // Also the selected row: its highlight and editor may have gone meanwhile.
       if (!llenando_) SeleccionarFila(row, false);
+      // A click starts new typing: a text refused later falls back to the value shown now.
+      if (!llenando_ && rows_[row].text->property(kRefusal).toString().isEmpty())
+        rows_[row].text->setProperty(kStartText, rows_[row].text->text());
       break;
     case QEvent::FocusIn:
       if (isBox && !llenando_ && row != filaActual_) SeleccionarFila(row, false);
@@ -465,33 +480,70 @@ bool PropertyGridPanel::isGeometryRow(int row) const {
   return row > 0 && isOneOf(rowName(row), {"Height", "Width", "Left", "Top"});
 }
 
-// Every change applies at once, except the name (committed on Enter or when the box is
-// left) and a control's geometry (on Enter or focus loss); the form's position applies
-// at each change as well.
-void PropertyGridPanel::Text_Change(int row) {
-  if (llenando_ || row <= 0) return;
-  if (isGeometryRow(row)) {
-    if (shown_.isForm() && isOneOf(rowName(row), {"Left", "Top"})) applyRow(row, false);
-    return;
-  }
-  applyRow(row, false);
+// A control's geometry waits for Enter or for the box to be left; the form's position
+// and every other row apply at each change.
+bool PropertyGridPanel::waitsForCommit(int row) const {
+  return isGeometryRow(row) && !(shown_.isForm() && isOneOf(rowName(row), {"Left", "Top"}));
 }
 
+void PropertyGridPanel::Text_Change(int row) {
+  if (llenando_ || row <= 0 || waitsForCommit(row)) return;
+  applyRow(row);
+}
+
+// Enter, or the box left. The name is committed here; a refused text goes as a whole and
+// the row shows what is stored again, as it does after every commit ("12abc" shows 12).
 void PropertyGridPanel::commitRow(int row, bool focusLoss) {
-  if (llenando_) return;
+  QLineEdit* box = valueBox(row);
+  if (llenando_ || !box) return;
+  const bool refused = !box->property(kRefusal).toString().isEmpty();
   // Leaving a box the user did not type into applies nothing: a shown size such as
   // 66.66666 would otherwise move the control by a fraction of a twip.
-  if (focusLoss && valueBox(row) && !valueBox(row)->isModified()) return;
-  if (row == 0) commitRename();
-  else if (isGeometryRow(row)) applyRow(row, true);
+  if (focusLoss && !box->isModified() && !refused) return;
+  if (row == 0) {
+    commitRename();
+    return;
+  }
+  if (waitsForCommit(row) ? !applyRow(row) : refused) refuseRow(row);
+  else refreshRow(row);
 }
 
-void PropertyGridPanel::applyRow(int row, bool showRefusal) {
-  if (!AplicarTexto(shown_, rowName(row), rowText(row)) && showRefusal) refreshRow(row);
-  if (rowName(row).compare(QLatin1String("icon(app)"), Qt::CaseInsensitive) == 0 && shown_.form == 1) showAppIcon();
+bool PropertyGridPanel::applyRow(int row) {
+  QString takes;
+  const bool applied = AplicarTexto(shown_, rowName(row), rowText(row), &takes);
+  markRefusal(row, applied ? QString() : takes);
+  if (applied && rowName(row).compare(QLatin1String("icon(app)"), Qt::CaseInsensitive) == 0) showAppIcon();
+  return applied;
 }
 
-void PropertyGridPanel::refreshRow(int row) { writeRow(row, MostrarValor(shown_, rowName(row)).value_or(QString())); }
+// While a typed text is refused the row says so in its colour and tip; nothing is stored.
+void PropertyGridPanel::markRefusal(int row, const QString& takes) {
+  QLineEdit* box = valueBox(row);
+  if (!box || box->property(kRefusal).toString() == takes) return;
+  box->setProperty(kRefusal, takes);
+  box->setStyleSheet(QLatin1String(takes.isEmpty() ? kValueStyle : kRefusedStyle));
+  box->setToolTip(takes.isEmpty() ? QString() : rowName(row) + QStringLiteral(" takes ") + takes + QLatin1Char('.'));
+}
+
+// The whole typed text goes: the keystrokes applied on the way are undone by applying the
+// text the row had before, the row shows the stored value, and the user hears why.
+void PropertyGridPanel::refuseRow(int row) {
+  QLineEdit* box = valueBox(row);
+  const QString typed = box->text();
+  const QString takes = box->property(kRefusal).toString();
+  if (!waitsForCommit(row)) AplicarTexto(shown_, rowName(row), box->property(kStartText).toString());
+  refreshRow(row);
+  markRefusal(row, {});
+  const QString name = rowName(row);
+  Dialogs::instance().message(QLatin1Char('\'') + typed + QStringLiteral("' is not a valid ") + name +
+                                  QStringLiteral(": it takes ") + takes + QStringLiteral(". ") + name +
+                                  QStringLiteral(" stays ") + rowText(row) + QLatin1Char('.'),
+                              Dialogs::Buttons::Ok, Dialogs::Icon::Warning);
+}
+
+void PropertyGridPanel::refreshRow(int row) {
+  if (const auto shown = MostrarValor(shown_, rowName(row))) writeRow(row, *shown);
+}
 
 void PropertyGridPanel::commitRename() {
   if (rows_.isEmpty() || rowName(0).isEmpty()) return;
@@ -562,8 +614,10 @@ void PropertyGridPanel::LlenarGrilla() {
     const QString name = entryName(propEntries_[e]);
     rows_[e + 1].label->setText(name);
     writeRow(e + 1, MostrarValor(shown_, name).value_or(QString()));
-    // A picture row changes only through its editor and the reset button.
-    rows_[e + 1].text->setReadOnly(TipoPropiedad(propEntries_[e]) == marker::Bitmap);
+    // A picture or icon row changes only through its editor and the reset button: a
+    // typed name would reach the generator as a resource file.
+    const int code = TipoPropiedad(propEntries_[e]);
+    rows_[e + 1].text->setReadOnly(code == marker::Bitmap || code == marker::Icon);
   }
 }
 

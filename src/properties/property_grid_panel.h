@@ -115,8 +115,11 @@ class PropertyGridPanel : public QWidget, public GridServices {
   void Text_Change(int row);
   // Enter, or the box left (`focusLoss`).
   void commitRow(int row, bool focusLoss);
-  // A refused text (a size without a number) shows the value again when `showRefusal`.
-  void applyRow(int row, bool showRefusal);
+  bool waitsForCommit(int row) const;
+  // False when the text was refused (the row is then marked).
+  bool applyRow(int row);
+  void markRefusal(int row, const QString& takes);
+  void refuseRow(int row);
   void commitRename();
   void refreshRow(int row);
   bool isGeometryRow(int row) const;
