@@ -14,6 +14,7 @@
 #include "designer/design_control.h"
 #include "designer/design_hooks.h"
 #include "designer/selection_handles.h"
+#include "designer/user_names.h"
 #include "platform/cursor_service.h"
 #include "platform/dialogs.h"
 #include "platform/screen_metrics.h"
@@ -203,10 +204,12 @@ void DesignWindow::Form_Load() {
   growTo(s.FormRecs, n);
   PintaPuntitos();
   const QString num = QString::number(n);
-  setWindowTitle(QStringLiteral("Form") + num);
   numero_->setText(num);
   FormRec& rec = s.FormRecs[n];
-  rec.Name = QStringLiteral("Form") + num;
+  // Names are unique: a name some other form or control took is skipped.
+  rec.Name.clear();
+  rec.Name = freeFormName(n);
+  setWindowTitle(rec.Name);
   setSizeTwips(6000, 5000);
   Tag = QString::number(controlCount());
   rec.FilePath.clear();

@@ -27,3 +27,10 @@ QString freeUserName(const QString& formName, ControlKind kind, int index) {
     if (!userNameInUse(name)) return name;
   }
 }
+
+QString freeFormName(int formNumber) {
+  for (int n = formNumber;; ++n) {
+    const QString name = QStringLiteral("Form") + QString::number(n);
+    if (!userNameInUse(name)) return name;
+  }
+}

@@ -10,3 +10,6 @@ bool userNameInUse(const QString& name);
 // is taken, the first of name2, name3, ... (for the transparent frame) or of the names
 // with the following numbers that is free.
 QString freeUserName(const QString& formName, ControlKind kind, int index);
+// The name of a new form in slot `formNumber`: "Form" and its number when free, else the
+// first free name with a following number. The slot's own record does not count.
+QString freeFormName(int formNumber);

@@ -179,7 +179,8 @@ void setProceduresBarVisible(int formNumber, bool visible) {
 void ContainerWindow::placeProceduresBar(int formNumber) {
   ProceduresBar* bar = proceduresBar(formNumber);
   if (!bar) return;
-  bar->setCaption(QStringLiteral("Form") + QString::number(formNumber) + QStringLiteral(" Procedures"));
+  const FormRec* rec = formRecord(formNumber);
+  bar->setCaption((rec ? rec->Name : QStringLiteral("Form") + QString::number(formNumber)) + QStringLiteral(" Procedures"));
   bar->show();
 }
 
@@ -206,8 +207,8 @@ void ContainerWindow::AbreForms(DesignWindow* frmUser) {
   }
   const int count = s.FormCount;
   if (count >= 1 && count < s.FormRecs.size()) {
-    const QString name = QStringLiteral("Form") + QString::number(count);
-    s.FormRecs[count].Name = name;
+    // The name the window gave its record: the first free FormN.
+    const QString name = s.FormRecs[count].Name;
     if (MainWindow* main = MainWindow::instance()) {
       QListWidget* list = main->ListaFrms();
       if (list->count() > 0) {

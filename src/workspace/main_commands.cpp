@@ -227,17 +227,21 @@ void MainWindow::BtnBarMenu_Click(int index) {
     case 1: MostrarFormSeleccionado(); break;
     case 2: {
       const QString t = formsBar_->selectedText();
-      if (t.isEmpty()) return;
+      // The entry stands for its own form: two entries that read alike are two forms.
+      const int number = formsBar_->selectedFormNumber();
+      if (t.isEmpty() || number < 1 || number >= s.FormRecs.size() || s.FormRecs[number].Removed == 1) return;
       const qsizetype cut = t.indexOf(QStringLiteral(" ("));
       const QString name = cut < 0 ? t : t.left(cut);
       if (Dialogs::instance().message(QStringLiteral("Delete ") + name + QStringLiteral("?"), Dialogs::Buttons::YesNo,
                                       Dialogs::Icon::Critical) != Dialogs::Answer::Yes)
         return;
-      for (int i = 1; i <= s.FormCount && i < s.FormRecs.size(); ++i)
-        if (formsListText(s.FormRecs[i]) == t) removeForm(i);
+      removeForm(number);
       delete formsBar_->ListaFrms()->selectedItems().value(0);
       formsBar_->ListaFrms()->clearSelection();
       markModified();
+      // The grid and the selector let go of the removed form.
+      LimpiarGrilla();
+      gridState().ObjetoMostrado.clear();
       if (ContainerWindow* c = ContainerWindow::instance(false)) c->hide();
       if (ListaFrms()->count() == 0) {
         forgetAllForms();
@@ -249,6 +253,7 @@ void MainWindow::BtnBarMenu_Click(int index) {
           c->move(c->x(), 0);
           c->show();
         }
+        LlenarComboObjetos(active->number());
       }
       // The generated program must start with a form that is still in the project.
       if (s.MainForm == t) s.MainForm = firstLiveForm();
