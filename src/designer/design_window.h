@@ -78,6 +78,10 @@ class DesignWindow : public QWidget {
   void PasteObject(qint16& index, qint16& shift);
   // Starts moving a control (press, creation, paste).
   void BeginDrag(DesignControl* control);
+  // Every change of the selection goes through here: the control (nullptr: the form) is
+  // selected, and the handles and the control the clipboard keys act on follow it: around
+  // it when `showHandles`, else hidden with no target.
+  void selectObject(DesignControl* control, bool showHandles = false);
   // Draw order among the controls; creation order stays.
   void bringToFront(DesignControl* control);
   void sendToBack(DesignControl* control);

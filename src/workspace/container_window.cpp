@@ -225,7 +225,10 @@ void ContainerWindow::AbreForms(DesignWindow* frmUser) {
     recordGeometry(frmUser);
     LlenarComboObjetos(frmUser->number());
   }
-  if (MainWindow* main = MainWindow::instance()) main->refreshLockMarks();
+  if (MainWindow* main = MainWindow::instance()) {
+    main->refreshLockMarks();
+    main->refreshToolButtons();
+  }
   s.Ocupado = 0;
 }
 
@@ -256,5 +259,8 @@ void MostrarFormSeleccionado() {
     container->show();
   }
   LlenarComboObjetos(active->number());
-  if (main) main->refreshLockMarks();
+  if (main) {
+    main->refreshLockMarks();
+    main->refreshToolButtons();
+  }
 }
