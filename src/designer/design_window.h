@@ -164,6 +164,8 @@ class DesignWindow : public QWidget {
   explicit DesignWindow(QWidget* parent);
   friend class DesignSurface;
   void Form_Load();
+  // A resize (`sizeChanged`) or a change between the normal, maximised and minimised states.
+  void resizeHandling(bool sizeChanged);
   void SetupHandles();
   void DrawDragRect(bool visible);
   void endDrag();
@@ -188,6 +190,7 @@ class DesignWindow : public QWidget {
   QPointer<RubberBand> band_;
   bool gridDots_ = false;
   QSize designedSize_;
+  QSize handledSize_;  // the size the last resize handling saw
 
   int dragState_ = 0;
   int handleIndex_ = 0;

@@ -653,9 +653,14 @@ void PropertyGridPanel::showGeometry(const QString& key, const QString& property
     if (prop == QLatin1String("height") || prop == QLatin1String("width")) {
       const double px = (prop == QLatin1String("width") ? window->widthTwips() : window->heightTwips()) / perPixel;
       text = gridnum::singleText(px);
-      // The form's size reaches its record whatever the grid shows.
+      // The form's size reaches its record whatever the grid shows; a new size is a change
+      // of the project that must not be lost without a question.
       if (rec) {
-        if (const auto v = gridnum::toInt16(*text)) (prop == QLatin1String("width") ? rec->Width : rec->Height) = *v;
+        qint16& field = prop == QLatin1String("width") ? rec->Width : rec->Height;
+        if (const auto v = gridnum::toInt16(*text); v && *v != field) {
+          field = *v;
+          markModified();
+        }
       }
     } else if (rec && (prop == QLatin1String("left") || prop == QLatin1String("top"))) {
       text = QString::number(prop == QLatin1String("left") ? rec->Left : rec->Top);

@@ -119,10 +119,14 @@ void ContainerWindow::Form_Resize() {
   DesignWindow* active = project().FormActivo.data();
   if (!active || FrmActResize != 1) return;
   if (windowState() & (Qt::WindowMinimized | Qt::WindowMaximized)) return;
-  // The client area grows to the design window's frame plus the margin each way.
   QWidget* frame = designFrame(active);
-  const QSize decoration = size() - forms_->size();
-  const QSize wanted = frame->size() + decoration +
+  if (frame->windowState() & (Qt::WindowMinimized | Qt::WindowMaximized)) return;
+  // The client area grows to the design window's frame plus the margin each way. The
+  // frame's decoration comes from its margins: a hidden container's client area has not
+  // followed its last resize yet.
+  QMargins m = contentsMargins();
+  if (layout()) m += layout()->contentsMargins();
+  const QSize wanted = frame->size() + QSize(m.left() + m.right(), m.top() + m.bottom()) +
                        QSize(ScreenMetrics::twipsToPixelsX(kFitMargin), ScreenMetrics::twipsToPixelsY(kFitMargin));
   if (wanted != size()) resize(wanted);
 }

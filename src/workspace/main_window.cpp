@@ -209,6 +209,8 @@ void MainWindow::installDesignHooks() {
   h.fitContainer = [](DesignWindow& window) {
     ContainerWindow* c = ContainerWindow::instance(false);
     if (!c || &window != formActivo()) return;
+    // A maximised or minimised frame is sized by the container, not the other way round.
+    if (designFrame(&window)->windowState() & (Qt::WindowMaximized | Qt::WindowMinimized)) return;
     fitDesignFrame(&window);
     // Only a window that grew close to the container's edge makes the container follow.
     const QSize frame = designFrame(&window)->size();

@@ -1,4 +1,5 @@
 #include <QMdiArea>
+#include <QMdiSubWindow>
 #include <functional>
 #include <QLineEdit>
 #include <QComboBox>
@@ -304,4 +305,64 @@ TEST_F(WorkspaceTest, MainFormDialogTextFollowsTheKeys) {
   EXPECT_EQ(dialog->Text1()->text(), "Form3 ()");
   dialog->Command1_Click();
   EXPECT_EQ(s().MainForm, "Form3 ()");
+}
+
+// The program's own order: the main window is on the screen before its start-up runs.
+class ShownWorkspaceTest : public WorkspaceTest {
+ protected:
+  void SetUp() override {
+    runStartup = false;
+    WorkspaceTest::SetUp();
+    main->resize(1200, 820);
+    main->show();
+    QTest::qWait(20);
+    main->InicioDiferido();
+    QTest::qWait(20);
+  }
+};
+
+// Maximising a design window fills the container and leaves the form's size in its record
+// and the grid; restoring brings the size back; hiding and showing the container keep its
+// size; only a resize in the normal state changes the record, and marks the project.
+TEST_F(ShownWorkspaceTest, OnlyANormalSizeReachesTheRecordAndShowingKeepsTheContainer) {
+  ContainerWindow* container = ContainerWindow::instance(false);
+  DesignWindow* w = form(1);
+  auto* frame = qobject_cast<QMdiSubWindow*>(designFrame(w));
+  ASSERT_NE(frame, nullptr);
+  PropertyGridPanel* grid = main->gridPanel();
+  const QSize normal = w->size();
+  ASSERT_EQ(normal, QSize(400, 340));
+
+  for (int round = 0; round < 2; ++round) {
+    SCOPED_TRACE(round);
+    frame->showMaximized();
+    QTest::qWait(10);
+    EXPECT_TRUE(frame->isMaximized());
+    EXPECT_EQ(frame->size(), container->formsArea()->viewport()->size()) << "fills the container";
+    EXPECT_EQ(s().FormRecs[1].Width, 400);
+    EXPECT_EQ(s().FormRecs[1].Height, 340);
+    EXPECT_EQ(grid->rowText(grid->rowOf("Width")), "400");
+    frame->showNormal();
+    QTest::qWait(10);
+    EXPECT_EQ(w->size(), normal);
+    EXPECT_EQ(s().FormRecs[1].Width, 400);
+    EXPECT_FALSE(s().Modified);
+  }
+
+  const QSize containerSize = container->size();
+  for (const auto& hide : QList<std::function<void()>>{[&] { container->close(); }, [&] { container->hide(); }}) {
+    hide();
+    main->BtnBarMenu_Click(1);
+    QTest::qWait(10);
+    EXPECT_FALSE(container->isHidden());
+    EXPECT_EQ(container->size(), containerSize);
+  }
+  EXPECT_FALSE(s().Modified);
+
+  frame->resize(frame->size() + QSize(30, 20));
+  QTest::qWait(10);
+  EXPECT_EQ(s().FormRecs[1].Width, 430);
+  EXPECT_EQ(s().FormRecs[1].Height, 360);
+  EXPECT_EQ(grid->rowText(grid->rowOf("Height")), "360");
+  EXPECT_TRUE(s().Modified);
 }
