@@ -220,3 +220,17 @@ TEST_F(EditorsTest, ApplicationIconIsFormOnesWhicheverFormIsEdited) {
   panel->Command2_Click(0);
   EXPECT_EQ(value("Icon(App)"), ico);
 }
+
+// A file the chooser's settings cannot remember (its folder's name lies outside
+// Windows-1252) is still chosen; the user hears that the folder was not remembered.
+TEST_F(EditorsTest, AChosenFileTheSettingsCannotRememberIsStillTaken) {
+  create("OpenDialog", {300, 200});
+  const QString file = programFolder() + QString::fromUtf8("/\u0424\u043E\u0442\u043E/a.txt");
+  EscribirIni("Path", "All", "/before/b.txt");
+  dialogs->push(file);
+  press("FileName");
+  EXPECT_EQ(rec().OpenDialogs[1].FileName, file);
+  ASSERT_EQ(dialogs->messages().size(), 1);
+  EXPECT_TRUE(dialogs->messages()[0].contains(file));
+  EXPECT_EQ(LeerIni("Path", "All"), "/before/b.txt");
+}
