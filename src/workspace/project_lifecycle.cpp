@@ -81,10 +81,7 @@ void NuevoProyecto() {
   removeIniEvents();
   HabilitarBotones(false);
   setUntitledPaths();
-  if (DesignWindow* active = s.FormActivo.data()) {
-    active->ShowHandles(false);
-    active->ControlSel = nullptr;
-  }
+  if (DesignWindow* active = s.FormActivo.data()) active->selectObject(nullptr);
   if (main) main->ListaFrms()->clear();
   LimpiarGrilla();
   gridState().ObjetoMostrado.clear();
@@ -101,6 +98,7 @@ void NuevoProyecto() {
   if (main) {
     main->gridPanel()->showAppIcon();
     main->refreshLockMarks();
+    main->refreshToolButtons();
   }
 }
 
