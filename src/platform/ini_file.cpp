@@ -7,7 +7,7 @@
 #include <optional>
 
 #include "platform/cp1252.h"
-#include "platform/save_file.h"
+#include "platform/safe_save.h"
 
 namespace {
 constexpr qint64 kMaxIniBytes = 4 * 1024 * 1024;
@@ -123,8 +123,7 @@ bool IniFile::write(const QString& section, const QString& key, const QString& v
   QByteArray bytes;
   for (const QString& line : lines) bytes += cp1252::encode(line) + "\r\n";
   QString why;
-  if (!saveWhole(path_, bytes, &why))
-    return fail(error, QStringLiteral("The settings file ") + file + QStringLiteral(" could not be written (") + why +
-                           QStringLiteral("), so ") + key + QStringLiteral(" was not saved."));
+  if (!saveFileWhole(path_, bytes, &why))
+    return fail(error, why + QStringLiteral("\nThe setting ") + key + QStringLiteral(" was not saved."));
   return true;
 }

@@ -7,7 +7,7 @@
 #include <sys/stat.h>
 
 #include "platform/ini_file.h"
-#include "platform/save_file.h"
+#include "platform/safe_save.h"
 
 namespace {
 QByteArray contents(const QString& path) {
