@@ -1,5 +1,7 @@
 #include "platform/dialogs.h"
 
+#include <QRegularExpression>
+
 #include <QColorDialog>
 #include <QFileDialog>
 #include <QFontDialog>
@@ -32,7 +34,12 @@ QString Dialogs::toQtFilter(const QString& filter) {
     for (QString& p : patterns)
       if (p.trimmed() == QLatin1String("*.*")) p = QStringLiteral("*");
 #endif
-    out << parts[i] + QStringLiteral(" (") + patterns.join(QLatin1Char(' ')) + QLatin1Char(')');
+    // Qt takes the patterns from the last parentheses of the text, which it also shows:
+    // a description that already names its patterns ("Form (*.ftq)") keeps one copy.
+    static const QRegularExpression namedPatterns(QStringLiteral("\\s*\\([^()]*\\)\\s*$"));
+    QString description = parts[i];
+    description.remove(namedPatterns);
+    out << description + QStringLiteral(" (") + patterns.join(QLatin1Char(' ')) + QLatin1Char(')');
   }
   return out.join(QStringLiteral(";;"));
 }

@@ -42,4 +42,6 @@ TEST(Dialogs, FiltersBecomeQtFilters) {
   EXPECT_EQ(Dialogs::toQtFilter("Icon Files|*.ico"), "Icon Files (*.ico)");
   EXPECT_EQ(Dialogs::toQtFilter("All Files|*.*"), everyFile);
   EXPECT_EQ(Dialogs::toQtFilter("Pictures|*.bmp;*.jpg|All Files|*.*"), "Pictures (*.bmp *.jpg);;" + everyFile);
+  // A description that names its patterns shows them once.
+  EXPECT_EQ(Dialogs::toQtFilter("Form (*.ftq)|*.ftq|All Files (*.*)|*.*"), "Form (*.ftq);;" + everyFile);
 }
