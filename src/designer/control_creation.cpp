@@ -108,8 +108,15 @@ DesignControl* DesignWindow::loadControl(ControlKind kind, int index, const QStr
 void DesignWindow::Form_MouseDown(int button, int /*shift*/, double x, double y) {
   OcultarEditores();
   if (button == 1 && m_bDesignMode) {
-    if (const auto kind = kindFromObjeto(Objeto)) createControl(*kind, x, y);
-    else deselect();
+    const auto kind = kindFromObjeto(Objeto);
+    if (kind && createControl(*kind, x, y)) return;
+    // A kind that could not be placed (a second transparent frame, no index left) is
+    // disarmed, so that the click and the next ones act as plain clicks.
+    if (kind) {
+      Objeto.clear();
+      if (designHooks().toolChanged) designHooks().toolChanged();
+    }
+    deselect();
   } else if (button == 2) {
     // The form becomes the selection; the context menu then acts on it, not on a control
     // the handles still surrounded.
@@ -118,13 +125,7 @@ void DesignWindow::Form_MouseDown(int button, int /*shift*/, double x, double y)
   }
 }
 
-void DesignWindow::deselect() {
-  ShowHandles(false);
-  NameObjet = QStringLiteral("Form");
-  handleTarget_ = nullptr;
-  dragControl_ = nullptr;
-  ControlSel = nullptr;
-}
+void DesignWindow::deselect() { selectObject(nullptr); }
 
 bool DesignWindow::createControl(ControlKind kind, double x, double y) {
   DesignArray& array = designArray(kind);
@@ -154,6 +155,7 @@ bool DesignWindow::createControl(ControlKind kind, double x, double y) {
   IndexObjet = static_cast<qint16>(n);
   resetEventEntries(formNumber, c->eventKey());
   Objeto.clear();
+  if (designHooks().toolChanged) designHooks().toolChanged();
   markModified();
 
   // The new control is the one dragged, so the handles, the copy and the delete that

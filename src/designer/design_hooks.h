@@ -12,8 +12,10 @@ struct DesignHooks {
   std::function<void()> compile;
   // The toolbar's Copy and Paste buttons.
   std::function<void(bool enabled)> setCopyPasteEnabled;
-  // The main toolbox's TransparentFrame tool.
+  // The toolboxes' TransparentFrame tools.
   std::function<void(bool enabled)> setTransparentFrameToolEnabled;
+  // The current window's armed kind (Objeto) changed: the toolboxes show it.
+  std::function<void()> toolChanged;
   // The container's FrmActResize flag, and fitting the container around a design window
   // whose size came close to the container's.
   std::function<void(int value)> setFrmActResize;

@@ -88,6 +88,10 @@ class DesignWindow : public QWidget {
   DesignControl* loadControl(ControlKind kind, int index, const QString& userName);
   // Starts moving a control (press, creation, paste).
   void BeginDrag(DesignControl* control);
+  // Every change of the selection goes through here: the control (nullptr: the form) is
+  // selected, and the handles and the control the clipboard keys act on follow it: around
+  // it when `showHandles`, else hidden with no target.
+  void selectObject(DesignControl* control, bool showHandles = false);
   // Draw order among the controls; creation order stays.
   void bringToFront(DesignControl* control);
   void sendToBack(DesignControl* control);
@@ -175,6 +179,8 @@ class DesignWindow : public QWidget {
   explicit DesignWindow(QWidget* parent);
   friend class DesignSurface;
   void Form_Load();
+  // A resize (`sizeChanged`) or a change between the normal, maximised and minimised states.
+  void resizeHandling(bool sizeChanged);
   void SetupHandles();
   void DrawDragRect(bool visible);
   // The handles over every control, in handle order.
@@ -202,6 +208,7 @@ class DesignWindow : public QWidget {
   QPointer<RubberBand> band_;
   bool gridDots_ = false;
   QSize designedSize_;
+  QSize handledSize_;  // the size the last resize handling saw
 
   int dragState_ = 0;
   int handleIndex_ = 0;

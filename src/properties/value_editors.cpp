@@ -91,7 +91,10 @@ void PropertyGridPanel::fileEditor(int code) {
     bitmapSteps(*file);
     return;
   }
-  valueBox(filaActual_)->setText(code == marker::Icon ? RutaRelativa(*file) : *file);
+  // A form's or an image's icon is stored relative to the project; the application icon,
+  // like the icon group's own button, keeps the full path.
+  const bool appIcon = rowName(filaActual_).compare(QLatin1String("Icon(App)"), Qt::CaseInsensitive) == 0;
+  valueBox(filaActual_)->setText(code == marker::Icon && !appIcon ? RutaRelativa(*file) : *file);
   EscribirIni(kPathSection, key, *file);
 }
 
@@ -180,7 +183,8 @@ void PropertyGridPanel::Command2_Click(int index) {
     image1_->setPixmap(iconPixmap(loadPicture(defaultIconPath())));
   }
   markModified();
-  if (shown_.form == 1) {
+  // Every form's Icon(App) row shows this one icon.
+  if (shown_.isForm()) {
     const int row = rowOf(QStringLiteral("icon(app)"));
     if (row > 0) refreshRow(row);
   }

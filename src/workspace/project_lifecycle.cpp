@@ -82,10 +82,7 @@ void closeProject() {
   s.FormRecs = {FormRec{}};
   s.EventCode.clear();
   HabilitarBotones(false);
-  if (DesignWindow* active = s.FormActivo.data()) {
-    active->ShowHandles(false);
-    active->ControlSel = nullptr;
-  }
+  if (DesignWindow* active = s.FormActivo.data()) active->selectObject(nullptr);
   if (MainWindow* main = MainWindow::instance()) main->ListaFrms()->clear();
   LimpiarGrilla();
   gridState().ObjetoMostrado.clear();
@@ -109,6 +106,7 @@ void NuevoProyecto() {
   if (main) {
     main->gridPanel()->showAppIcon();
     main->refreshLockMarks();
+    main->refreshToolButtons();
   }
 }
 

@@ -91,6 +91,7 @@ void showFirstForm() {
     main->ListaFrms()->setCurrentRow(0);
     main->applyTransparentFrameRule();
     main->refreshLockMarks();
+    main->refreshToolButtons();
   }
 }
 }  // namespace

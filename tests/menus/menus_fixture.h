@@ -11,7 +11,6 @@
 #include "menus/menu_editors.h"
 #include "menus/popup_menu_editor.h"
 
-inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
 
 // Design windows as in the designer's tests, and the user's hands on the editors.
 class MenusTest : public DesignerTest {

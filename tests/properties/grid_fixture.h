@@ -70,5 +70,3 @@ class GridTest : public DesignerTest {
 
   PropertyGridPanel* panel = nullptr;
 };
-
-inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }

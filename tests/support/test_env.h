@@ -1,5 +1,7 @@
 #pragma once
+#include <QString>
 #include <QTemporaryDir>
+#include <ostream>
 #include <gtest/gtest.h>
 
 #include "platform/scripted_dialogs.h"
@@ -29,3 +31,6 @@ class ProgramFolderTest : public ::testing::Test {
 
 // Bytes of a Windows-1252 fixture written with the separator bytes spelled as escapes.
 QByteArray bytesOf(const char* text);
+
+// Failures show texts as text.
+inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
