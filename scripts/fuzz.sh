@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Builds the libFuzzer targets of fuzz/ with clang under AddressSanitizer and
 # UndefinedBehaviorSanitizer, and runs each for FUZZ_SECONDS (default 20) from its seeds.
-# A finding stops the script with the fuzzer's report and the input that caused it.
+# A finding stops the script with the fuzzer's report; the input that caused it is kept in
+# the fuzz build folder.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 build=${FUZZ_BUILD_DIR:-$root/build-fuzz}
@@ -21,7 +22,7 @@ for target in "$build"/*_fuzz; do
   [ -d "$seeds" ] && cp "$seeds"/* "$work/$name"/ 2>/dev/null || true
   echo "Fuzzing $name for ${seconds}s"
   (cd "$work" && "$target" -max_total_time="$seconds" -timeout=10 -rss_limit_mb=4096 \
-     -artifact_prefix="$root/build-fuzz-$name-" "$work/$name" 2>"$work/$name.log") || {
+     -artifact_prefix="$build/$name-" "$work/$name" 2>"$work/$name.log") || {
     tail -40 "$work/$name.log"
     exit 1
   }
