@@ -31,6 +31,9 @@ struct DesignHooks {
       addProceduresButton;
   // A menu-bar item read with code gets its button.
   std::function<void(const QString& itemName, int formNumber)> addMenuItemButton;
+  // The menu bar of a design window built from its own form's menu store (a form read
+  // from its file).
+  std::function<void(DesignWindow& window)> buildMenuBar;
   // A deleted control's button goes: `tag` its event key (Button3, Images2 ...), or "Item"
   // with `itemName` for one of its popup-menu items.
   std::function<void(int formNumber, const QString& tag, const QString& itemName)> removeProceduresButton;

@@ -82,6 +82,10 @@ class DesignWindow : public QWidget {
   void DeletObject(qint16& index, qint16& shift);
   void CopyObject(qint16& index, qint16& shift);
   void PasteObject(qint16& index, qint16& shift);
+  // Loads element `index` of a kind with the look of a new control named `userName`
+  // (tag, caption, text and first list entry), hidden; nullptr when it cannot be loaded.
+  // Its record and event entries are the caller's.
+  DesignControl* loadControl(ControlKind kind, int index, const QString& userName);
   // Starts moving a control (press, creation, paste).
   void BeginDrag(DesignControl* control);
   // Every change of the selection goes through here: the control (nullptr: the form) is

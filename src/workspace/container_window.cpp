@@ -199,14 +199,8 @@ void ContainerWindow::AbreForms(DesignWindow* frmUser) {
   }
   s.FormActivo = frmUser;
   if (frmUser) {
-    frmUser->hide();
     frmUser->setSizeTwips(kEmbeddedWidth, kEmbeddedHeight);
-    QMdiSubWindow* frame = forms_->addSubWindow(frmUser, Qt::SubWindow | Qt::WindowTitleHint |
-                                                              Qt::WindowSystemMenuHint | Qt::WindowMinMaxButtonsHint |
-                                                              Qt::WindowCloseButtonHint);
-    frame->setAttribute(Qt::WA_DeleteOnClose, false);
-    fitFrameTo(frame, QSize(ScreenMetrics::twipsToPixelsX(kEmbeddedWidth), ScreenMetrics::twipsToPixelsY(kEmbeddedHeight)));
-    frame->move(0, 0);
+    embedForm(frmUser);
     frmUser->NameObjet = QStringLiteral("Form");
     setDesignWindowVisible(frmUser, true);
   }
@@ -235,6 +229,17 @@ void ContainerWindow::AbreForms(DesignWindow* frmUser) {
     main->refreshToolButtons();
   }
   s.Ocupado = 0;
+}
+
+void ContainerWindow::embedForm(DesignWindow* window) {
+  window->hide();
+  const QSize size = window->size();
+  QMdiSubWindow* frame = forms_->addSubWindow(window, Qt::SubWindow | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                                                          Qt::WindowMinMaxButtonsHint | Qt::WindowCloseButtonHint);
+  frame->setAttribute(Qt::WA_DeleteOnClose, false);
+  fitFrameTo(frame, size);
+  frame->move(0, 0);
+  frame->hide();
 }
 
 void MostrarFormSeleccionado() {

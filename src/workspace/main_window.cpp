@@ -19,6 +19,7 @@
 #include "designer/design_hooks.h"
 #include "designer/design_window.h"
 #include "generator/compile_project.h"
+#include "menus/design_menu_bar.h"
 #include "menus/menu_editors.h"
 #include "platform/dialogs.h"
 #include "platform/program_folder.h"
@@ -30,7 +31,9 @@
 #include "project/control_kinds.h"
 #include "project/data_files.h"
 #include "workspace/forms_bar.h"
+#include "workspace/old_version.h"
 #include "workspace/project_files.h"
+#include "workspace/project_open.h"
 #include "workspace/project_lifecycle.h"
 #include "project/project_state.h"
 #include "project/settings.h"
@@ -229,6 +232,7 @@ void MainWindow::installDesignHooks() {
     AgregarABarra(item, tip, tag, form);
   };
   h.addMenuItemButton = [](const QString& name, int form) { PopBoockMarck1(name, form); };
+  h.buildMenuBar = [](DesignWindow& window) { ArmarMenuForm(window); };
   h.removeProceduresButton = [](int form, const QString& tag, const QString& itemName) {
     removeProceduresButton(form, tag, itemName);
   };

@@ -5,7 +5,7 @@
 
 #include "grid_fixture.h"
 #include "properties/items_editor.h"
-#include "properties/value_editors.h"
+#include "designer/picture_file.h"
 #include "designer/proxy_properties.h"
 #include "project/settings.h"
 
