@@ -2,7 +2,8 @@
 # Installs the Debian packages the build and the tests need; quiet when nothing is missing.
 set -euo pipefail
 packages=(build-essential cmake ninja-build pkg-config qt6-base-dev libqscintilla2-qt6-dev
-          libgtest-dev libgmock-dev libbenchmark-dev fontconfig fonts-dejavu-core)
+          libgtest-dev libgmock-dev libbenchmark-dev fontconfig fonts-dejavu-core
+          clang libclang-rt-14-dev)
 if [ "${WITH_DISPLAY:-0}" = 1 ]; then packages+=(xvfb xauth); fi
 missing=()
 for p in "${packages[@]}"; do

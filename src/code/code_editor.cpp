@@ -7,11 +7,11 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QSaveFile>
 
 #include "code/editor_language.h"
 #include "designer/design_window.h"
 #include "platform/cp1252.h"
+#include "platform/safe_save.h"
 
 namespace {
 constexpr qint64 kMaxCodeFileBytes = 64 * 1024 * 1024;
@@ -231,14 +231,7 @@ bool CodeEditor::loadFile(const QString& path) {
 }
 
 bool CodeEditor::saveFile(const QString& path) const {
-  QSaveFile out(path);
-  if (!out.open(QIODevice::WriteOnly)) return false;
-  const QByteArray bytes = cp1252::encode(text());
-  if (out.write(bytes) != bytes.size() || !out.flush()) {
-    out.cancelWriting();
-    return false;
-  }
-  return out.commit();
+  return saveFileWhole(path, cp1252::encode(text()), nullptr);
 }
 
 void CodeEditor::showFind() {

@@ -20,10 +20,11 @@ const char* const kControlEvents[] = {".OnTimer",    ".OnClick", ".OnDblClick", 
                                       ".OnKeyPress", ".OnKeyUp", ".OnMouseDown", ".OnMouseMove",
                                       ".OnMouseUp",  ".OnEnter", ".OnChange"};
 
-// A fresh list element n (the list reaching exactly 0..n), whatever a deleted control left there.
+// A fresh list element n, whatever a deleted control left there. The list only grows:
+// records above n may belong to live controls (a form file read with numbers out of order).
 template <typename T>
 T& freshElement(QList<T>& list, int n) {
-  list.resize(n + 1);
+  growTo(list, n);
   list[n] = T{};
   return list[n];
 }
@@ -84,17 +85,38 @@ void writeRecord(FormRec& rec, int formNumber, K kind, int n, qint16& nextTabInd
   if (kind != K::Label && kind != K::Image) r.TabOrder = takeTab();
 }
 
-void resetEventEntries(int formNumber, const QString& eventKey) {
+void addEventEntries(int formNumber, const QString& eventKey) {
   CiStringMap& code = project().EventCode;
-  code.removeWithPrefix(eventCodeKey(formNumber, eventKey, QStringLiteral(".")));
   for (const char* e : kControlEvents) code.add(eventCodeKey(formNumber, eventKey, QLatin1String(e)), QString());
+}
+
+void resetEventEntries(int formNumber, const QString& eventKey) {
+  project().EventCode.removeWithPrefix(eventCodeKey(formNumber, eventKey, QStringLiteral(".")));
+  addEventEntries(formNumber, eventKey);
+}
+
+DesignControl* DesignWindow::loadControl(ControlKind kind, int index, const QString& userName) {
+  DesignControl* c = designArray(kind).load(index);
+  if (!c) return nullptr;
+  c->setTag(userName);
+  c->setCaption(userName);
+  c->setText(userName);
+  c->addItem(userName);
+  return c;
 }
 
 void DesignWindow::Form_MouseDown(int button, int /*shift*/, double x, double y) {
   OcultarEditores();
   if (button == 1 && m_bDesignMode) {
-    if (const auto kind = kindFromObjeto(Objeto)) createControl(*kind, x, y);
-    else deselect();
+    const auto kind = kindFromObjeto(Objeto);
+    if (kind && createControl(*kind, x, y)) return;
+    // A kind that could not be placed (a second transparent frame, no index left) is
+    // disarmed, so that the click and the next ones act as plain clicks.
+    if (kind) {
+      Objeto.clear();
+      if (designHooks().toolChanged) designHooks().toolChanged();
+    }
+    deselect();
   } else if (button == 2) {
     // The form becomes the selection; the context menu then acts on it, not on a control
     // the handles still surrounded.
@@ -103,13 +125,7 @@ void DesignWindow::Form_MouseDown(int button, int /*shift*/, double x, double y)
   }
 }
 
-void DesignWindow::deselect() {
-  ShowHandles(false);
-  NameObjet = QStringLiteral("Form");
-  handleTarget_ = nullptr;
-  dragControl_ = nullptr;
-  ControlSel = nullptr;
-}
+void DesignWindow::deselect() { selectObject(nullptr); }
 
 bool DesignWindow::createControl(ControlKind kind, double x, double y) {
   DesignArray& array = designArray(kind);
@@ -130,19 +146,16 @@ bool DesignWindow::createControl(ControlKind kind, double x, double y) {
     if (h.setCopyPasteEnabled) h.setCopyPasteEnabled(false);
   }
 
-  DesignControl* c = array.load(n);
+  DesignControl* c = loadControl(kind, n, NewControlName);
   if (!c) return false;
   c->moveTwips(x, y, c->widthTwips(), c->heightTwips());
-  c->setTag(NewControlName);
-  c->setCaption(NewControlName);
-  c->setText(NewControlName);
-  c->addItem(NewControlName);
   c->show();
   NameObjet = c->selectionKey();
   ControlSel = c;
   IndexObjet = static_cast<qint16>(n);
   resetEventEntries(formNumber, c->eventKey());
   Objeto.clear();
+  if (designHooks().toolChanged) designHooks().toolChanged();
   markModified();
 
   // The new control is the one dragged, so the handles, the copy and the delete that

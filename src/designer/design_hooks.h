@@ -12,8 +12,10 @@ struct DesignHooks {
   std::function<void()> compile;
   // The toolbar's Copy and Paste buttons.
   std::function<void(bool enabled)> setCopyPasteEnabled;
-  // The main toolbox's TransparentFrame tool.
+  // The toolboxes' TransparentFrame tools.
   std::function<void(bool enabled)> setTransparentFrameToolEnabled;
+  // The current window's armed kind (Objeto) changed: the toolboxes show it.
+  std::function<void()> toolChanged;
   // The container's FrmActResize flag, and fitting the container around a design window
   // whose size came close to the container's.
   std::function<void(int value)> setFrmActResize;
@@ -29,6 +31,9 @@ struct DesignHooks {
       addProceduresButton;
   // A menu-bar item read with code gets its button.
   std::function<void(const QString& itemName, int formNumber)> addMenuItemButton;
+  // The menu bar of a design window built from its own form's menu store (a form read
+  // from its file).
+  std::function<void(DesignWindow& window)> buildMenuBar;
   // A deleted control's button goes: `tag` its event key (Button3, Images2 ...), or "Item"
   // with `itemName` for one of its popup-menu items.
   std::function<void(int formNumber, const QString& tag, const QString& itemName)> removeProceduresButton;

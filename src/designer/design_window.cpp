@@ -217,10 +217,11 @@ void DesignWindow::Form_Load() {
   growTo(s.FormRecs, n);
   PintaPuntitos();
   const QString num = QString::number(n);
-  setWindowTitle(QStringLiteral("Form") + num);
   numero_->setText(num);
-  setFormName(n, QStringLiteral("Form") + num);
   FormRec& rec = s.FormRecs[n];
+  // Names are unique: a name some other form or control took is skipped.
+  setFormName(n, freeFormName(n));
+  setWindowTitle(rec.Name);
   setSizeTwips(6000, 5000);
   Tag = QString::number(controlCount());
   rec.FilePath.clear();
@@ -240,32 +241,50 @@ QWidget* DesignWindow::frameWidget() const {
 bool DesignWindow::frameMaximized() const { return frameWidget()->windowState() & Qt::WindowMaximized; }
 bool DesignWindow::frameMinimized() const { return frameWidget()->windowState() & Qt::WindowMinimized; }
 
-void DesignWindow::Form_Resize() {
+void DesignWindow::Form_Resize() { resizeHandling(true); }
+
+void DesignWindow::resizeHandling(bool sizeChanged) {
   const DesignHooks& h = designHooks();
   if (h.setFrmActResize) h.setFrmActResize(1);
   if (!gridState().SincronizandoCombo) {
     WasMaximized = frameMaximized() ? 1 : 0;
-    // Whenever the window is back in its normal state its size reaches the record again.
-    if (!frameMaximized() && !frameMinimized()) callShowGeometry(QStringLiteral("Form"));
+    // Only a size taken in the normal state reaches the record, so a form saved while
+    // maximised keeps its own size. As the state changes the window still has the size of
+    // the state it leaves; the resize that follows brings the new one.
+    if (sizeChanged && !frameMaximized() && !frameMinimized()) callShowGeometry(QStringLiteral("Form"));
   }
-  if (h.fitContainer) h.fitContainer(*this);
+  // The container follows a new size only: the size seen at a change of state is stale.
+  if (sizeChanged && h.fitContainer) h.fitContainer(*this);
   if (h.setFrmActResize) h.setFrmActResize(0);
 }
 
 void DesignWindow::resizeEvent(QResizeEvent* event) {
   QWidget::resizeEvent(event);
-  if (loaded_) Form_Resize();
+  // Showing a window delivers a resize it already had; only a change of size is one.
+  if (!loaded_ || event->size() == handledSize_) return;
+  handledSize_ = event->size();
+  Form_Resize();
 }
+
+namespace {
+// Maximising, minimising and restoring; a frame's activation changes its state too.
+bool sizeStateChanged(QEvent* event, const QWidget* widget) {
+  if (event->type() != QEvent::WindowStateChange) return false;
+  constexpr Qt::WindowStates kSizeStates = Qt::WindowMaximized | Qt::WindowMinimized | Qt::WindowFullScreen;
+  const Qt::WindowStates before = static_cast<QWindowStateChangeEvent*>(event)->oldState();
+  return (before & kSizeStates) != (widget->windowState() & kSizeStates);
+}
+}  // namespace
 
 void DesignWindow::changeEvent(QEvent* event) {
   QWidget::changeEvent(event);
-  if (event->type() == QEvent::WindowStateChange && loaded_) Form_Resize();
+  if (loaded_ && sizeStateChanged(event, this)) resizeHandling(false);
   if (event->type() == QEvent::ParentChange)
     if (auto* sub = qobject_cast<QMdiSubWindow*>(parentWidget())) sub->installEventFilter(this);
 }
 
 bool DesignWindow::eventFilter(QObject* watched, QEvent* event) {
-  if (watched == parentWidget() && event->type() == QEvent::WindowStateChange && loaded_) Form_Resize();
+  if (watched == parentWidget() && loaded_ && sizeStateChanged(event, parentWidget())) resizeHandling(false);
   return QWidget::eventFilter(watched, event);
 }
 

@@ -82,8 +82,16 @@ class DesignWindow : public QWidget {
   void DeletObject(qint16& index, qint16& shift);
   void CopyObject(qint16& index, qint16& shift);
   void PasteObject(qint16& index, qint16& shift);
+  // Loads element `index` of a kind with the look of a new control named `userName`
+  // (tag, caption, text and first list entry), hidden; nullptr when it cannot be loaded.
+  // Its record and event entries are the caller's.
+  DesignControl* loadControl(ControlKind kind, int index, const QString& userName);
   // Starts moving a control (press, creation, paste).
   void BeginDrag(DesignControl* control);
+  // Every change of the selection goes through here: the control (nullptr: the form) is
+  // selected, and the handles and the control the clipboard keys act on follow it: around
+  // it when `showHandles`, else hidden with no target.
+  void selectObject(DesignControl* control, bool showHandles = false);
   // Draw order among the controls; creation order stays.
   void bringToFront(DesignControl* control);
   void sendToBack(DesignControl* control);
@@ -171,6 +179,8 @@ class DesignWindow : public QWidget {
   explicit DesignWindow(QWidget* parent);
   friend class DesignSurface;
   void Form_Load();
+  // A resize (`sizeChanged`) or a change between the normal, maximised and minimised states.
+  void resizeHandling(bool sizeChanged);
   void SetupHandles();
   void DrawDragRect(bool visible);
   // The handles over every control, in handle order.
@@ -198,6 +208,7 @@ class DesignWindow : public QWidget {
   QPointer<RubberBand> band_;
   bool gridDots_ = false;
   QSize designedSize_;
+  QSize handledSize_;  // the size the last resize handling saw
 
   int dragState_ = 0;
   int handleIndex_ = 0;

@@ -67,6 +67,17 @@ void DesignWindow::selectControl(DesignControl* control) {
   ControlSel = control;
 }
 
+void DesignWindow::selectObject(DesignControl* control, bool showHandles) {
+  if (dragState_ != 0) DragEnd();
+  if (control) {
+    selectControl(control);
+  } else {
+    NameObjet = QStringLiteral("Form");
+    ControlSel = nullptr;
+  }
+  retargetOrHide(control, showHandles);
+}
+
 void DesignWindow::controlMouseDown(DesignControl* control, int button, int shift, double x, double y) {
   if (!control || dragState_ != 0) return;
   const K kind = control->kind();

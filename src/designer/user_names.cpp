@@ -54,3 +54,10 @@ void rebuildUserNames() {
     for (DesignControl* c : w->controls()) c->setTag(c->tag());
   }
 }
+
+QString freeFormName(int formNumber) {
+  for (int n = formNumber;; ++n) {
+    const QString name = QStringLiteral("Form") + QString::number(n);
+    if (!userNameInUse(name)) return name;
+  }
+}

@@ -46,3 +46,6 @@ void setFormName(int formNumber, const QString& name);
 // Empties the set and fills it again from every design window in FormUsers: the record's
 // Name of its form and the Tag of each of its controls.
 void rebuildUserNames();
+// The name of a new form in slot `formNumber`: "Form" and its number when free, else the
+// first free name with a following number. The slot's own record does not count.
+QString freeFormName(int formNumber);

@@ -1,30 +1,8 @@
 #include "formfile/form_lines.h"
 
+#include "formfile/line_scanner.h"
+
 namespace formfile {
-namespace {
-// The opener of a field: its tag and "<", not as the end of a longer tag ("DblClick<"
-// holds "Click<").
-qsizetype findOpener(const QString& line, const QString& tag, qsizetype from) {
-  const QString opener = tag + QLatin1Char('<');
-  for (qsizetype at = line.indexOf(opener, from, Qt::CaseInsensitive); at >= 0;
-       at = line.indexOf(opener, at + 1, Qt::CaseInsensitive)) {
-    if (at == 0 || !line[at - 1].isLetterOrNumber()) return at;
-  }
-  return -1;
-}
-
-// The text between `open` and the next `close` from `from`; `from` moves past it.
-std::optional<QString> enclosed(const QString& line, QChar open, QChar close, qsizetype& from) {
-  qsizetype at = from;
-  while (at < line.size() && line[at] == QLatin1Char(' ')) ++at;
-  if (at >= line.size() || line[at] != open) return std::nullopt;
-  const qsizetype end = line.indexOf(close, at + 1);
-  if (end < 0) return std::nullopt;
-  from = end + 1;
-  return line.mid(at + 1, end - at - 1);
-}
-}  // namespace
-
 QList<const FieldSpec*> LineSpec::fieldsIn(Mode mode) const {
   QList<const FieldSpec*> out;
   out.reserve(fields.size());
@@ -91,31 +69,29 @@ QString composeLine(const LineSpec& spec, std::optional<int> number, const QStri
 
 ParsedLine parseLine(const LineSpec& spec, const QString& line, Mode mode) {
   ParsedLine parsed;
-  qsizetype pos = 0;
-  if (line.startsWith(QLatin1Char('['))) {
-    const qsizetype close = line.indexOf(QLatin1Char(']'));
-    if (close > 0) {
-      parsed.kind = line.mid(1, close - 1);
-      pos = close + 1;
-    }
+  const auto scanned = scanLine(line);
+  const QList<const FieldSpec*> fields = spec.fieldsIn(mode);
+  if (!scanned) {
+    parsed.values.resize(fields.size());
+    return parsed;
   }
-  parsed.number = enclosed(line, QLatin1Char('('), QLatin1Char(')'), pos);
-  parsed.name = enclosed(line, QLatin1Char('{'), QLatin1Char('}'), pos);
-  for (const FieldSpec* f : spec.fieldsIn(mode)) {
-    const qsizetype open = findOpener(line, f->tag, pos);
-    if (open < 0) {
+  parsed.kind = scanned->kind;
+  parsed.number = scanned->number;
+  parsed.name = scanned->name;
+  QStringList tags;
+  tags.reserve(fields.size());
+  for (const FieldSpec* f : fields) tags << f->tag;
+  const QList<std::optional<QString>> texts = matchFields(tags, *scanned);
+  parsed.values.reserve(fields.size());
+  for (qsizetype i = 0; i < fields.size(); ++i) {
+    if (!texts[i]) {
       parsed.values.append(std::nullopt);
       continue;
     }
-    qsizetype start = open + f->tag.size() + 1;
-    if (!f->lead.isEmpty() && line.mid(start, f->lead.size()) == f->lead) start += f->lead.size();
-    const qsizetype end = line.indexOf(QLatin1Char('>') + f->tag, start, Qt::CaseInsensitive);
-    if (end < 0) {
-      parsed.values.append(std::nullopt);
-      continue;
-    }
-    parsed.values.append(unescapeValue(f->escape, line.mid(start, end - start)));
-    pos = end + 1 + f->tag.size();
+    const QString& lead = fields[i]->lead;
+    const QString& text = *texts[i];
+    const bool led = !lead.isEmpty() && text.startsWith(lead);
+    parsed.values.append(unescapeValue(fields[i]->escape, led ? text.mid(lead.size()) : text));
   }
   return parsed;
 }

@@ -23,8 +23,8 @@ struct FormRec;
 //
 // The text between two values is therefore ">" previous tag, the next field's blanks and
 // its tag and "<": ">Left   Top<". A field's value is escaped as its Escape says
-// (form_text.h); the number is the running number of the line's kind in its file (the
-// form line: controls added since the window loaded), the name the control's user name,
+// (form_text.h); the number is the control's own index (the form line: controls added
+// since the window loaded), the name the control's user name,
 // the form's or the item's name. The file is the form line, then for each written
 // control an empty line and its line(s), the menu lines, an empty line and the
 // declarations line, all ended by CR LF. Files are Windows-1252; the menu-edit snapshot
@@ -124,8 +124,9 @@ struct ParsedLine {
   // the line does not carry the field (an older file).
   QList<std::optional<QString>> values;
 };
-// Takes a line apart along its table: each field is looked for by its tag after the
-// previous one (letter case ignored), so missing fields and other blanks are accepted.
+// Takes a line apart along its table (line_scanner.h): the line's fields from left to
+// right, each given to the next field of the table with its tag (letter case ignored), so
+// missing fields and other blanks are accepted and a value never passes for another field.
 ParsedLine parseLine(const LineSpec& spec, const QString& line, Mode mode);
 // Calls the setter of every field the line carries; the names of the fields whose
 // setter refused its value.

@@ -1,3 +1,345 @@
 #include "formfile/form_reader.h"
 
-void LeerForm(QString&) {}
+#include "designer/control_defaults.h"
+#include "designer/design_array.h"
+#include "designer/design_control.h"
+#include "designer/design_hooks.h"
+#include "designer/design_window.h"
+#include "designer/picture_file.h"
+#include "designer/user_names.h"
+#include "platform/cp1252.h"
+#include "platform/dialogs.h"
+#include "platform/file_read.h"
+#include "platform/screen_metrics.h"
+#include "project/grid_services.h"
+#include "project/menu_store.h"
+#include "project/project_state.h"
+
+namespace formfile {
+namespace {
+using K = ControlKind;
+constexpr int kMaxIndex = 32767;
+
+std::optional<ControlKind> kindOfTable(const LineSpec* spec) {
+  for (const ControlKindInfo& info : controlKinds())
+    if (&controlLine(info.kind) == spec) return info.kind;
+  return std::nullopt;
+}
+
+// The kind in brackets of a record line; nullopt for a line that is no record.
+std::optional<QString> kindOf(const QString& line) {
+  if (!line.startsWith(u'[')) return std::nullopt;
+  const qsizetype end = line.indexOf(u']');
+  return end < 0 ? std::nullopt : std::optional<QString>(line.mid(1, end - 1));
+}
+
+bool isFormLine(const QString& line) { return kindOf(line).value_or(QString()).compare(u"Form", Qt::CaseInsensitive) == 0; }
+
+// Whether the line carries code in one of its event fields.
+bool hasCode(const LineSpec& spec, const ParsedLine& parsed, Mode mode) {
+  const QList<const FieldSpec*> fields = spec.fieldsIn(mode);
+  for (qsizetype i = 0; i < fields.size() && i < parsed.values.size(); ++i) {
+    const bool event = fields[i]->escape == Escape::Code || fields[i]->escape == Escape::MenuCode;
+    if (event && parsed.values[i] && !parsed.values[i]->isEmpty()) return true;
+  }
+  return false;
+}
+
+// Whether the line carries the field of that tag.
+bool carries(const LineSpec& spec, const ParsedLine& parsed, QStringView tag) {
+  const QList<const FieldSpec*> fields = spec.fieldsIn(Mode::FormFile);
+  for (qsizetype i = 0; i < fields.size() && i < parsed.values.size(); ++i)
+    if (fields[i]->tag == tag) return parsed.values[i].has_value();
+  return false;
+}
+
+// The grid stays idle while the reader fills a form, however the read ends.
+class ReadingFlags {
+ public:
+  ReadingFlags() : busy_(project().Ocupado), syncing_(gridState().SincronizandoCombo) {
+    project().Ocupado = 1;
+    gridState().SincronizandoCombo = 1;
+  }
+  ~ReadingFlags() {
+    project().Ocupado = busy_;
+    gridState().SincronizandoCombo = syncing_;
+  }
+
+ private:
+  qint16 busy_;
+  qint16 syncing_;
+};
+
+// The menu bar as its lines come: the item names in file order and each [Menu] line's
+// name, title and captions. The k-th item line and the k-th caption of all menus belong
+// together.
+struct MenuLines {
+  QStringList itemNames;
+  struct Menu {
+    QString name;
+    MenuLineValues values;
+  };
+  QList<Menu> menus;
+
+  // The menu editor's lines of this bar, from which the store is made as the editor makes it.
+  QStringList editorLines() const {
+    QStringList lines;
+    qsizetype item = 0;
+    for (const Menu& m : menus) {
+      lines << menuline::join(false, m.values.title, m.name);
+      for (const QString& caption : m.values.captions) lines << menuline::join(true, caption, itemNames.value(item++));
+    }
+    return lines;
+  }
+};
+
+class FormReader {
+ public:
+  FormReader(const QString& path, const ReadOptions& options)
+      : path_(path), mode_(options.mode), window_(options.mode == Mode::Snapshot ? options.window : nullptr) {}
+
+  FormReadResult run(const QString& text) {
+    ReadingFlags flags;
+    const QStringList lines = text.split(kCrLf);
+    qsizetype at = 0;
+    for (; at < lines.size() && !isFormLine(lines[at]); ++at)
+      if (kindOf(lines[at])) note(at, QStringLiteral("stands before the form line; left out."));
+    if (at == lines.size()) {
+      result_.notes << QStringLiteral("no form line ([Form]); nothing was read.");
+      return result_;
+    }
+    if (!startForm(lines[at])) return result_;
+    for (++at; at < lines.size(); ++at) readLine(lines[at], at);
+    finish();
+    return result_;
+  }
+
+ private:
+  void note(qsizetype lineIndex, const QString& what) {
+    result_.notes << QStringLiteral("line ") + QString::number(lineIndex + 1) + QStringLiteral(": ") + what;
+  }
+
+  LineTarget target() const {
+    LineTarget t;
+    t.form = form_;
+    t.formRec = formRecord(form_);
+    t.window = window_;
+    return t;
+  }
+
+  void apply(const LineSpec& spec, const ParsedLine& parsed, const LineTarget& t, qsizetype lineIndex) {
+    for (const QString& tag : applyFields(spec, parsed, t, mode_))
+      note(lineIndex, tag + QStringLiteral(" holds a value that does not fit; the default stays."));
+  }
+
+  // ---- the form line ----
+
+  bool startForm(const QString& line) {
+    if (mode_ == Mode::Snapshot) {
+      if (!window_) return false;
+      form_ = window_->number();
+      result_.formNumber = form_;
+      return formRecord(form_) != nullptr;
+    }
+    ProjectState& s = project();
+    const LineSpec& spec = formLine();
+    const ParsedLine parsed = parseLine(spec, line, mode_);
+    const int n = s.FormCount + 1;
+    if (n > kMaxIndex) {
+      result_.notes << QStringLiteral("the project holds as many forms as it can; nothing was read.");
+      return false;
+    }
+    QString name = parsed.name.value_or(QString());
+    if (name.isEmpty()) name = QStringLiteral("Form") + QString::number(n);
+    // A form of the same name and file, or a name another form or control holds, is refused.
+    if (FormYaExiste(name, path_)) return false;
+    if (userNameInUse(name)) {
+      Dialogs::instance().message(name + QStringLiteral(" already exist!"));
+      return false;
+    }
+    s.resizeForms(n);
+    s.FormCount = static_cast<qint16>(n);
+    s.MenuStores[n] = MenuStore{};
+    s.PopupMenuStores[n] = {};
+    window_ = DesignWindow::create(nullptr);
+    form_ = n;
+    result_.formNumber = n;
+    setFormName(n, name);
+    FormRec& rec = s.FormRecs[n];
+    apply(spec, parsed, target(), 0);
+    sizeWindow(rec, carries(spec, parsed, u"Width"), carries(spec, parsed, u"Height"));
+    window_->NameObjet = QStringLiteral("Form");
+    const bool defaultIcon = rec.IcoHandle == QLatin1String("(Default)");
+    if (const auto icon = loadPicture(defaultIcon ? defaultIconPath() : rec.IcoHandle)) window_->setWindowIcon(QIcon(*icon));
+    if (hasCode(spec, parsed, mode_)) addButton(QString(), rec.Name, QStringLiteral("Form") + QString::number(n));
+    return true;
+  }
+
+  // The window takes the size the line gives; a size it does not give is the window's.
+  void sizeWindow(FormRec& rec, bool width, bool height) {
+    if (!width) rec.Width = qint16(ScreenMetrics::twipsToPixelsX(window_->widthTwips()));
+    if (!height) rec.Height = qint16(ScreenMetrics::twipsToPixelsY(window_->heightTwips()));
+    window_->setSizeTwips(double(rec.Width) * ScreenMetrics::twipsPerPixelX(), double(rec.Height) * ScreenMetrics::twipsPerPixelY());
+  }
+
+  // ---- the other lines ----
+
+  void readLine(const QString& line, qsizetype lineIndex) {
+    const auto kind = kindOf(line);
+    if (!kind) return;
+    if (*kind == QLatin1String("DeclarePbl")) return readDeclarations(line, lineIndex);
+    const QString lower = kind->toLower();
+    if (lower == QLatin1String("form")) return note(lineIndex, QStringLiteral("a second form line; left out."));
+    if (lower == QLatin1String("sub")) return readItemCode(subLine(), line, lineIndex, false);
+    if (lower == QLatin1String("menuitem")) return readItemCode(menuItemLine(), line, lineIndex, true);
+    if (lower == QLatin1String("itemmenu")) return readItemCode(itemMenuLine(), line, lineIndex, true);
+    if (lower == QLatin1String("menu")) return readMenu(line, lineIndex);
+    const LineSpec* spec = lineSpecOfKind(*kind);
+    if (const auto controlKind = kindOfTable(spec)) readControl(*controlKind, *spec, line, lineIndex);
+  }
+
+  void readDeclarations(const QString& line, qsizetype lineIndex) {
+    const LineSpec& spec = declarationsLine();
+    apply(spec, parseLine(spec, line, mode_), target(), lineIndex);
+  }
+
+  // A popup item's or a menu item's code, under its name.
+  void readItemCode(const LineSpec& spec, const QString& line, qsizetype lineIndex, bool menuItem) {
+    const ParsedLine parsed = parseLine(spec, line, mode_);
+    const QString name = parsed.name.value_or(QString());
+    if (menuItem) menus_.itemNames << name;
+    if (name.isEmpty()) return note(lineIndex, QStringLiteral("an item without a name; its code is left out."));
+    LineTarget t = target();
+    t.eventObject = name;
+    apply(spec, parsed, t, lineIndex);
+    if (menuItem && hasCode(spec, parsed, mode_))
+      if (const auto& hook = designHooks().addMenuItemButton) hook(name, form_);
+  }
+
+  void readMenu(const QString& line, qsizetype lineIndex) {
+    const LineSpec& spec = *lineSpecOfKind(QStringLiteral("Menu"));
+    const ParsedLine parsed = parseLine(spec, line, mode_);
+    MenuLines::Menu menu{parsed.name.value_or(QString()), {}};
+    LineTarget t = target();
+    t.menu = &menu.values;
+    apply(spec, parsed, t, lineIndex);
+    menus_.menus << menu;
+  }
+
+  // The index a control line's element takes: its number when that is a free index, else
+  // the next free one; 0 when the kind has none left.
+  int indexFor(ControlKind kind, const std::optional<QString>& number) const {
+    const DesignArray& array = window_->designArray(kind);
+    if (kind == K::TransparentFrame) return 1;
+    if (number)
+      if (const auto n = wholeNumber(*number, 1, kMaxIndex); n && !array.at(int(*n))) return int(*n);
+    const int next = array.ubound() + 1;
+    if (next <= kMaxIndex) return next;
+    for (int i = 1; i <= kMaxIndex; ++i)
+      if (!array.at(i)) return i;
+    return 0;
+  }
+
+  void readControl(ControlKind kind, const LineSpec& spec, const QString& line, qsizetype lineIndex) {
+    const ParsedLine parsed = parseLine(spec, line, mode_);
+    if (kind == K::TransparentFrame && window_->control(kind, 1))
+      return note(lineIndex, QStringLiteral("a second transparent frame; a form has one. Left out."));
+    const int index = indexFor(kind, parsed.number);
+    if (index == 0) return note(lineIndex, QStringLiteral("no index is left for another control of its kind; left out."));
+    FormRec& rec = *formRecord(form_);
+    QString name = parsed.name.value_or(QString());
+    if (name.isEmpty() || userNameInUse(name)) {
+      const QString free = freeUserName(rec.Name, kind, index);
+      if (!name.isEmpty()) note(lineIndex, QStringLiteral("the name ") + name + QStringLiteral(" is in use; the control is named ") + free + u'.');
+      name = free;
+    }
+    DesignControl* c = createControl(kind, index, name);
+    if (!c) return note(lineIndex, QStringLiteral("the control could not be made; left out."));
+    LineTarget t = target();
+    t.control = c;
+    t.kind = kind;
+    t.index = index;
+    t.eventObject = c->eventKey();
+    apply(spec, parsed, t, lineIndex);
+    finishControl(*c, rec);
+    if (hasCode(spec, parsed, mode_)) addButton(QString(), c->tag(), c->eventKey());
+  }
+
+  // A control as creation makes it: a fresh record, the element loaded with the default
+  // look and its empty event entries. The menu-edit snapshot keeps the popup's items.
+  DesignControl* createControl(ControlKind kind, int index, const QString& name) {
+    FormRec& rec = *formRecord(form_);
+    std::optional<PopupMenuData> items;
+    if (kind == K::PopUpMenu && mode_ == Mode::Snapshot) items = popupStore(form_, index);
+    writeRecord(rec, form_, kind, index, window_->NextTabIndex);
+    if (items) popupStore(form_, index) = *items;
+    DesignControl* c = window_->loadControl(kind, index, name);
+    if (c) addEventEntries(form_, c->eventKey());
+    return c;
+  }
+
+  // What no field of the line sets: the picture from its stored path, the bitmap handle
+  // name, a list box's entries, the place in the stacking order, and the control shown.
+  void finishControl(DesignControl& c, FormRec& rec) {
+    const K kind = c.kind();
+    ProjectState& s = project();
+    if (kind == K::Button || kind == K::Image) {
+      ControlRec& r = (*controlRecs(rec, kind))[c.index()];
+      // An image without a bitmap shows the icon the grid gave it.
+      const QString none = QStringLiteral("(None)");
+      const QString& shown = kind == K::Image && r.BmpFile == none ? r.IcoHandle : r.BmpFile;
+      if (shown != none)
+        if (const auto picture = loadPicture(shown)) c.setPicture(*picture);
+      const int owner = BuscarBmpHandle(form_, r.BmpFile, kind == K::Image ? QStringLiteral("image") : QStringLiteral("btn"));
+      r.Title = bmpHandleName(form_, kind == K::Image, owner ? owner : c.index());
+    }
+    if (kind == K::ListBox) {
+      const QString& items = rec.ListBoxes[c.index()].Items;
+      if (!items.isEmpty()) {
+        c.clearItems();
+        for (const QString& item : items.split(kLineMark)) c.addItem(item);
+      }
+    }
+    if (kind == K::CheckBox) s.CheckValueByCode = 1;
+    if (kind == K::OptionButton) s.OptionValueByCode = 1;
+    if (kind == K::Image && c.index() == 1) window_->sendToBack(&c);
+    else window_->bringToFront(&c);
+    c.show();
+  }
+
+  void addButton(const QString& item, const QString& tip, const QString& tag) {
+    if (const auto& hook = designHooks().addProceduresButton) hook(item, tip, tag, form_);
+  }
+
+  void finish() {
+    if (!menus_.menus.isEmpty()) {
+      MenuStore& store = menuStore(form_);
+      fillMenuStore(store, menus_.editorLines());
+      // The bar is shown whether or not the menus window builds it: the form has menus.
+      window_->setMenuVisible(store.hasMenus());
+      if (const auto& hook = designHooks().buildMenuBar) hook(*window_);
+    }
+    window_->m_bDesignMode = true;
+  }
+
+  QString path_;
+  Mode mode_;
+  DesignWindow* window_ = nullptr;
+  int form_ = 0;
+  MenuLines menus_;
+  FormReadResult result_;
+};
+}  // namespace
+
+FormReadResult readFormText(const QString& text, const QString& path, const ReadOptions& options) {
+  return FormReader(path, options).run(text);
+}
+
+}  // namespace formfile
+
+formfile::FormReadResult LeerForm(const QString& path) {
+  QString error;
+  const auto bytes = readWholeFile(path, kMaxTextFileBytes, &error);
+  if (!bytes) return {0, {error}};
+  return formfile::readFormText(cp1252::decode(*bytes), path);
+}

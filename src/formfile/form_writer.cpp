@@ -97,10 +97,11 @@ class FormComposer {
     t.kind = c.kind();
     t.index = c.index();
     t.eventObject = c.eventKey();
-    const int n = ++counters_[static_cast<int>(c.kind())];
+    // A control's line carries its own index, which its records and code are kept under,
+    // so that it keeps the index through a delete, a save and an open.
     const bool hasNumber = controlLine(c.kind()).numberGap.has_value();
     if (c.kind() == K::PopUpMenu) writePopupCode(c);
-    writeLine(controlLine(c.kind()), hasNumber ? std::optional<int>(n) : std::nullopt, c.tag(), t, c.tag());
+    writeLine(controlLine(c.kind()), hasNumber ? std::optional<int>(c.index()) : std::nullopt, c.tag(), t, c.tag());
   }
 
   // The [Sub] lines of a popup's items and sub-items that have code, and a warning for
@@ -169,13 +170,14 @@ class FormComposer {
     writeLine(spec, number, item.Name, t, QStringLiteral("menu item ") + item.Name);
   }
 
-  // A menu's [Menu] line; its item captions stand without "...".
+  // A menu's [Menu] line. The store's item captions carry no level prefix; dots of their
+  // own ("Save As...") are part of the caption.
   void writeMenu(const LineSpec& spec, int m, const QList<const MenuItemRec*>& items) {
     const MenuTopRec& top = menus_->MenuTops[m];
     const QString where = QStringLiteral("menu ") + top.Name;
     MenuLineValues values{top.Caption, {}};
     for (const MenuItemRec* item : items) {
-      values.captions << QString(item->Caption).remove(QStringLiteral("..."));
+      values.captions << item->Caption;
       if (breaksMenuList(values.captions.last())) warn(where, QStringLiteral("a caption holds a mark of the menu list."));
     }
     LineTarget t = target();
@@ -202,7 +204,6 @@ class FormComposer {
   DesignWindow& window_;
   Mode mode_;
   const MenuStore* menus_ = nullptr;
-  std::array<int, kControlKindCount> counters_{};
   int firstCount_ = 0;
   QList<const MenuItemRec*> first_;
   QString out_;

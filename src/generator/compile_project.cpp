@@ -1,11 +1,11 @@
 #include "generator/compile_project.h"
 
-#include <QSaveFile>
 #include <QScopeGuard>
 
 #include "generator/compiler_command.h"
 #include "generator/program_source.h"
 #include "platform/cp1252.h"
+#include "platform/safe_save.h"
 #include "platform/dialogs.h"
 #include "platform/paths.h"
 #include "platform/process_launcher.h"
@@ -38,12 +38,10 @@ void repairMainForm() {
 
 // The whole source in one write: the file is complete, or the old one stays.
 bool writeSource(const QString& path, const QString& source) {
-  QSaveFile file(paths::toHost(path));
-  const QByteArray bytes = cp1252::encode(source);
-  if (file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() && file.flush() && file.commit())
-    return true;
-  report(QStringLiteral("The program source could not be written to ") + path + QStringLiteral(":\n") +
-         file.errorString() + QStringLiteral("\n\nThe program was not compiled."));
+  QString why;
+  if (saveFileWhole(paths::toHost(path), cp1252::encode(source), &why)) return true;
+  report(QStringLiteral("The program source could not be written to ") + path + QStringLiteral(".\n") + why +
+         QStringLiteral("\n\nThe program was not compiled."));
   return false;
 }
 

@@ -1,5 +1,7 @@
 #include "platform/dialogs.h"
 
+#include <QRegularExpression>
+
 #include <QColorDialog>
 #include <QFileDialog>
 #include <QFontDialog>
@@ -26,9 +28,18 @@ QString Dialogs::toQtFilter(const QString& filter) {
   const QStringList parts = filter.split(QLatin1Char('|'));
   QStringList out;
   for (int i = 0; i + 1 < parts.size(); i += 2) {
-    QString patterns = parts[i + 1];
-    patterns.replace(QLatin1Char(';'), QLatin1Char(' '));
-    out << parts[i] + QStringLiteral(" (") + patterns + QLatin1Char(')');
+    QStringList patterns = parts[i + 1].split(QLatin1Char(';'), Qt::SkipEmptyParts);
+#ifndef Q_OS_WIN
+    // "*.*" means every file on Windows; elsewhere it would hide the files without a dot.
+    for (QString& p : patterns)
+      if (p.trimmed() == QLatin1String("*.*")) p = QStringLiteral("*");
+#endif
+    // Qt takes the patterns from the last parentheses of the text, which it also shows:
+    // a description that already names its patterns ("Form (*.ftq)") keeps one copy.
+    static const QRegularExpression namedPatterns(QStringLiteral("\\s*\\([^()]*\\)\\s*$"));
+    QString description = parts[i];
+    description.remove(namedPatterns);
+    out << description + QStringLiteral(" (") + patterns.join(QLatin1Char(' ')) + QLatin1Char(')');
   }
   return out.join(QStringLiteral(";;"));
 }

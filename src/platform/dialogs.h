@@ -35,7 +35,8 @@ class Dialogs {
   // The parent of the dialogs the Qt implementation opens.
   static void setParentWindow(QWidget* parent);
 
-  // "Icon Files|*.ico" -> "Icon Files (*.ico)" entries joined by ";;".
+  // "Icon Files|*.ico" -> "Icon Files (*.ico)" entries joined by ";;"; "*.*" is "*"
+  // on hosts where file names need no extension.
   static QString toQtFilter(const QString& filter);
 };
 

@@ -1,18 +1,28 @@
 #include "platform/ini_file.h"
 
+#include <QDir>
 #include <QFile>
-#include <QSaveFile>
+#include <QFileInfo>
 #include <QStringList>
+#include <optional>
 
 #include "platform/cp1252.h"
+#include "platform/safe_save.h"
 
 namespace {
 constexpr qint64 kMaxIniBytes = 4 * 1024 * 1024;
 
-QStringList readLines(const QString& path) {
+// The file's lines; an empty list for a missing file, nullopt for one that exists but
+// cannot be read whole (not a regular file, too large, no access).
+std::optional<QStringList> readLines(const QString& path) {
+  const QFileInfo info(path);
+  if (!info.exists()) return QStringList();
+  if (!info.isFile() || info.size() > kMaxIniBytes) return std::nullopt;
   QFile f(path);
-  if (!f.open(QIODevice::ReadOnly) || f.size() > kMaxIniBytes) return {};
-  QString text = cp1252::decode(f.readAll());
+  if (!f.open(QIODevice::ReadOnly)) return std::nullopt;
+  const QByteArray bytes = f.read(kMaxIniBytes + 1);
+  if (bytes.size() > kMaxIniBytes || f.error() != QFileDevice::NoError) return std::nullopt;
+  QString text = cp1252::decode(bytes);
   text.replace(QLatin1String("\r\n"), QLatin1String("\n"));
   text.replace(QLatin1Char('\r'), QLatin1Char('\n'));
   QStringList lines = text.split(QLatin1Char('\n'));
@@ -33,11 +43,29 @@ bool isKey(const QString& line, const QString& key, QString* value) {
   if (value) *value = line.mid(eq + 1).trimmed();
   return true;
 }
+
+bool holdsLineBreak(const QString& text) {
+  return text.contains(QLatin1Char('\n')) || text.contains(QLatin1Char('\r')) || text.contains(QChar(0));
+}
+
+// Why a text cannot stand on its own line of the file unchanged, or "".
+QString unstorable(const QString& text) {
+  if (holdsLineBreak(text)) return QStringLiteral("it holds a line break");
+  if (cp1252::decode(cp1252::encode(text)) != text) return QStringLiteral("it holds characters that Windows-1252 lacks");
+  return {};
+}
+
+bool fail(QString* error, const QString& why) {
+  if (error) *error = why;
+  return false;
+}
 }  // namespace
 
 QString IniFile::read(const QString& section, const QString& key, const QString& fallback) const {
+  const auto lines = readLines(path_);
+  if (!lines) return fallback;
   bool inSection = false;
-  for (const QString& line : readLines(path_)) {
+  for (const QString& line : *lines) {
     QString name;
     if (isSection(line, &name)) {
       inSection = name.compare(section, Qt::CaseInsensitive) == 0;
@@ -49,8 +77,23 @@ QString IniFile::read(const QString& section, const QString& key, const QString&
   return fallback;
 }
 
-bool IniFile::write(const QString& section, const QString& key, const QString& value) const {
-  QStringList lines = readLines(path_);
+bool IniFile::write(const QString& section, const QString& key, const QString& value, QString* error) const {
+  const QString file = QDir::toNativeSeparators(path_);
+  const QString where = QStringLiteral(" in ") + file + QStringLiteral(": ");
+  if (const QString why = unstorable(value); !why.isEmpty())
+    return fail(error, QStringLiteral("The value \"") + value + QStringLiteral("\" of ") + key +
+                           QStringLiteral(" cannot be stored") + where + why + QLatin1Char('.'));
+  const bool badName = section.contains(QLatin1Char(']')) || key.contains(QLatin1Char('=')) ||
+                       !unstorable(section).isEmpty() || !unstorable(key).isEmpty() || key.trimmed().isEmpty();
+  if (badName)
+    return fail(error, QStringLiteral("The setting [") + section + QStringLiteral("] ") + key +
+                           QStringLiteral(" cannot be stored") + where + QStringLiteral("its name is not valid."));
+  const auto read = readLines(path_);
+  if (!read)
+    return fail(error, QStringLiteral("The settings file ") + file +
+                           QStringLiteral(" cannot be read, so it is left as it is and ") + key +
+                           QStringLiteral(" was not saved."));
+  QStringList lines = *read;
   const QString entry = key + QLatin1Char('=') + value;
   int sectionStart = -1;
   int insertAt = -1;
@@ -77,9 +120,10 @@ bool IniFile::write(const QString& section, const QString& key, const QString& v
       lines.insert(insertAt, entry);
     }
   }
-  QSaveFile out(path_);
-  if (!out.open(QIODevice::WriteOnly)) return false;
   QByteArray bytes;
   for (const QString& line : lines) bytes += cp1252::encode(line) + "\r\n";
-  return out.write(bytes) == bytes.size() && out.commit();
+  QString why;
+  if (!saveFileWhole(path_, bytes, &why))
+    return fail(error, why + QStringLiteral("\nThe setting ") + key + QStringLiteral(" was not saved."));
+  return true;
 }

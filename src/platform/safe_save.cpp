@@ -36,7 +36,7 @@ std::unique_ptr<QSaveFile> stage(const QString& path, const QByteArray& bytes, Q
     *error = failure(path, file->errorString());
     return nullptr;
   }
-  const bool written = file->write(bytes) == bytes.size() && file->flush() && file->size() == bytes.size();
+  const bool written = writeAndFlush(*file, bytes) && file->size() == bytes.size();
   if (!written || file->error() != QFileDevice::NoError) {
     *error = failure(path, file->errorString());
     file->cancelWriting();
@@ -45,6 +45,10 @@ std::unique_ptr<QSaveFile> stage(const QString& path, const QByteArray& bytes, Q
   return file;
 }
 }  // namespace
+
+bool writeAndFlush(QFileDevice& device, const QByteArray& bytes) {
+  return device.write(bytes) == bytes.size() && device.flush();
+}
 
 void FileBatch::add(const QString& path, const QByteArray& bytes) { entries_.append({path, bytes}); }
 

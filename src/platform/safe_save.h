@@ -3,6 +3,8 @@
 #include <QList>
 #include <QString>
 
+class QFileDevice;
+
 // Files written whole or not at all. A batch stages every file of one save in a
 // temporary file beside its target, checks every write and flushes it, and only when all
 // of them are complete replaces the targets; until then the old files stay as they were.
@@ -24,3 +26,7 @@ class FileBatch {
 
 // One file through a batch of one.
 bool saveFileWhole(const QString& path, const QByteArray& bytes, QString* error);
+
+// Writes every byte and flushes; false as soon as the device refuses any of it. A write
+// that only filled a buffer proves nothing: on a full disk the bytes fail at the flush.
+bool writeAndFlush(QFileDevice& device, const QByteArray& bytes);

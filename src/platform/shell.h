@@ -6,17 +6,20 @@
 class Shell {
  public:
   virtual ~Shell() = default;
+  // False when the desktop has nothing that opens it.
   virtual bool open(const QString& path) = 0;
 
   static Shell& instance();
   static void install(std::unique_ptr<Shell> shell);
 };
 
+// Records what it was asked to open; `succeed` false plays a desktop with no handler.
 class RecordingShell : public Shell {
  public:
   QStringList opened;
+  bool succeed = true;
   bool open(const QString& path) override {
     opened << path;
-    return true;
+    return succeed;
   }
 };

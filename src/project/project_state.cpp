@@ -2,6 +2,7 @@
 
 #include <QStringBuilder>
 
+#include "platform/dialogs.h"
 #include "platform/paths.h"
 #include "platform/program_folder.h"
 
@@ -54,6 +55,17 @@ void setProjectPath(const QString& path) {
 
 QString formsListText(const FormRec& rec) {
   return rec.Name + QStringLiteral(" (") + paths::fileName(rec.FilePath) + QLatin1Char(')');
+}
+
+int FormYaExiste(const QString& name, const QString& path) {
+  const QString entry = name + QStringLiteral(" (") + paths::fileName(path) + QLatin1Char(')');
+  const ProjectState& s = state();
+  for (int n = 1; n <= s.FormCount && n < s.FormRecs.size(); ++n) {
+    if (s.FormRecs[n].Removed == 1 || formsListText(s.FormRecs[n]).compare(entry, Qt::CaseInsensitive) != 0) continue;
+    Dialogs::instance().message(name + QStringLiteral(" already exist!"));
+    return 1;
+  }
+  return 0;
 }
 
 QString eventCodeKey(int formNumber, const QString& objName, const QString& eventName) {

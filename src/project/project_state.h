@@ -70,6 +70,9 @@ QString replaceExtension(const QString& path, const QString& ext);
 
 // The project's form-list text of a form: Name, " (", file name of FilePath, ")".
 QString formsListText(const FormRec& rec);
+// 1 when a live form of the project already has the list text name " (" file name of
+// `path` ")" (letter case ignored), after the message name " already exist!"; else 0.
+int FormYaExiste(const QString& name, const QString& path);
 
 // "Form" & N & "." & objName & eventName; nullopt when the form has no design window
 // or the key is missing.

@@ -3,6 +3,7 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include "platform/dialogs.h"
 #include "platform/ini_file.h"
 #include "platform/paths.h"
 #include "platform/program_folder.h"
@@ -12,6 +13,14 @@ namespace {
 constexpr int kIniValueMax = 285;       // a 286-character buffer less its terminating zero
 constexpr int kIniEventsValueMax = 49;  // a 50-character buffer, marker included
 const QChar kEndMarker(0x008D);
+
+// A setting that was not saved is no secret: the user hears why.
+bool writeSetting(const QString& file, const QString& section, const QString& key, const QString& value) {
+  QString error;
+  if (IniFile(file).write(section, key, value, &error)) return true;
+  Dialogs::instance().message(error, Dialogs::Buttons::Ok, Dialogs::Icon::Warning);
+  return false;
+}
 }  // namespace
 
 QString settingsFilePath() { return ProgramFolder::writableFile(QStringLiteral("Tarvelle.ini")); }
@@ -23,7 +32,7 @@ QString LeerIni(const QString& section, const QString& key) {
 }
 
 bool EscribirIni(const QString& section, const QString& key, const QString& value) {
-  return IniFile(settingsFilePath()).write(section, key, value);
+  return writeSetting(settingsFilePath(), section, key, value);
 }
 
 QString LeerIniEvents(const QString& section, const QString& key) {
@@ -34,7 +43,7 @@ QString LeerIniEvents(const QString& section, const QString& key) {
 }
 
 bool EscribirIniEvents(const QString& section, const QString& key, const QString& value) {
-  return IniFile(iniEventsFilePath()).write(section, key, value + kEndMarker);
+  return writeSetting(iniEventsFilePath(), section, key, value + kEndMarker);
 }
 
 void removeIniEvents() { QFile::remove(iniEventsFilePath()); }

@@ -8,6 +8,8 @@ QString iniEventsFilePath();
 
 // Tarvelle.ini: the value trimmed and cut to 285 characters, or "".
 QString LeerIni(const QString& section, const QString& key);
+// A value that cannot be stored as it is, or a file that cannot be read or written, is
+// reported in a message and leaves the file as it was (false).
 bool EscribirIni(const QString& section, const QString& key, const QString& value);
 
 // IniEvents.ini: values are stored with U+008D appended as an end marker so trailing

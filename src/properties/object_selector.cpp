@@ -81,21 +81,17 @@ void PropertyGridPanel::SeleccionarObjetoCombo(const QString& entry) {
   const QString name = entryObjectName(entry);
   const QString kind = entryKind(entry);
   // The handles go, and with them the control the clipboard keys would act on.
-  window->DragEnd();
   if (kind == QLatin1String("Form")) {
-    window->ControlSel = nullptr;
-    window->NameObjet = QStringLiteral("Form");
+    window->selectObject(nullptr);
     const int n = window->number();
     if (const FormRec* rec = formRecord(n)) MostrarPropiedades(QStringLiteral("Form"), rec->Name);
     return;
   }
   for (DesignControl* c : window->controls()) {
     if (c->tag() != name || QLatin1String(kindInfo(c->kind()).keyWord) != kind) continue;
-    window->ControlSel = c;
-    window->IndexObjet = qint16(c->index());
-    window->NameObjet = c->selectionKey();
+    window->selectObject(c);
     MostrarPropiedades(kind, c->tag());
-    break;
+    return;
   }
   window->ShowHandles(false);
 }

@@ -7,9 +7,11 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QScopedValueRollback>
 #include <QScrollBar>
 #include <QToolButton>
 #include <QWheelEvent>
+#include <limits>
 
 #include "designer/design_control.h"
 #include "designer/design_window.h"
@@ -29,13 +31,22 @@ constexpr int kRowStep = 21;
 constexpr int kCellHeight = 22;
 constexpr int kNameWidth = 81;
 constexpr int kButtonWidth = 19;
-constexpr int kChoiceItemHeight = 17;
+// The choice list: 250 twips a choice up to seven, 70 twips a choice from eight on (it
+// scrolls then); the True/False list holds two.
+constexpr int kChoiceTwips = 250;
+constexpr int kLongChoiceTwips = 70;
+constexpr int kLongListFrom = 8;
 
 const char* kNameStyle = "QLabel { background: #ffffff; color: #000000; border: 1px solid #a0a0a0; padding-left: 3px; }";
 const char* kSelectedStyle = "QLabel { background: #000080; color: #ffffff; border: 1px solid #a0a0a0; padding-left: 3px; }";
 const char* kValueStyle =
     "QLineEdit { background: #ffffff; border: 1px solid #a0a0a0; padding-left: 2px; }"
     "QLineEdit:read-only { color: #404040; }";
+const char* kRefusedStyle = "QLineEdit { background: #ffe4e4; color: #b00000; border: 1px solid #c04040; padding-left: 2px; }";
+// Properties of a value box: what its field takes while a typed text is refused, and the
+// value shown before the typing began.
+const char* kRefusal = "refusal";
+const char* kStartText = "startText";
 
 QFont arial(double points, bool bold = false) {
   QFont f(QStringLiteral("Arial"));
@@ -125,6 +136,7 @@ void PropertyGridPanel::buildPanel() {
   listBox_->setObjectName(QStringLiteral("ListBox"));
   listBox_->setFont(arial(9));
   listBox_->setUniformItemSizes(true);
+  listBox_->installEventFilter(this);
   connect(listBox_, &QListWidget::itemClicked, this, [this](QListWidgetItem* item) { ListBox_Click(listBox_->row(item)); });
   for (QWidget* w : {static_cast<QWidget*>(boton1_), static_cast<QWidget*>(boton2_), static_cast<QWidget*>(boton3_),
                      static_cast<QWidget*>(listBox_)})
@@ -206,6 +218,8 @@ void PropertyGridPanel::setRowCount(int count) {
     r.text = new QLineEdit(base_);
     r.text->setFont(arial(9));
     r.text->setStyleSheet(QLatin1String(kValueStyle));
+    // A long text is taken whole, never cut at the box's default 32767 characters.
+    r.text->setMaxLength(std::numeric_limits<int>::max());
     r.text->installEventFilter(this);
     QLineEdit* box = r.text;
     connect(box, &QLineEdit::textChanged, this, [this, box] { Text_Change(rowIndexOf(box)); });
@@ -236,10 +250,14 @@ void PropertyGridPanel::layoutRows() {
 }
 
 void PropertyGridPanel::writeRow(int row, const QString& text) {
-  if (!valueBox(row)) return;
+  QLineEdit* box = valueBox(row);
+  if (!box) return;
   ++llenando_;
-  valueBox(row)->setText(text);
-  valueBox(row)->setCursorPosition(0);
+  box->setText(text);
+  box->setCursorPosition(0);
+  // The value a refused text falls back to.
+  box->setProperty(kStartText, text);
+  markRefusal(row, {});
   --llenando_;
 }
 
@@ -253,7 +271,21 @@ void PropertyGridPanel::paintNameCell(int row, bool selected) {
 
 // ---------------------------------------------------------------- selection and editors
 
+bool PropertyGridPanel::editorHasFocus() const {
+  for (const QWidget* w : {static_cast<QWidget*>(boton1_), static_cast<QWidget*>(boton2_),
+                           static_cast<QWidget*>(boton3_), static_cast<QWidget*>(listBox_)})
+    if (w->hasFocus()) return true;
+  return false;
+}
+
+// An editor about to be hidden must not hand the focus down the chain: the box that took
+// it would select its own row.
+void PropertyGridPanel::keepFocusInRow(int row) {
+  if (QLineEdit* box = valueBox(row); box && editorHasFocus()) box->setFocus(Qt::OtherFocusReason);
+}
+
 void PropertyGridPanel::ocultarEditores() {
+  keepFocusInRow(filaActual_);
   boton1_->hide();
   boton2_->hide();
   boton3_->hide();
@@ -262,9 +294,10 @@ void PropertyGridPanel::ocultarEditores() {
 }
 
 void PropertyGridPanel::SeleccionarFila(int row, bool takeFocus) {
-  if (row < 0 || row >= rows_.size()) return;
+  if (row < 0 || row >= rows_.size() || selecting_) return;
+  const QScopedValueRollback<bool> once(selecting_, true);
   filaActual_ = row;
-  listBox_->clear();
+  keepFocusInRow(row);
   boton1_->hide();
   boton2_->hide();
   boton3_->hide();
@@ -292,14 +325,31 @@ void PropertyGridPanel::placeEditors() {
   boton1_->setGeometry(right - kButtonWidth - 1, cell.top() + 1, kButtonWidth, kCellHeight - 2);
   boton2_->setGeometry(right - kButtonWidth - 1, cell.top() + 1, kButtonWidth, kCellHeight - 2);
   boton3_->setGeometry(right - 2 * kButtonWidth - 1, cell.top() + 1, kButtonWidth, kCellHeight - 2);
-  const int items = std::max(1, std::min(listBox_->count(), 8));
-  listBox_->setGeometry(cell.left(), cell.bottom() + 1, cell.width(), items * kChoiceItemHeight + 4);
+  placeChoiceList(cell);
   for (QWidget* w : {static_cast<QWidget*>(boton3_), static_cast<QWidget*>(boton1_), static_cast<QWidget*>(boton2_),
                      static_cast<QWidget*>(listBox_)})
     w->raise();
 }
 
+// Below the row when it fits there, else above it, else on the larger side and scrolling.
+void PropertyGridPanel::placeChoiceList(const QRect& cell) {
+  const int count = listBox_->count();
+  const int twips = count >= kLongListFrom ? kLongChoiceTwips * count : kChoiceTwips * std::max(1, count);
+  const int wanted = ScreenMetrics::twipsToPixelsY(twips);
+  const int below = base_->height() - (cell.bottom() + 1);
+  const int above = cell.top();
+  const bool down = wanted <= below || below >= above;
+  const int height = std::min(wanted, std::max(down ? below : above, kCellHeight));
+  listBox_->setGeometry(cell.left(), down ? cell.bottom() + 1 : cell.top() - height, cell.width(), height);
+  // A short list shows every choice: the items share its height.
+  if (count > 0 && count < kLongListFrom) {
+    const int itemHeight = (listBox_->contentsRect().height()) / count;
+    for (int i = 0; i < count; ++i) listBox_->item(i)->setSizeHint(QSize(-1, itemHeight));
+  }
+}
+
 void PropertyGridPanel::MostrarEditor() {
+  listBox_->clear();
   if (filaActual_ == 0 || filaActual_ - 1 >= propEntries_.size()) return;
   const QString& entry = propEntries_[filaActual_ - 1];
   const QString name = rowName(filaActual_);
@@ -348,9 +398,7 @@ void PropertyGridPanel::MostrarEditor() {
 }
 
 void PropertyGridPanel::ListBox_Click(int position) {
-  // Hiding the focused list hands the focus on; give it to the row's own box first, or
-  // the next box in the chain would take it and with it the row selection.
-  if (QLineEdit* box = valueBox(filaActual_); box && listBox_->hasFocus()) box->setFocus(Qt::OtherFocusReason);
+  keepFocusInRow(filaActual_);
   listBox_->hide();
   if (position < 0 || position >= listBox_->count()) return;
   ElegirDeLista(listBox_->item(position)->text(), position);
@@ -366,6 +414,23 @@ void PropertyGridPanel::ElegirDeLista(const QString& value, int position) {
 // ---------------------------------------------------------------- events
 
 bool PropertyGridPanel::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == listBox_ && event->type() == QEvent::KeyPress) {
+    // Enter and Space apply the highlighted choice, Escape closes the list; the arrows
+    // move the highlight as in any list.
+    switch (static_cast<QKeyEvent*>(event)->key()) {
+      case Qt::Key_Return:
+      case Qt::Key_Enter:
+      case Qt::Key_Space:
+        ListBox_Click(listBox_->currentRow());
+        return true;
+      case Qt::Key_Escape:
+        keepFocusInRow(filaActual_);
+        listBox_->hide();
+        return true;
+      default:
+        return QWidget::eventFilter(watched, event);
+    }
+  }
   if (watched == base_) {
     if (event->type() == QEvent::MouseButtonPress) ocultarEditores();
     if (event->type() == QEvent::Wheel && vscroll_->isVisible()) {
@@ -380,8 +445,16 @@ bool PropertyGridPanel::eventFilter(QObject* watched, QEvent* event) {
   const bool isBox = watched == rows_[row].text;
   switch (event->type()) {
     case QEvent::MouseButtonPress:
-      if (!isBox) SeleccionarFila(row);
-      else if (!llenando_ && row != filaActual_) SeleccionarFila(row, false);
+      if (!isBox) {
+        SeleccionarFila(row);
+        // The press ends here: passed on to the rows' area it would hide the editors again.
+        return true;
+      }
+      // Also the selected row: its highlight and editor may have gone meanwhile.
+      if (!llenando_) SeleccionarFila(row, false);
+      // A click starts new typing: a text refused later falls back to the value shown now.
+      if (!llenando_ && rows_[row].text->property(kRefusal).toString().isEmpty())
+        rows_[row].text->setProperty(kStartText, rows_[row].text->text());
       break;
     case QEvent::FocusIn:
       if (isBox && !llenando_ && row != filaActual_) SeleccionarFila(row, false);
@@ -411,33 +484,70 @@ bool PropertyGridPanel::isGeometryRow(int row) const {
   return row > 0 && isOneOf(rowName(row), {"Height", "Width", "Left", "Top"});
 }
 
-// Every change applies at once, except the name (committed on Enter or when the box is
-// left) and a control's geometry (on Enter or focus loss); the form's position applies
-// at each change as well.
-void PropertyGridPanel::Text_Change(int row) {
-  if (llenando_ || row <= 0) return;
-  if (isGeometryRow(row)) {
-    if (shown_.isForm() && isOneOf(rowName(row), {"Left", "Top"})) applyRow(row, false);
-    return;
-  }
-  applyRow(row, false);
+// A control's geometry waits for Enter or for the box to be left; the form's position
+// and every other row apply at each change.
+bool PropertyGridPanel::waitsForCommit(int row) const {
+  return isGeometryRow(row) && !(shown_.isForm() && isOneOf(rowName(row), {"Left", "Top"}));
 }
 
+void PropertyGridPanel::Text_Change(int row) {
+  if (llenando_ || row <= 0 || waitsForCommit(row)) return;
+  applyRow(row);
+}
+
+// Enter, or the box left. The name is committed here; a refused text goes as a whole and
+// the row shows what is stored again, as it does after every commit ("12abc" shows 12).
 void PropertyGridPanel::commitRow(int row, bool focusLoss) {
-  if (llenando_) return;
+  QLineEdit* box = valueBox(row);
+  if (llenando_ || !box) return;
+  const bool refused = !box->property(kRefusal).toString().isEmpty();
   // Leaving a box the user did not type into applies nothing: a shown size such as
   // 66.66666 would otherwise move the control by a fraction of a twip.
-  if (focusLoss && valueBox(row) && !valueBox(row)->isModified()) return;
-  if (row == 0) commitRename();
-  else if (isGeometryRow(row)) applyRow(row, true);
+  if (focusLoss && !box->isModified() && !refused) return;
+  if (row == 0) {
+    commitRename();
+    return;
+  }
+  if (waitsForCommit(row) ? !applyRow(row) : refused) refuseRow(row);
+  else refreshRow(row);
 }
 
-void PropertyGridPanel::applyRow(int row, bool showRefusal) {
-  if (!AplicarTexto(shown_, rowName(row), rowText(row)) && showRefusal) refreshRow(row);
-  if (rowName(row).compare(QLatin1String("icon(app)"), Qt::CaseInsensitive) == 0 && shown_.form == 1) showAppIcon();
+bool PropertyGridPanel::applyRow(int row) {
+  QString takes;
+  const bool applied = AplicarTexto(shown_, rowName(row), rowText(row), &takes);
+  markRefusal(row, applied ? QString() : takes);
+  if (applied && rowName(row).compare(QLatin1String("icon(app)"), Qt::CaseInsensitive) == 0) showAppIcon();
+  return applied;
 }
 
-void PropertyGridPanel::refreshRow(int row) { writeRow(row, MostrarValor(shown_, rowName(row)).value_or(QString())); }
+// While a typed text is refused the row says so in its colour and tip; nothing is stored.
+void PropertyGridPanel::markRefusal(int row, const QString& takes) {
+  QLineEdit* box = valueBox(row);
+  if (!box || box->property(kRefusal).toString() == takes) return;
+  box->setProperty(kRefusal, takes);
+  box->setStyleSheet(QLatin1String(takes.isEmpty() ? kValueStyle : kRefusedStyle));
+  box->setToolTip(takes.isEmpty() ? QString() : rowName(row) + QStringLiteral(" takes ") + takes + QLatin1Char('.'));
+}
+
+// The whole typed text goes: the keystrokes applied on the way are undone by applying the
+// text the row had before, the row shows the stored value, and the user hears why.
+void PropertyGridPanel::refuseRow(int row) {
+  QLineEdit* box = valueBox(row);
+  const QString typed = box->text();
+  const QString takes = box->property(kRefusal).toString();
+  if (!waitsForCommit(row)) AplicarTexto(shown_, rowName(row), box->property(kStartText).toString());
+  refreshRow(row);
+  markRefusal(row, {});
+  const QString name = rowName(row);
+  Dialogs::instance().message(QLatin1Char('\'') + typed + QStringLiteral("' is not a valid ") + name +
+                                  QStringLiteral(": it takes ") + takes + QStringLiteral(". ") + name +
+                                  QStringLiteral(" stays ") + rowText(row) + QLatin1Char('.'),
+                              Dialogs::Buttons::Ok, Dialogs::Icon::Warning);
+}
+
+void PropertyGridPanel::refreshRow(int row) {
+  if (const auto shown = MostrarValor(shown_, rowName(row))) writeRow(row, *shown);
+}
 
 void PropertyGridPanel::commitRename() {
   if (rows_.isEmpty() || rowName(0).isEmpty()) return;
@@ -508,8 +618,10 @@ void PropertyGridPanel::LlenarGrilla() {
     const QString name = entryName(propEntries_[e]);
     rows_[e + 1].label->setText(name);
     writeRow(e + 1, MostrarValor(shown_, name).value_or(QString()));
-    // A picture row changes only through its editor and the reset button.
-    rows_[e + 1].text->setReadOnly(TipoPropiedad(propEntries_[e]) == marker::Bitmap);
+    // A picture or icon row changes only through its editor and the reset button: a
+    // typed name would reach the generator as a resource file.
+    const int code = TipoPropiedad(propEntries_[e]);
+    rows_[e + 1].text->setReadOnly(code == marker::Bitmap || code == marker::Icon);
   }
 }
 
@@ -545,9 +657,14 @@ void PropertyGridPanel::showGeometry(const QString& key, const QString& property
     if (prop == QLatin1String("height") || prop == QLatin1String("width")) {
       const double px = (prop == QLatin1String("width") ? window->widthTwips() : window->heightTwips()) / perPixel;
       text = gridnum::singleText(px);
-      // The form's size reaches its record whatever the grid shows.
+      // The form's size reaches its record whatever the grid shows; a new size is a change
+      // of the project that must not be lost without a question.
       if (rec) {
-        if (const auto v = gridnum::toInt16(*text)) (prop == QLatin1String("width") ? rec->Width : rec->Height) = *v;
+        qint16& field = prop == QLatin1String("width") ? rec->Width : rec->Height;
+        if (const auto v = gridnum::toInt16(*text); v && *v != field) {
+          field = *v;
+          markModified();
+        }
       }
     } else if (rec && (prop == QLatin1String("left") || prop == QLatin1String("top"))) {
       text = QString::number(prop == QLatin1String("left") ? rec->Left : rec->Top);

@@ -102,6 +102,9 @@ class PropertyGridPanel : public QWidget, public GridServices {
   void paintNameCell(int row, bool selected);
   void MostrarEditor();
   void placeEditors();
+  void placeChoiceList(const QRect& cell);
+  bool editorHasFocus() const;
+  void keepFocusInRow(int row);
   int rowIndexOf(QObject* widget) const;
   void writeRow(int row, const QString& text);
   void LlenarGrilla();
@@ -114,8 +117,11 @@ class PropertyGridPanel : public QWidget, public GridServices {
   void Text_Change(int row);
   // Enter, or the box left (`focusLoss`).
   void commitRow(int row, bool focusLoss);
-  // A refused text (a size without a number) shows the value again when `showRefusal`.
-  void applyRow(int row, bool showRefusal);
+  bool waitsForCommit(int row) const;
+  // False when the text was refused (the row is then marked).
+  bool applyRow(int row);
+  void markRefusal(int row, const QString& takes);
+  void refuseRow(int row);
   void commitRename();
   void refreshRow(int row);
   bool isGeometryRow(int row) const;
@@ -144,6 +150,7 @@ class PropertyGridPanel : public QWidget, public GridServices {
   QToolButton* command2_[2] = {nullptr, nullptr};
   QPointer<ItemsEditor> itemsEditor_;
 
+  bool selecting_ = false;
   int filaActual_ = 0;
   int filaAnterior_ = 0;
   int llenando_ = 0;

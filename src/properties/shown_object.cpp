@@ -16,7 +16,10 @@ bool ShownObject::sameObject(const ShownObject& o) const {
          (isForm() || (index == o.index && control == o.control));
 }
 
-bool ShownObject::exists() const { return window && formRec() && (isForm() || control); }
+bool ShownObject::exists() const {
+  const FormRec* rec = formRec();
+  return window && rec && rec->Removed != 1 && (isForm() || control);
+}
 
 FormRec* ShownObject::formRec() const { return formRecord(form); }
 

@@ -21,11 +21,31 @@
 
 namespace {
 using K = ControlKind;
-using Applier = std::function<bool(const ShownObject&, const QString&)>;
+// What became of a typed text: empty when it was applied (or had nowhere to go), else
+// what the row takes instead; nothing changed then.
+using Refusal = QString;
+using Applier = std::function<Refusal(const ShownObject&, const QString&)>;
 
-template <typename T>
-void store(T* field, const std::optional<T>& value) {
-  if (field && value) *field = *value;
+const QString kInt16 = QStringLiteral("a whole number from -32768 to 32767");
+const QString kCount16 = QStringLiteral("a whole number from 0 to 32767");
+const QString kInt32 = QStringLiteral("a whole number from -2147483648 to 2147483647");
+
+// A 16-bit field takes the lenient number of the text; a number outside [min, 32767] is
+// refused whole.
+Refusal storeInt16(qint16* field, const QString& text, qint16 min = -32768) {
+  if (!field) return {};
+  const auto v = gridnum::toInt16(text);
+  if (!v || *v < min) return min == 0 ? kCount16 : kInt16;
+  *field = *v;
+  return {};
+}
+
+Refusal storeInt32(qint32* field, const QString& text) {
+  if (!field) return {};
+  const auto v = gridnum::toInt32(text);
+  if (!v) return kInt32;
+  *field = *v;
+  return {};
 }
 
 void storeText(QString* field, const QString& text) {
@@ -46,12 +66,14 @@ void hideHandles(const ShownObject& o) {
 // record, its position to the record only; the frame's to its record; a control's to the
 // proxy in twips. A text without a number, a negative size or a value beyond the 16-bit
 // pixels that the records and form files hold changes nothing.
-bool applyGeometry(const ShownObject& o, Axis a, const QString& text) {
-  if (!gridnum::hasLeadingNumber(text)) return false;
-  const double v = gridnum::lenientValue(text);
-  if (!gridnum::int16Of(v)) return false;
+Refusal applyGeometry(const ShownObject& o, Axis a, const QString& text) {
   const bool size = a == Axis::Width || a == Axis::Height;
-  if (size && v < 0) return false;
+  const Refusal range = size ? QStringLiteral("a size in pixels from 0 to 32767")
+                             : QStringLiteral("a position in pixels from -32768 to 32767");
+  if (!gridnum::hasLeadingNumber(text)) return range;
+  const double v = gridnum::lenientValue(text);
+  const auto pixels = gridnum::int16Of(v);
+  if (!pixels || (size && v < 0)) return range;
   const bool across = a == Axis::Left || a == Axis::Width;
   const double twips = v * (across ? ScreenMetrics::twipsPerPixelX() : ScreenMetrics::twipsPerPixelY());
   if (o.isForm()) {
@@ -60,15 +82,10 @@ bool applyGeometry(const ShownObject& o, Axis a, const QString& text) {
       if (a == Axis::Width) o.window->setSizeTwips(twips, o.window->heightTwips());
       else o.window->setSizeTwips(o.window->widthTwips(), twips);
     }
-    if (rec) {
-      qint16* field = a == Axis::Left ? &rec->Left : a == Axis::Top ? &rec->Top : a == Axis::Width ? &rec->Width : &rec->Height;
-      store(field, gridnum::int16Of(v));
-    }
+    if (rec) (a == Axis::Left ? rec->Left : a == Axis::Top ? rec->Top : a == Axis::Width ? rec->Width : rec->Height) = *pixels;
   } else if (o.isKind(K::TransparentFrame)) {
-    if (TransparentFrameRec* f = o.frameRec()) {
-      qint16* field = a == Axis::Left ? &f->Left : a == Axis::Top ? &f->Top : a == Axis::Width ? &f->Width : &f->Height;
-      store(field, gridnum::int16Of(v));
-    }
+    if (TransparentFrameRec* f = o.frameRec())
+      (a == Axis::Left ? f->Left : a == Axis::Top ? f->Top : a == Axis::Width ? f->Width : f->Height) = *pixels;
   } else if (o.control) {
     switch (a) {
       case Axis::Left: o.control->setLeft(twips); break;
@@ -78,7 +95,7 @@ bool applyGeometry(const ShownObject& o, Axis a, const QString& text) {
     }
   }
   hideHandles(o);
-  return true;
+  return {};
 }
 
 void applyFormIcon(const ShownObject& o, const QString& text) {
@@ -105,11 +122,11 @@ const QHash<QString, Applier>& appliers() {
       const QString k = o.kind.toLower();
       if (k == QLatin1String("image")) storeText(o.controlRec(K::Image) ? &o.controlRec(K::Image)->BmpFile : nullptr, text);
       else if (k == QLatin1String("button")) storeText(o.controlRec(K::Button) ? &o.controlRec(K::Button)->BmpFile : nullptr, text);
-      return true;
+      return Refusal();
     };
     t[QStringLiteral("wmessage")] = [](const ShownObject& o, const QString& text) {
       storeText(o.winSockRec() ? &o.winSockRec()->WMessage : nullptr, text);
-      return true;
+      return Refusal();
     };
     t[QStringLiteral("caption")] = [](const ShownObject& o, const QString& text) {
       if (o.isForm()) {
@@ -117,23 +134,24 @@ const QHash<QString, Applier>& appliers() {
       } else if (o.control) {
         o.control->setCaption(text);
       }
-      return true;
+      return Refusal();
     };
     t[QStringLiteral("title")] = [](const ShownObject& o, const QString& text) {
       if (o.kind == QLatin1String("OpenDialog") || o.kind == QLatin1String("SaveDialog")) {
         ControlRec* rec = o.controlRec(o.kind == QLatin1String("OpenDialog") ? K::OpenDialog : K::SaveDialog);
         storeText(rec ? &rec->Title : nullptr, text);
       }
-      return true;
+      return Refusal();
     };
     t[QStringLiteral("fontcolor")] = [](const ShownObject& o, const QString& text) {
       const auto v = gridnum::toInt32(text);
+      if (!v) return kInt32;
       if (o.kind == QLatin1String("Button")) {
         ControlRec* rec = o.controlRec(K::Button);
-        store(rec ? &rec->FontColor : nullptr, v);
+        if (rec) rec->FontColor = *v;
       }
-      if (v) setProxyColor(o.control, ProxyColor::Fore, *v);
-      return true;
+      setProxyColor(o.control, ProxyColor::Fore, *v);
+      return Refusal();
     };
     t[QStringLiteral("height")] = [](const ShownObject& o, const QString& text) { return applyGeometry(o, Axis::Height, text); };
     t[QStringLiteral("left")] = [](const ShownObject& o, const QString& text) { return applyGeometry(o, Axis::Left, text); };
@@ -142,15 +160,16 @@ const QHash<QString, Applier>& appliers() {
     t[QStringLiteral("hint")] = [](const ShownObject& o, const QString& text) {
       if (o.isForm()) storeText(o.formRec() ? &o.formRec()->Hint : nullptr, text);
       setProxyToolTip(o.control, text);
-      return true;
+      return Refusal();
     };
     t[QStringLiteral("taborder")] = [](const ShownObject& o, const QString& text) {
+      if (!gridnum::toInt16(text)) return kInt16;
       GuardarValorEntero(o, QStringLiteral("taborder"), text);
-      return true;
+      return Refusal();
     };
     t[QStringLiteral("color")] = [](const ShownObject& o, const QString& text) {
       const auto v = gridnum::toInt32(text);
-      if (!v) return true;
+      if (!v) return kInt32;
       if (o.isForm()) {
         if (o.window) {
           setFormBackColor(o.window, *v);
@@ -158,57 +177,55 @@ const QHash<QString, Applier>& appliers() {
           o.window->update();
         }
       } else if (o.isKind(K::TransparentFrame)) {
-        store(o.frameRec() ? &o.frameRec()->Color : nullptr, v);
+        if (TransparentFrameRec* f = o.frameRec()) f->Color = *v;
       }
       setProxyColor(o.control, ProxyColor::Back, *v);
-      return true;
+      return Refusal();
     };
-    t[QStringLiteral("icon(app)")] = [](const ShownObject& o, const QString& text) {
-      storeText(o.formRec() ? &o.formRec()->IconApp : nullptr, text);
-      return true;
+    // The project's one application icon is form 1's, whichever form shows the row.
+    t[QStringLiteral("icon(app)")] = [](const ShownObject&, const QString& text) {
+      storeText(formRecord(1) ? &formRecord(1)->IconApp : nullptr, text);
+      return Refusal();
     };
     t[QStringLiteral("icohandle")] = [](const ShownObject& o, const QString& text) {
       if (o.isForm()) applyFormIcon(o, text);
       else applyImageIcon(o, text);
-      return true;
+      return Refusal();
     };
     t[QStringLiteral("text")] = [](const ShownObject& o, const QString& text) {
       if (o.control) o.control->setText(text);
-      return true;
+      return Refusal();
     };
     t[QStringLiteral("filename")] = [](const ShownObject& o, const QString& text) {
       storeText(dialogRecOf(o) ? &dialogRecOf(o)->FileName : nullptr, text);
-      return true;
+      return Refusal();
     };
     t[QStringLiteral("filter")] = [](const ShownObject& o, const QString& text) {
       storeText(dialogRecOf(o) ? &dialogRecOf(o)->Filter : nullptr, text);
-      return true;
+      return Refusal();
     };
     t[QStringLiteral("initialdir")] = [](const ShownObject& o, const QString& text) {
       storeText(dialogRecOf(o) ? &dialogRecOf(o)->InitialDir : nullptr, text);
-      return true;
+      return Refusal();
     };
     t[QStringLiteral("transparency")] = [](const ShownObject& o, const QString& text) {
-      store(o.frameRec() ? &o.frameRec()->Transparency : nullptr, gridnum::toInt16(text));
-      return true;
+      return storeInt16(o.frameRec() ? &o.frameRec()->Transparency : nullptr, text);
     };
     t[QStringLiteral("transpcolor")] = [](const ShownObject& o, const QString& text) {
-      store(o.frameRec() ? &o.frameRec()->TranspColor : nullptr, gridnum::toInt32(text));
-      return true;
+      return storeInt32(o.frameRec() ? &o.frameRec()->TranspColor : nullptr, text);
     };
     t[QStringLiteral("interval")] = [](const ShownObject& o, const QString& text) {
+      // A timer counts milliseconds forward only.
       ControlRec* rec = o.controlRec(K::Time);
-      store(rec ? &rec->Interval : nullptr, gridnum::toInt16(text));
-      return true;
+      return storeInt16(rec ? &rec->Interval : nullptr, text, 0);
     };
     t[QStringLiteral("navigate")] = [](const ShownObject& o, const QString& text) {
       storeText(o.htmlRec() ? &o.htmlRec()->Navigate : nullptr, text);
-      return true;
+      return Refusal();
     };
     t[QStringLiteral("columns")] = [](const ShownObject& o, const QString& text) {
       ControlRec* rec = o.controlRec(K::ListBox);
-      store(rec ? &rec->Columns : nullptr, gridnum::toInt16(text));
-      return true;
+      return storeInt16(rec ? &rec->Columns : nullptr, text);
     };
     return t;
   }();
@@ -314,8 +331,10 @@ const QHash<QString, Chooser>& choosers() {
       storePosition(controlField(o, K::RichTextBox, &ControlRec::ScrollBars), pos);
     };
     t[QStringLiteral("wordwrap")] = [](const ShownObject& o, const QString&, int pos) {
+      // A label shows it on its proxy; the form file and the generator read the record.
       if (o.kind == QLatin1String("Label")) setProxyFlag(o.control, ProxyFlag::WordWrap, pos != 0);
-      else storePosition(controlField(o, K::RichTextBox, &ControlRec::WordWrap), pos);
+      storePosition(controlField(o, o.kind == QLatin1String("Label") ? K::Label : K::RichTextBox, &ControlRec::WordWrap),
+                    pos);
     };
     t[QStringLiteral("checked")] = [](const ShownObject& o, const QString&, int pos) { setChecked(o, pos); };
     t[QStringLiteral("sorted")] = [](const ShownObject& o, const QString&, int pos) {
@@ -339,6 +358,14 @@ const QHash<QString, Chooser>& choosers() {
   return table;
 }
 
+// A popup menu names the object it pops up on by that object's name.
+void renamePopupParents(const QString& oldName, const QString& newName) {
+  ProjectState& p = project();
+  for (int n = 1; n < p.FormRecs.size(); ++n)
+    for (PopupMenuProps& popup : p.FormRecs[n].PopupMenus)
+      if (popup.Parent.compare(oldName, Qt::CaseInsensitive) == 0) popup.Parent = newName;
+}
+
 // Held by another form or control: the name's holders, less the object itself when its
 // own name is the same but for case.
 bool nameTaken(const ShownObject& o, const QString& name) {
@@ -349,13 +376,15 @@ bool nameTaken(const ShownObject& o, const QString& name) {
 }
 }  // namespace
 
-bool AplicarTexto(const ShownObject& object, const QString& prop, const QString& text) {
+bool AplicarTexto(const ShownObject& object, const QString& prop, const QString& text, QString* takes) {
   if (!object.exists()) return true;
   const auto it = appliers().constFind(prop.toLower());
   if (it == appliers().constEnd()) return true;
-  const bool applied = (*it)(object, text);
-  if (applied) markModified();
-  return applied;
+  const Refusal refusal = (*it)(object, text);
+  if (takes) *takes = refusal;
+  if (!refusal.isEmpty()) return false;
+  markModified();
+  return true;
 }
 
 void AplicarLista(const ShownObject& object, const QString& prop, const QString& text, int position) {
@@ -368,6 +397,7 @@ void AplicarLista(const ShownObject& object, const QString& prop, const QString&
 
 RenameRefusal checkNewName(const ShownObject& object, const QString& newName) {
   if (newName.isEmpty()) return RenameRefusal::Empty;
+  if (newName.size() > kMaxNameLength) return RenameRefusal::TooLong;
   static const QRegularExpression identifier(QStringLiteral("^[A-Za-z_][A-Za-z0-9_]*(\\([0-9]+\\))?$"));
   if (!identifier.match(newName).hasMatch()) return RenameRefusal::NotIdentifier;
   if (nameTaken(object, newName)) return RenameRefusal::Taken;
@@ -380,6 +410,9 @@ QString refusalMessage(RenameRefusal refusal, const QString& newName) {
     case RenameRefusal::NotIdentifier:
       return QStringLiteral("'") + newName + QStringLiteral("' is not a valid name: use letters, digits and _, starting with a letter.");
     case RenameRefusal::Taken: return QStringLiteral("The name '") + newName + QStringLiteral("' is already in use.");
+    case RenameRefusal::TooLong:
+      return QStringLiteral("A name has at most ") + QString::number(kMaxNameLength) + QStringLiteral(" characters; '") +
+             newName.left(40) + QStringLiteral("...' has ") + QString::number(newName.size()) + QLatin1Char('.');
     case RenameRefusal::None: break;
   }
   return {};
@@ -410,6 +443,7 @@ std::optional<QString> renameObject(const ShownObject& object, const QString& ne
     if (hooks.setProceduresButtonTip)
       hooks.setProceduresButtonTip(object.form, eventKey(*object.controlKind, object.index), newName);
   }
+  renamePopupParents(oldName, newName);
   markModified();
   return oldName;
 }

@@ -8,16 +8,19 @@
 struct ShownObject;
 
 // Applies the text of the row `prop` to the shown object: the proxy control, the design
-// window or the records. Returns false when the text was refused (a geometry row without
-// a number, or with a size that no record can hold) and nothing changed. An object that
-// no longer exists changes nothing.
-bool AplicarTexto(const ShownObject& object, const QString& prop, const QString& text);
+// window or the records. Returns false when the text was refused as a whole (a number
+// outside what its field holds, a negative size or interval, a geometry row without a
+// number) and nothing changed; `takes` then says what the row takes. An object that no
+// longer exists changes nothing.
+bool AplicarTexto(const ShownObject& object, const QString& prop, const QString& text, QString* takes = nullptr);
 
 // Applies the entry at `position` (text `text`) chosen from a row's choice list.
 void AplicarLista(const ShownObject& object, const QString& prop, const QString& text, int position);
 
 // Renaming: why a new name is refused, or None.
-enum class RenameRefusal { None, Empty, NotIdentifier, Taken };
+enum class RenameRefusal { None, Empty, TooLong, NotIdentifier, Taken };
+// The longest user name.
+constexpr int kMaxNameLength = 255;
 RenameRefusal checkNewName(const ShownObject& object, const QString& newName);
 // The message shown for a refusal.
 QString refusalMessage(RenameRefusal refusal, const QString& newName);

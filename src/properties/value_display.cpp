@@ -11,6 +11,7 @@
 #include "designer/proxy_properties.h"
 #include "properties/record_fields.h"
 #include "properties/shown_object.h"
+#include "project/project_state.h"
 
 namespace {
 using K = ControlKind;
@@ -172,8 +173,9 @@ const QHash<QString, Reader>& readers() {
       return o.formRec() ? recordFlag(&o.formRec()->Center) : std::nullopt;
     };
     t[QStringLiteral("color")] = color;
-    t[QStringLiteral("icon(app)")] = [](const ShownObject& o) -> Shown {
-      return o.formRec() ? Shown(o.formRec()->IconApp) : std::nullopt;
+    // The project's application icon, form 1's whichever form is shown.
+    t[QStringLiteral("icon(app)")] = [](const ShownObject&) -> Shown {
+      return formRecord(1) ? Shown(formRecord(1)->IconApp) : std::nullopt;
     };
     t[QStringLiteral("icohandle")] = [](const ShownObject& o) -> Shown {
       if (o.isForm()) return o.formRec() ? Shown(o.formRec()->IcoHandle) : std::nullopt;

@@ -1,6 +1,6 @@
 // The row editors behind the "..." and drop-down buttons, the reset button, and the
 // application-icon group of the properties panel.
-#include "properties/value_editors.h"
+#include "designer/picture_file.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -33,25 +33,6 @@ QPixmap iconPixmap(const std::optional<QPixmap>& pic) {
   return pic ? pic->scaled(24, 24, Qt::KeepAspectRatio, Qt::SmoothTransformation) : QPixmap();
 }
 }  // namespace
-
-qint16 BuscarBmpHandle(int formIndex, const QString& path, const QString& kind) {
-  const ProjectState& p = project();
-  if (formIndex < 1 || formIndex >= p.FormUsers.size() || !p.FormUsers[formIndex]) return 0;
-  const DesignWindow* window = p.FormUsers[formIndex];
-  const int n = window->number();
-  if (n < 1 || n >= p.FormRecs.size()) return 0;
-  const bool image = kind == QLatin1String("image");
-  const QList<ControlRec>& recs = image ? p.FormRecs[n].Images : p.FormRecs[n].Buttons;
-  const int upper = window->ubound(image ? ControlKind::Image : ControlKind::Button);
-  for (int i = 1; i <= upper && i < recs.size(); ++i)
-    if (recs[i].BmpFile.compare(path, Qt::CaseInsensitive) == 0) return qint16(i);
-  return 0;
-}
-
-QString bmpHandleName(int formNumber, bool image, int index) {
-  return QStringLiteral("Frm") + QString::number(formNumber) + (image ? QStringLiteral("Image") : QStringLiteral("Btn")) +
-         QString::number(index) + QStringLiteral("_Bmp");
-}
 
 void PropertyGridPanel::EditorArchivo() {
   if (listBox_->isVisible()) {
@@ -110,7 +91,10 @@ void PropertyGridPanel::fileEditor(int code) {
     bitmapSteps(*file);
     return;
   }
-  valueBox(filaActual_)->setText(code == marker::Icon ? RutaRelativa(*file) : *file);
+  // A form's or an image's icon is stored relative to the project; the application icon,
+  // like the icon group's own button, keeps the full path.
+  const bool appIcon = rowName(filaActual_).compare(QLatin1String("Icon(App)"), Qt::CaseInsensitive) == 0;
+  valueBox(filaActual_)->setText(code == marker::Icon && !appIcon ? RutaRelativa(*file) : *file);
   EscribirIni(kPathSection, key, *file);
 }
 
@@ -199,7 +183,8 @@ void PropertyGridPanel::Command2_Click(int index) {
     image1_->setPixmap(iconPixmap(loadPicture(defaultIconPath())));
   }
   markModified();
-  if (shown_.form == 1) {
+  // Every form's Icon(App) row shows this one icon.
+  if (shown_.isForm()) {
     const int row = rowOf(QStringLiteral("icon(app)"));
     if (row > 0) refreshRow(row);
   }

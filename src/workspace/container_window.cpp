@@ -120,10 +120,14 @@ void ContainerWindow::Form_Resize() {
   DesignWindow* active = project().FormActivo.data();
   if (!active || FrmActResize != 1) return;
   if (windowState() & (Qt::WindowMinimized | Qt::WindowMaximized)) return;
-  // The client area grows to the design window's frame plus the margin each way.
   QWidget* frame = designFrame(active);
-  const QSize decoration = size() - forms_->size();
-  const QSize wanted = frame->size() + decoration +
+  if (frame->windowState() & (Qt::WindowMinimized | Qt::WindowMaximized)) return;
+  // The client area grows to the design window's frame plus the margin each way. The
+  // frame's decoration comes from its margins: a hidden container's client area has not
+  // followed its last resize yet.
+  QMargins m = contentsMargins();
+  if (layout()) m += layout()->contentsMargins();
+  const QSize wanted = frame->size() + QSize(m.left() + m.right(), m.top() + m.bottom()) +
                        QSize(ScreenMetrics::twipsToPixelsX(kFitMargin), ScreenMetrics::twipsToPixelsY(kFitMargin));
   if (wanted != size()) resize(wanted);
 }
@@ -180,7 +184,8 @@ void setProceduresBarVisible(int formNumber, bool visible) {
 void ContainerWindow::placeProceduresBar(int formNumber) {
   ProceduresBar* bar = proceduresBar(formNumber);
   if (!bar) return;
-  bar->setCaption(QStringLiteral("Form") + QString::number(formNumber) + QStringLiteral(" Procedures"));
+  const FormRec* rec = formRecord(formNumber);
+  bar->setCaption((rec ? rec->Name : QStringLiteral("Form") + QString::number(formNumber)) + QStringLiteral(" Procedures"));
   bar->show();
 }
 
@@ -194,21 +199,15 @@ void ContainerWindow::AbreForms(DesignWindow* frmUser) {
   }
   s.FormActivo = frmUser;
   if (frmUser) {
-    frmUser->hide();
     frmUser->setSizeTwips(kEmbeddedWidth, kEmbeddedHeight);
-    QMdiSubWindow* frame = forms_->addSubWindow(frmUser, Qt::SubWindow | Qt::WindowTitleHint |
-                                                              Qt::WindowSystemMenuHint | Qt::WindowMinMaxButtonsHint |
-                                                              Qt::WindowCloseButtonHint);
-    frame->setAttribute(Qt::WA_DeleteOnClose, false);
-    fitFrameTo(frame, QSize(ScreenMetrics::twipsToPixelsX(kEmbeddedWidth), ScreenMetrics::twipsToPixelsY(kEmbeddedHeight)));
-    frame->move(0, 0);
+    embedForm(frmUser);
     frmUser->NameObjet = QStringLiteral("Form");
     setDesignWindowVisible(frmUser, true);
   }
   const int count = s.FormCount;
   if (count >= 1 && count < s.FormRecs.size()) {
-    const QString name = QStringLiteral("Form") + QString::number(count);
-    setFormName(count, name);
+    // The name the window gave its record: the first free FormN.
+    const QString name = s.FormRecs[count].Name;
     if (MainWindow* main = MainWindow::instance()) {
       QListWidget* list = main->ListaFrms();
       if (list->count() > 0) {
@@ -225,8 +224,22 @@ void ContainerWindow::AbreForms(DesignWindow* frmUser) {
     recordGeometry(frmUser);
     LlenarComboObjetos(frmUser->number());
   }
-  if (MainWindow* main = MainWindow::instance()) main->refreshLockMarks();
+  if (MainWindow* main = MainWindow::instance()) {
+    main->refreshLockMarks();
+    main->refreshToolButtons();
+  }
   s.Ocupado = 0;
+}
+
+void ContainerWindow::embedForm(DesignWindow* window) {
+  window->hide();
+  const QSize size = window->size();
+  QMdiSubWindow* frame = forms_->addSubWindow(window, Qt::SubWindow | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                                                          Qt::WindowMinMaxButtonsHint | Qt::WindowCloseButtonHint);
+  frame->setAttribute(Qt::WA_DeleteOnClose, false);
+  fitFrameTo(frame, size);
+  frame->move(0, 0);
+  frame->hide();
 }
 
 void MostrarFormSeleccionado() {
@@ -256,5 +269,8 @@ void MostrarFormSeleccionado() {
     container->show();
   }
   LlenarComboObjetos(active->number());
-  if (main) main->refreshLockMarks();
+  if (main) {
+    main->refreshLockMarks();
+    main->refreshToolButtons();
+  }
 }

@@ -22,6 +22,9 @@ class ContainerWindow : public QMdiSubWindow {
   QMdiArea* formsArea() const { return forms_; }
   // Embeds the design window just created for form FormCount and makes it current.
   void AbreForms(DesignWindow* frmUser);
+  // Puts a design window into the container at its own size, hidden (a form read from
+  // its file; the opener shows the one that becomes current).
+  void embedForm(DesignWindow* window);
   // Fits the container around the current design window while FrmActResize is 1.
   void Form_Resize();
   // Sets the container's own size in twips.

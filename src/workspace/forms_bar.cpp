@@ -43,3 +43,8 @@ QString FormsBar::selectedText() const {
   const QList<QListWidgetItem*> selected = list_->selectedItems();
   return selected.isEmpty() ? QString() : selected.first()->text();
 }
+
+int FormsBar::selectedFormNumber() const {
+  const QList<QListWidgetItem*> selected = list_->selectedItems();
+  return selected.isEmpty() ? 0 : selected.first()->data(Qt::UserRole).toInt();
+}

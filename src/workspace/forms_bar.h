@@ -16,6 +16,8 @@ class FormsBar : public QWidget {
   QToolButton* BtnBarMenu(int index) const { return buttons_.value(index); }
   // The selected entry's text, "" when none is selected.
   QString selectedText() const;
+  // The number of the form the selected entry stands for, 0 when none is selected.
+  int selectedFormNumber() const;
 
  signals:
   void buttonClicked(int index);

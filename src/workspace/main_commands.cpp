@@ -1,5 +1,7 @@
 // The main window's menu commands and the forms bar.
 #include <QApplication>
+#include <QDir>
+#include <QFileInfo>
 #include <QListWidget>
 #include <QMdiArea>
 #include <QToolButton>
@@ -163,7 +165,18 @@ void MainWindow::mnuIReg_Click() {
                               Dialogs::Buttons::Ok, Dialogs::Icon::Information, QStringLiteral("About Tarvelle"));
 }
 
-void MainWindow::mnuTQHelp_Click() { Shell::instance().open(ProgramFolder::file(QStringLiteral("Tarvelle.chm"))); }
+void MainWindow::mnuTQHelp_Click() {
+  const QString name = QStringLiteral("Tarvelle.chm");
+  const QString help = ProgramFolder::file(name);
+  QString problem;
+  if (!QFileInfo(help).isFile())
+    problem = QStringLiteral("The help file ") + name + QStringLiteral(" is not in the program folder ") +
+              QDir::toNativeSeparators(ProgramFolder::path()) + QLatin1Char('.');
+  else if (!Shell::instance().open(help))
+    problem = QStringLiteral("No program on this computer shows the help file ") + name + QStringLiteral(" of ") +
+              QDir::toNativeSeparators(ProgramFolder::path()) + QLatin1Char('.');
+  if (!problem.isEmpty()) Dialogs::instance().message(problem, Dialogs::Buttons::Ok, Dialogs::Icon::Information);
+}
 
 // ---- forms bar ----
 
@@ -214,17 +227,21 @@ void MainWindow::BtnBarMenu_Click(int index) {
     case 1: MostrarFormSeleccionado(); break;
     case 2: {
       const QString t = formsBar_->selectedText();
-      if (t.isEmpty()) return;
+      // The entry stands for its own form: two entries that read alike are two forms.
+      const int number = formsBar_->selectedFormNumber();
+      if (t.isEmpty() || number < 1 || number >= s.FormRecs.size() || s.FormRecs[number].Removed == 1) return;
       const qsizetype cut = t.indexOf(QStringLiteral(" ("));
       const QString name = cut < 0 ? t : t.left(cut);
       if (Dialogs::instance().message(QStringLiteral("Delete ") + name + QStringLiteral("?"), Dialogs::Buttons::YesNo,
                                       Dialogs::Icon::Critical) != Dialogs::Answer::Yes)
         return;
-      for (int i = 1; i <= s.FormCount && i < s.FormRecs.size(); ++i)
-        if (formsListText(s.FormRecs[i]) == t) removeForm(i);
+      removeForm(number);
       delete formsBar_->ListaFrms()->selectedItems().value(0);
       formsBar_->ListaFrms()->clearSelection();
       markModified();
+      // The grid and the selector let go of the removed form.
+      LimpiarGrilla();
+      gridState().ObjetoMostrado.clear();
       if (ContainerWindow* c = ContainerWindow::instance(false)) c->hide();
       if (ListaFrms()->count() == 0) {
         forgetAllForms();
@@ -236,6 +253,7 @@ void MainWindow::BtnBarMenu_Click(int index) {
           c->move(c->x(), 0);
           c->show();
         }
+        LlenarComboObjetos(active->number());
       }
       // The generated program must start with a form that is still in the project.
       if (s.MainForm == t) s.MainForm = firstLiveForm();

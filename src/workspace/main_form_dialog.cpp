@@ -34,7 +34,8 @@ MainFormDialog::MainFormDialog(QWidget* parent) : QDialog(parent) {
   grid->addWidget(cancel_, 4, 1);
   grid->addWidget(ok_, 4, 2);
   grid->setColumnStretch(0, 1);
-  connect(list_, &QListWidget::itemClicked, this, &MainFormDialog::List1_Click);
+  // The text follows the current entry, whether a click or a key moved it.
+  connect(list_, &QListWidget::currentRowChanged, this, &MainFormDialog::List1_Click);
   connect(ok_, &QPushButton::clicked, this, &MainFormDialog::Command1_Click);
   connect(cancel_, &QPushButton::clicked, this, &MainFormDialog::Command2_Click);
   setFixedSize(sizeHint());

@@ -19,6 +19,7 @@
 #include "designer/design_hooks.h"
 #include "designer/design_window.h"
 #include "generator/compile_project.h"
+#include "menus/design_menu_bar.h"
 #include "menus/menu_editors.h"
 #include "platform/dialogs.h"
 #include "platform/program_folder.h"
@@ -27,9 +28,12 @@
 #include "properties/items_editor.h"
 #include "properties/property_grid_panel.h"
 #include "workspace/container_window.h"
+#include "project/control_kinds.h"
 #include "project/data_files.h"
 #include "workspace/forms_bar.h"
+#include "workspace/old_version.h"
 #include "workspace/project_files.h"
+#include "workspace/project_open.h"
 #include "workspace/project_lifecycle.h"
 #include "project/project_state.h"
 #include "project/settings.h"
@@ -141,6 +145,8 @@ void MainWindow::buildToolbars() {
     if (def.index == 8 || def.index == 17 || def.index == 11) toolbox->addSeparator();
     QToolButton* button = makeToolButton(def, toolboxButtonSize(), toolbox);
     connect(button, &QToolButton::clicked, this, [this, i = def.index] { BtnObjet_Click(i); });
+    // The kinds and the pointer stay pressed while they are the armed tool.
+    button->setCheckable(*def.kind || def.index == 17);
     btnObjet_[def.index] = button;
     toolbox->addWidget(button);
   }
@@ -202,15 +208,16 @@ void MainWindow::installDesignHooks() {
     for (int i : {4, 5})
       if (BtnMenu(i)) BtnMenu(i)->setEnabled(on);
   };
-  h.setTransparentFrameToolEnabled = [this](bool on) {
-    if (BtnObjet(15)) BtnObjet(15)->setEnabled(on);
-  };
+  h.setTransparentFrameToolEnabled = [this](bool on) { setTransparentFrameToolsEnabled(on); };
+  h.toolChanged = [this] { refreshToolButtons(); };
   h.setFrmActResize = [](int value) {
     if (ContainerWindow* c = ContainerWindow::instance(false)) c->FrmActResize = value;
   };
   h.fitContainer = [](DesignWindow& window) {
     ContainerWindow* c = ContainerWindow::instance(false);
     if (!c || &window != formActivo()) return;
+    // A maximised or minimised frame is sized by the container, not the other way round.
+    if (designFrame(&window)->windowState() & (Qt::WindowMaximized | Qt::WindowMinimized)) return;
     fitDesignFrame(&window);
     // Only a window that grew close to the container's edge makes the container follow.
     const QSize frame = designFrame(&window)->size();
@@ -225,6 +232,7 @@ void MainWindow::installDesignHooks() {
     AgregarABarra(item, tip, tag, form);
   };
   h.addMenuItemButton = [](const QString& name, int form) { PopBoockMarck1(name, form); };
+  h.buildMenuBar = [](DesignWindow& window) { ArmarMenuForm(window); };
   h.removeProceduresButton = [](int form, const QString& tag, const QString& itemName) {
     removeProceduresButton(form, tag, itemName);
   };
@@ -310,6 +318,7 @@ void MainWindow::InicioDiferido() {
   s.Modified = false;
   startupDone_ = true;
   refreshLockMarks();
+  refreshToolButtons();
   if (DesignWindow* active = formActivo()) active->setFocus();
 }
 
@@ -354,11 +363,34 @@ void MainWindow::setButtonsEnabled(bool enabled) {
     if (b) b->setEnabled(enabled);
   for (QToolButton* b : btnObjet_)
     if (b) b->setEnabled(enabled);
+  // Even with every button on, the frame tool stays off for a form that has its frame.
+  if (enabled) applyTransparentFrameRule();
 }
 
+void MainWindow::setTransparentFrameToolsEnabled(bool on) {
+  if (BtnObjet(15)) BtnObjet(15)->setEnabled(on);
+  if (objectBar_ && objectBar_->BtnObjet(12)) objectBar_->BtnObjet(12)->setEnabled(on);
+}
+
+// A form holds at most one transparent frame: both toolboxes' frame tools say whether the
+// current form can take one.
 void MainWindow::applyTransparentFrameRule() {
-  DesignWindow* active = formActivo();
-  if (active && BtnObjet(15)) BtnObjet(15)->setEnabled(active->ubound(ControlKind::TransparentFrame) < 1);
+  if (DesignWindow* active = formActivo()) setTransparentFrameToolsEnabled(active->ubound(ControlKind::TransparentFrame) < 1);
+}
+
+// Both toolboxes show the kind the current window will create at the next click, or the
+// pointer when none is armed.
+void MainWindow::refreshToolButtons() {
+  const DesignWindow* active = formActivo();
+  const QString armed = active && kindFromObjeto(active->Objeto) ? active->Objeto : QString();
+  const auto show = [&armed](QToolButton* button, const QString& kind, bool pointer) {
+    if (button && button->isCheckable()) button->setChecked(pointer ? armed.isEmpty() : kind == armed);
+  };
+  for (const ToolDef& def : mainToolboxButtons())
+    show(BtnObjet(def.index), QString::fromLatin1(def.kind), def.index == 17);
+  if (objectBar_)
+    for (const ToolDef& def : objectBarButtons())
+      show(objectBar_->BtnObjet(def.index), objectBarKind(def), def.index == 10);
 }
 
 void MainWindow::refreshLockMarks() {
@@ -377,6 +409,8 @@ ObjectBar* MainWindow::objectBar(bool create) {
     objectBar_->hide();
     // Its size is known only once it has its frame in the document area.
     objectBar_->setFixedSize(objectBar_->sizeHint());
+    applyTransparentFrameRule();
+    refreshToolButtons();
   }
   return objectBar_.data();
 }
@@ -432,21 +466,20 @@ void MainWindow::BtnObjet_Click(int index) {
     if (DesignWindow* w = formActivo()) w->Objeto = QString::fromLatin1(def->kind);
     s.AccionProject.clear();
   } else if (index == 8) {
-    if (DesignWindow* w = formActivo()) w->ControlSel = nullptr;
+    if (DesignWindow* w = formActivo()) w->selectObject(nullptr);
     showMenuEditor(true);
   } else if (index == 9) {
-    if (DesignWindow* w = formActivo()) w->ControlSel = nullptr;
+    if (DesignWindow* w = formActivo()) w->selectObject(nullptr);
     addFormCommand();
     if (DesignWindow* w = formActivo()) w->Objeto = QStringLiteral("Form");
     s.AccionProject.clear();
     applyTransparentFrameRule();
   } else if (index == 17) {
     if (DesignWindow* w = formActivo()) {
-      w->DragEnd();
-      w->ControlSel = nullptr;
-      w->NameObjet = QStringLiteral("Form");
+      w->selectObject(nullptr);
       w->Objeto = QStringLiteral("Form");
     }
   }
   refreshLockMarks();
+  refreshToolButtons();
 }

@@ -94,8 +94,11 @@ class MainWindow : public QMainWindow {
   void setButtonsEnabled(bool enabled);
   // The lock check marks of the Edit menu and the context menu from a window's own state.
   void refreshLockMarks();
-  // The main toolbox's TransparentFrame tool from the current form (at most one frame).
+  // Both toolboxes' TransparentFrame tools from the current form (at most one frame).
   void applyTransparentFrameRule();
+  void setTransparentFrameToolsEnabled(bool on);
+  // Both toolboxes show the current window's armed kind pressed, or the pointer.
+  void refreshToolButtons();
   // The floating toolbox placed at the top right inside the document area and shown.
   void placeObjectBar();
 

@@ -267,10 +267,3 @@ bool saveCurrentForm(bool saveAs) {
 
 bool mnuSaveForm_Click() { return saveCurrentForm(false); }
 bool mnuSaveFormAs_Click() { return saveCurrentForm(true); }
-
-void mnuOpen_Click() {
-  Dialogs::instance().message(QStringLiteral("Opening projects is not available in this build."), Dialogs::Buttons::Ok,
-                              Dialogs::Icon::Information);
-}
-
-void mnuOpenOldVersion_Click() { mnuOpen_Click(); }

@@ -32,6 +32,3 @@ void ActualizarListaFrms(const QString& oldName, const QString& oldPath, const Q
 // The text of the project file for the project as it stands.
 QString projectFileText();
 
-// Opening projects belongs to the project opener; these say that it is not there yet.
-void mnuOpen_Click();
-void mnuOpenOldVersion_Click();

@@ -19,14 +19,18 @@ namespace {
 constexpr int kMaxForms = 32767;
 
 void appendListEntry(int formNumber) {
+  appendFormListEntry(formNumber, QStringLiteral("Form") + QString::number(formNumber) + QStringLiteral(" ()"));
+}
+}  // namespace
+
+void appendFormListEntry(int formNumber, const QString& text) {
   MainWindow* main = MainWindow::instance();
   if (!main) return;
   // The entry remembers its form, so a rename can find it whatever its text.
-  auto* item = new QListWidgetItem(QStringLiteral("Form") + QString::number(formNumber) + QStringLiteral(" ()"));
+  auto* item = new QListWidgetItem(text);
   item->setData(Qt::UserRole, formNumber);
   main->ListaFrms()->addItem(item);
 }
-}  // namespace
 
 bool askToSaveProject() {
   if (!project().Modified) return true;
@@ -71,29 +75,30 @@ void unloadAllForms() {
   }
 }
 
-void NuevoProyecto() {
+void closeProject() {
   ProjectState& s = project();
-  MainWindow* main = MainWindow::instance();
   s.MenuStores = {MenuStore{}};
   s.PopupMenuStores = {{}};
   s.FormRecs = {FormRec{}};
   s.EventCode.clear();
-  removeIniEvents();
   HabilitarBotones(false);
-  setUntitledPaths();
-  if (DesignWindow* active = s.FormActivo.data()) {
-    active->ShowHandles(false);
-    active->ControlSel = nullptr;
-  }
-  if (main) main->ListaFrms()->clear();
+  if (DesignWindow* active = s.FormActivo.data()) active->selectObject(nullptr);
+  if (MainWindow* main = MainWindow::instance()) main->ListaFrms()->clear();
   LimpiarGrilla();
   gridState().ObjetoMostrado.clear();
   if (ContainerWindow* container = ContainerWindow::instance(false)) container->hide();
   unloadAllForms();
   s.FormActivo = nullptr;
-  ContainerWindow::unload();
   s.FormCount = 0;
   s.resizeForms(0);
+}
+
+void NuevoProyecto() {
+  MainWindow* main = MainWindow::instance();
+  removeIniEvents();
+  setUntitledPaths();
+  closeProject();
+  ContainerWindow::unload();
   ContainerWindow* container = ContainerWindow::instance();
   container->setSizeTwips(7000, 6000);
   container->show();
@@ -101,6 +106,7 @@ void NuevoProyecto() {
   if (main) {
     main->gridPanel()->showAppIcon();
     main->refreshLockMarks();
+    main->refreshToolButtons();
   }
 }
 

@@ -1,4 +1,5 @@
 #pragma once
+#include <QString>
 
 class DesignWindow;
 
@@ -11,6 +12,12 @@ bool askToSaveProject();
 // one with a single empty form. False when the user kept the old project.
 bool mnuNew_Click();
 void NuevoProyecto();
+// Throws the open project away: its forms with their windows, bars and list entries, the
+// records, the event code and the menu stores. The container stays, hidden and empty; the
+// toolbar and toolbox are left disabled.
+void closeProject();
+// The forms list's entry of form N.
+void appendFormListEntry(int formNumber, const QString& text);
 
 // Give a new form its slot (number FormCount + 1), list entry and embedded design window.
 // AddFirstForm is for a project without forms (container load, a failed open).

@@ -48,6 +48,14 @@ const QList<ToolDef>& objectBarButtons() {
   return list;
 }
 
+QString objectBarKind(const ToolDef& def) {
+  if (*def.kind) return QString::fromLatin1(def.kind);
+  switch (def.index) {
+    case 0: case 10: case 11: return {};  // add form, pointer, menu editor
+    default: return QString::fromLatin1(def.toolTip);
+  }
+}
+
 namespace {
 QSize twipsSize(int width, int height) {
   return {ScreenMetrics::twipsToPixelsX(width), ScreenMetrics::twipsToPixelsY(height)};
@@ -87,6 +95,8 @@ ObjectBar::ObjectBar(QWidget* parent) : QMdiSubWindow(parent) {
     const ToolDef& def = defs[pos];
     QToolButton* button = makeToolButton(def, toolboxButtonSize(), client);
     connect(button, &QToolButton::clicked, this, [this, i = def.index] { BtnObjet_Click(i); });
+    // The kinds and the pointer stay pressed while they are the armed tool.
+    button->setCheckable(!objectBarKind(def).isEmpty() || def.index == 10);
     buttons_[def.index] = button;
     grid->addWidget(button, pos / 10, pos % 10);
   }
@@ -97,26 +107,27 @@ ObjectBar::ObjectBar(QWidget* parent) : QMdiSubWindow(parent) {
 void ObjectBar::BtnObjet_Click(int index) {
   ProjectState& s = project();
   MainWindow* main = MainWindow::instance();
+  const auto def = std::find_if(objectBarButtons().begin(), objectBarButtons().end(),
+                                 [index](const ToolDef& t) { return t.index == index; });
   if (index == 0) {
-    if (DesignWindow* w = s.FormActivo.data()) w->ControlSel = nullptr;
+    if (DesignWindow* w = s.FormActivo.data()) w->selectObject(nullptr);
     addFormCommand();
     if (DesignWindow* w = s.FormActivo.data()) w->Objeto = QStringLiteral("Form");
     if (main) main->applyTransparentFrameRule();
   } else if (DesignWindow* w = s.FormActivo.data()) {
     if (index == 10) {
-      w->DragEnd();
-      w->ControlSel = nullptr;
+      w->selectObject(nullptr);
       w->Objeto.clear();
-      w->NameObjet = QStringLiteral("Form");
       w->IndexObjet = 0;
-    } else if (index == 18) {
-      w->Objeto = QStringLiteral("FileStream");
-    } else if (index != 11) {
-      w->Objeto = buttons_.value(index) ? buttons_[index]->toolTip() : QString();
+    } else if (index != 11 && def != objectBarButtons().end()) {
+      w->Objeto = objectBarKind(*def);
     }
   }
   if (index == 11) showMenuEditor(false);
   if (DesignWindow* w = s.FormActivo.data()) w->m_bDesignMode = true;
   s.AccionProject.clear();
-  if (main) main->refreshLockMarks();
+  if (main) {
+    main->refreshLockMarks();
+    main->refreshToolButtons();
+  }
 }

@@ -18,6 +18,9 @@ const QList<ToolDef>& toolbarButtons();
 const QList<ToolDef>& mainToolboxButtons();
 // The floating toolbox, first row then second row, left to right.
 const QList<ToolDef>& objectBarButtons();
+// The kind a floating-toolbox button writes: its tool tip, or its fixed kind text; "" for
+// the buttons with a command of their own.
+QString objectBarKind(const ToolDef& def);
 
 // Button sizes in pixels: the toolbar's (420 x 350 twips; New 400 x 340; the declarations
 // and examiner buttons 420 x 340) and the toolboxes' and forms bar's (480 x 375 twips).

@@ -197,12 +197,17 @@ TEST_F(DesignerTest, CreationSkipsUserNamesInUse) {
   EXPECT_EQ(w->IndexObjet, 2);
 }
 
+// A kind that cannot be placed changes nothing and is disarmed, so the next clicks act as
+// plain clicks: an image can be selected again.
 TEST_F(DesignerTest, NoIndexLeftOrASecondFrameChangesNothing) {
+  int toolChanges = 0;
+  designHooks().toolChanged = [&] { ++toolChanges; };
   w->designArray(ControlKind::Label).load(32767);
   w->Objeto = "Label";
   pressSurface({10, 10});
   release({10, 10});
-  EXPECT_EQ(w->Objeto, "Label");
+  EXPECT_EQ(w->Objeto, "");
+  EXPECT_EQ(toolChanges, 1);
   EXPECT_EQ(w->ubound(ControlKind::Label), 32767);
   EXPECT_TRUE(project().FormRecs[1].Labels.isEmpty());
 
@@ -217,8 +222,16 @@ TEST_F(DesignerTest, NoIndexLeftOrASecondFrameChangesNothing) {
   release({200, 200});
   EXPECT_EQ(w->designArray(ControlKind::TransparentFrame).elements(), QList<DesignControl*>{frame});
   EXPECT_EQ(project().FormRecs[1].TransparentFrame.Transparency, 20);
-  EXPECT_EQ(w->Objeto, "TransparentFrame");
+  EXPECT_EQ(w->Objeto, "");
   EXPECT_EQ(project().EventCode.keys().join(','), eventsBefore);
+  DesignControl* image = create("Image", {300, 10});
+  w->Objeto = "TransparentFrame";
+  pressSurface({200, 200});
+  release({200, 200});
+  press(image, {310, 20});
+  release({310, 20});
+  EXPECT_EQ(w->ControlSel, image);
+  EXPECT_EQ(w->NameObjet, "Image1");
 }
 
 TEST_F(DesignerTest, PopupMenusKeepTheirItemsPerForm) {

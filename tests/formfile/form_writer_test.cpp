@@ -39,7 +39,7 @@ TEST_F(FormFileTest, FormWithoutControlsIsHeaderEmptyLineAndDeclarations) {
                    "[DeclarePbl] String<Dim a{C} b{L}Dim c>String\r\n"));
 }
 
-TEST_F(FormFileTest, ControlsInCreationOrderNumberedPerKindFromTheirOwnRecords) {
+TEST_F(FormFileTest, ControlsInCreationOrderUnderTheirOwnIndexesWithTheirOwnRecords) {
   DesignControl* b1 = place("Button");
   DesignControl* label = place("Label");
   DesignControl* b2 = place("Button");
@@ -58,10 +58,10 @@ TEST_F(FormFileTest, ControlsInCreationOrderNumberedPerKindFromTheirOwnRecords) 
   ASSERT_EQ(lines.size(), 12);
   EXPECT_TRUE(lines[0].startsWith(QStringLiteral("[Form](5) {Form1}"))) << lines[0].toStdString();
   EXPECT_TRUE(lines[2].startsWith(QStringLiteral("[Label]   (1) {Form1Label1}")));
-  EXPECT_TRUE(lines[4].startsWith(QStringLiteral("[Button]   (1) {Form1Btn2}")));
+  EXPECT_TRUE(lines[4].startsWith(QStringLiteral("[Button]   (2) {Form1Btn2}")));
   EXPECT_TRUE(lines[4].contains(QStringLiteral("TabOrder<12>TabOrder")));
   EXPECT_TRUE(lines[4].contains(QStringLiteral("Click<two>Click")));
-  EXPECT_TRUE(lines[6].startsWith(QStringLiteral("[Button]   (2) {Form1Btn3}")));
+  EXPECT_TRUE(lines[6].startsWith(QStringLiteral("[Button]   (3) {Form1Btn3}")));
   EXPECT_TRUE(lines[6].contains(QStringLiteral("TabOrder<13>TabOrder")));
   EXPECT_TRUE(lines[6].contains(QStringLiteral("Click<>Click")));
   EXPECT_TRUE(lines[8].startsWith(QStringLiteral("[Time] (1) {Form1Time1}")));
@@ -106,19 +106,19 @@ TEST_F(FormFileTest, PopupLinesCarryTheirOwnItemsSettingsAndCode) {
             marked("\r\n"
                    "[Sub]{ppmCopy} Click<copy{C} it>Click\r\n"
                    "[Sub]{SubItem1} Click<s1>Click\r\n"
-                   "[PopUpMenu]  (1) {Form1pMenu2} Left<60>Left   Top<24>Top  String<2>String   Tip<1>Tip Width<Form1>Width  "
+                   "[PopUpMenu]  (2) {Form1pMenu2} Left<60>Left   Top<24>Top  String<2>String   Tip<1>Tip Width<Form1>Width  "
                    "Items<&Copy{C}0{C}ppmCopy{C}{C}&SubItems{C}2{C}ppmSubItems{C}&SubItem1{E}SubItem1{C2}"
                    "&SubItem2{E}SubItem2{C2}{C}>Items  Click<two{L}pop>Click\r\n"
                    "\r\n"
-                   "[PopUpMenu]  (2) {Form1pMenu3} Left<100>Left   Top<24>Top  String<0>String   Tip<1>Tip "
+                   "[PopUpMenu]  (3) {Form1pMenu3} Left<100>Left   Top<24>Top  String<0>String   Tip<1>Tip "
                    "Width<Form1>Width  Items<>Items  Click<>Click\r\n"));
 
   // The menu-edit snapshot keeps neither the item code lines nor the item lists.
   EXPECT_EQ(linesOf(QStringLiteral("[Sub]"), Mode::Snapshot), QStringList{});
   EXPECT_EQ(linesOf(QStringLiteral("[PopUpMenu]"), Mode::Snapshot),
-            (QStringList{QStringLiteral("[PopUpMenu]  (1) {Form1pMenu2} Left<60>Left   Top<24>Top  String<2>String   "
+            (QStringList{QStringLiteral("[PopUpMenu]  (2) {Form1pMenu2} Left<60>Left   Top<24>Top  String<2>String   "
                                         "Tip<1>Tip Width<Form1>Width  Click<two\u2022pop>Click"),
-                         QStringLiteral("[PopUpMenu]  (2) {Form1pMenu3} Left<100>Left   Top<24>Top  String<0>String   "
+                         QStringLiteral("[PopUpMenu]  (3) {Form1pMenu3} Left<100>Left   Top<24>Top  String<0>String   "
                                         "Tip<1>Tip Width<Form1>Width  Click<>Click")}));
 }
 
@@ -165,7 +165,7 @@ TEST_F(MenuLinesTest, FirstMenuWhereTheWalkMeetsItsItemsThenEveryLaterMenu) {
                    "\r\n"
                    "[ItemMenu]   (1)  {mnuCopy}  Click<c>Click\r\n"
                    "\r\n"
-                   "[Menu]   (2)  {mnuEdit}  String<&Edit>String   Items<{C}#{C}2{E}#{C}{C}*{C}Cu&t{C}*{C}&Copy{C}*{C}>Items\r\n"
+                   "[Menu]   (2)  {mnuEdit}  String<&Edit>String   Items<{C}#{C}2{E}#{C}{C}*{C}Cu&t{C}*{C}&Copy...{C}*{C}>Items\r\n"
                    "[Menu]   (3)  {mnuView}  String<&View>String   Items<{C}#{C}0{E}#{C}{C}*{C}>Items\r\n"
                    "[ItemMenu]   (0)  {mnuLine}  Click<>Click\r\n"
                    "\r\n"

@@ -6,6 +6,8 @@
 #include "designer/designer_fixture.h"
 #include "designer/proxy_properties.h"
 #include "properties/grid_fixture.h"
+#include "design_description.h"
+#include "formfile/form_reader.h"
 #include "formfile/form_writer.h"
 
 // A control of `kind` created where a click at `at` (surface pixels) creates it, with
@@ -62,17 +64,29 @@ inline QStringList fieldValues(const formfile::LineSpec& spec, const formfile::L
 
 // A form with a design window on which tests place controls, and the file the writer
 // makes of it.
+//
+// Every form file a test makes (without warnings) is read back when the test ends, into a
+// fresh project, and must give the design it was made from and the same file again.
 class FormFileTest : public DesignerTest {
  protected:
   void SetUp() override {
     DesignerTest::SetUp();
     project().FormRecs[1].Name = QStringLiteral("Form1");
   }
+  void TearDown() override {
+    for (const Written& written : written_) readsBack(written);
+    DesignerTest::TearDown();
+  }
 
   DesignControl* place(const char* kind, QPoint at = {16, 24}) { return placeOn(w, kind, at); }
 
   QString fileText(formfile::Mode mode = formfile::Mode::FormFile, int form = 1) {
     const auto composed = formfile::composeForm(form, mode);
+    // A design whose controls are all on the form (a test may hide one that stays loaded).
+    const auto all = project().FormUsers[form]->controls();
+    const bool whole = std::none_of(all.begin(), all.end(), [](DesignControl* c) { return c->isHidden(); });
+    if (composed && mode == formfile::Mode::FormFile && composed->warnings.isEmpty() && whole)
+      written_.append({composed->text, design::describeForm(form)});
     return composed ? composed->text : QString();
   }
   QStringList fileLines(formfile::Mode mode = formfile::Mode::FormFile, int form = 1) {
@@ -88,6 +102,27 @@ class FormFileTest : public DesignerTest {
   }
   FormRec& rec(int form = 1) { return project().FormRecs[form]; }
   void setCode(const QString& key, const QString& code) { project().EventCode.set(key, code); }
+
+ private:
+  struct Written {
+    QString text;
+    QStringList design;
+  };
+
+  // The file read into a project of its own, and written again.
+  static void readsBack(const Written& written) {
+    for (auto& f : project().FormUsers) delete f.data();
+    resetProject();
+    const formfile::FormReadResult read = formfile::readFormText(written.text, QStringLiteral("Form1.ftq"));
+    ASSERT_EQ(read.formNumber, 1) << read.notes.join(QLatin1Char('\n')).toStdString();
+    EXPECT_EQ(read.notes, QStringList{});
+    EXPECT_EQ(design::describeForm(1), written.design);
+    const auto again = formfile::composeForm(1, formfile::Mode::FormFile);
+    ASSERT_TRUE(again);
+    EXPECT_EQ(again->text.split(QStringLiteral("\r\n")), written.text.split(QStringLiteral("\r\n")));
+  }
+
+  QList<Written> written_;
 };
 
 // File bytes from readable text: {C} CommaMark 0x8D, {L} LineMark 0x95, {I}

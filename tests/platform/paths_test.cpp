@@ -34,6 +34,14 @@ TEST(Paths, FileNameAndFolderAcceptBothSeparators) {
 }
 
 TEST(Dialogs, FiltersBecomeQtFilters) {
+#ifdef Q_OS_WIN
+  const QString everyFile = "All Files (*.*)";
+#else
+  const QString everyFile = "All Files (*)";  // "*.*" would hide the files without a dot
+#endif
   EXPECT_EQ(Dialogs::toQtFilter("Icon Files|*.ico"), "Icon Files (*.ico)");
-  EXPECT_EQ(Dialogs::toQtFilter("Pictures|*.bmp;*.jpg|All Files|*.*"), "Pictures (*.bmp *.jpg);;All Files (*.*)");
+  EXPECT_EQ(Dialogs::toQtFilter("All Files|*.*"), everyFile);
+  EXPECT_EQ(Dialogs::toQtFilter("Pictures|*.bmp;*.jpg|All Files|*.*"), "Pictures (*.bmp *.jpg);;" + everyFile);
+  // A description that names its patterns shows them once.
+  EXPECT_EQ(Dialogs::toQtFilter("Form (*.ftq)|*.ftq|All Files (*.*)|*.*"), "Form (*.ftq);;" + everyFile);
 }

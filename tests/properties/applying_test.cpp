@@ -4,6 +4,8 @@
 #include "designer/design_array.h"
 #include "platform/screen_metrics.h"
 #include "designer/proxy_properties.h"
+#include "properties/value_apply.h"
+#include <functional>
 
 TEST_F(GridTest, TypedValuesReachTheProxyTheWindowAndTheRecords) {
   DesignControl* b = create("Button", {10, 10});
@@ -14,7 +16,9 @@ TEST_F(GridTest, TypedValuesReachTheProxyTheWindowAndTheRecords) {
   type("TabOrder", "3");
   EXPECT_EQ(rec().Buttons[1].TabOrder, 3);
   type("TabOrder", "40000");
-  EXPECT_EQ(rec().Buttons[1].TabOrder, 4000) << "the overflowing keystroke keeps the last value";
+  enter("TabOrder");
+  EXPECT_EQ(rec().Buttons[1].TabOrder, 3) << "a number its field cannot hold is refused whole";
+  EXPECT_EQ(value("TabOrder"), "3");
   type("FontColor", "255");
   EXPECT_EQ(rec().Buttons[1].FontColor, 255);
   EXPECT_EQ(proxyColor(b, ProxyColor::Fore), 255);
@@ -290,4 +294,112 @@ TEST_F(GridTest, AChoiceClickedWithTheMouseGoesToItsOwnRow) {
   EXPECT_EQ(panel->filaActual(), row("Cursor"));
   EXPECT_EQ(value("Name"), "Form1Btn1");
   EXPECT_EQ(project().FormRecs[1].Buttons[1].Cursor, 3);
+}
+
+// A typed number is applied key by key; one its field cannot hold is refused as a whole:
+// the row says so while it shows the text, and on Enter or when it is left it shows the
+// value from before the typing again, the record holds that value, and a message says why.
+TEST_F(GridTest, ARefusedNumberGoesWholeAndTheRowShowsWhatIsStored) {
+  create("Time", {300, 10});
+  create("TransparentFrame", {350, 10});
+  create("ListBox", {10, 150});
+  create("Button", {10, 10});
+  struct Case {
+    const char* object;
+    const char* row;
+    const char* typed;
+    bool leave;  // committed by leaving the box rather than by Enter
+    const char* shown;
+    std::function<qint64(FormRec&)> stored;
+  };
+  const QList<Case> cases = {
+      {"Time1", "Interval", "99999", false, "0", [](FormRec& r) { return r.Timers[1].Interval; }},
+      {"Time1", "Interval", "-5", true, "0", [](FormRec& r) { return r.Timers[1].Interval; }},
+      {"Time1", "Interval", "12abc", false, "12", [](FormRec& r) { return r.Timers[1].Interval; }},
+      {"Form", "Left", "1e999", false, "0", [](FormRec& r) { return r.Left; }},
+      {"Form", "Top", "-40000", true, "0", [](FormRec& r) { return r.Top; }},
+      {"Button1", "TabOrder", "99999", false, "1", [](FormRec& r) { return r.Buttons[1].TabOrder; }},
+      {"Button1", "FontColor", "99999999999", false, "0", [](FormRec& r) { return r.Buttons[1].FontColor; }},
+      {"TransparentFrame", "Transparency", "70000", false, "60",
+       [](FormRec& r) { return r.TransparentFrame.Transparency; }},
+      {"ListBox1", "Columns", "40000", true, "0", [](FormRec& r) { return r.ListBoxes[1].Columns; }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.row) + " " + c.typed);
+    if (QString(c.object) == "Form") showForm();
+    else panel->SeleccionarObjetoCombo(w->controlByKey(c.object)->tag() + "   (" + gridKindName(c.object) + ")");
+    const bool refused = QString(c.shown) != QString(c.typed).left(QString(c.shown).size()) || QString(c.typed) == "-5";
+    dialogs->calls.clear();
+    type(c.row, c.typed);
+    EXPECT_EQ(value(c.row), c.typed);
+    EXPECT_EQ(box(c.row)->toolTip().isEmpty(), !refused);
+    if (c.leave) box("Name")->setFocus();
+    else enter(c.row);
+    EXPECT_EQ(value(c.row), c.shown);
+    EXPECT_EQ(QString::number(c.stored(rec())), c.shown);
+    EXPECT_TRUE(box(c.row)->toolTip().isEmpty());
+    ASSERT_EQ(dialogs->messages().size(), refused ? 1 : 0);
+    if (refused) EXPECT_TRUE(dialogs->messages()[0].contains(c.typed)) << dialogs->messages()[0].toStdString();
+  }
+}
+
+// A text is taken whole, however long; a user name has a limit and beyond it is refused.
+TEST_F(GridTest, LongTextsAreTakenWholeAndLongNamesRefused) {
+  DesignControl* b = create("Button", {10, 10});
+  const QString caption(40000, QLatin1Char('c'));
+  box("Caption")->setText(caption);
+  EXPECT_EQ(b->caption(), caption);
+  gridState().ObjetoMostrado.clear();
+  MostrarPropiedades("Button1", b->tag());
+  EXPECT_EQ(value("Caption"), caption);
+
+  const QString longest = QString(kMaxNameLength, QLatin1Char('n'));
+  for (const QString& name : {longest + "x", longest}) {
+    activate();
+    box("Name")->setText(name);
+    enter("Name");
+  }
+  EXPECT_EQ(b->tag(), longest);
+  ASSERT_EQ(dialogs->messages().size(), 1);
+  EXPECT_TRUE(dialogs->messages()[0].contains(QString::number(kMaxNameLength)));
+}
+
+// A picture or icon row takes no typed text: its file comes from its editor or its reset.
+TEST_F(GridTest, PictureAndIconRowsTakeNoTypedText) {
+  create("Image", {10, 10});
+  create("Button", {150, 10});
+  struct Case { const char* object; const char* row; };
+  for (const Case c : {Case{"Form", "IcoHandle"}, Case{"Form", "Icon(App)"}, Case{"Image1", "IcoHandle"},
+                       Case{"Image1", "BmpHandle"}, Case{"Button1", "BmpHandle"}}) {
+    SCOPED_TRACE(std::string(c.object) + " " + c.row);
+    if (QString(c.object) == "Form") showForm();
+    else panel->SeleccionarObjetoCombo(w->controlByKey(c.object)->tag() + "   (" + gridKindName(c.object) + ")");
+    const QString before = value(c.row);
+    activate();
+    QTest::mouseClick(box(c.row), Qt::LeftButton);
+    QTest::keyClicks(box(c.row), "typed.ico");
+    enter(c.row);
+    EXPECT_TRUE(box(c.row)->isReadOnly());
+    EXPECT_EQ(value(c.row), before);
+  }
+  EXPECT_EQ(rec().IcoHandle, "(Default)");
+  EXPECT_EQ(rec().IconApp, "(Default)");
+  EXPECT_EQ(rec().Images[1].IcoHandle, "(None)");
+}
+
+// A popup menu names the object it pops up on; renaming that object renames the name.
+TEST_F(GridTest, ARenameReachesThePopupMenusThatNameTheObject) {
+  LlenarComboObjetos(1);
+  create("PopUpMenu", {300, 10});
+  create("PopUpMenu", {350, 10});
+  DesignControl* b = create("Button", {10, 10});
+  rec().PopupMenus[2].Parent = b->tag();
+  showForm();
+  type("Name", "Main");
+  enter("Name");
+  panel->SeleccionarObjetoCombo(b->tag() + "   (Button)");
+  type("Name", "Ok");
+  enter("Name");
+  EXPECT_EQ(rec().PopupMenus[1].Parent, "Main");
+  EXPECT_EQ(rec().PopupMenus[2].Parent, "Ok");
 }

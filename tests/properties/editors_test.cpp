@@ -5,7 +5,7 @@
 
 #include "grid_fixture.h"
 #include "properties/items_editor.h"
-#include "properties/value_editors.h"
+#include "designer/picture_file.h"
 #include "designer/proxy_properties.h"
 #include "project/settings.h"
 
@@ -198,4 +198,39 @@ TEST_F(EditorsTest, ApplicationIconIsFormOnesWhicheverFormIsEdited) {
   EXPECT_EQ(panel->Text1()->text(), "(Default)");
   EXPECT_EQ(project().FormRecs[1].IconApp, "(Default)");
   EXPECT_FALSE(panel->Image1()->pixmap().isNull()) << "the program folder's default icon";
+
+  // The Icon(App) row of form 2 shows and sets that same icon, with its full path, and
+  // the icon group follows it.
+  gridState().ObjetoMostrado.clear();
+  MostrarPropiedades("Form", "Form2");
+  ASSERT_EQ(panel->shown().form, 2);
+  panel->Command2_Click(0);
+  EXPECT_EQ(value("Icon(App)"), "(Default)") << "cancelled";
+  dialogs->push(ico);
+  press("Icon(App)");
+  EXPECT_EQ(value("Icon(App)"), ico);
+  EXPECT_EQ(project().FormRecs[1].IconApp, ico);
+  EXPECT_EQ(project().FormRecs[2].IconApp, "(Default)");
+  EXPECT_EQ(panel->Text1()->text(), ico);
+  panel->Boton3_Click();
+  EXPECT_EQ(project().FormRecs[1].IconApp, "(Default)");
+  EXPECT_EQ(panel->Text1()->text(), "(Default)");
+  panel->Command2_Click(0);
+  dialogs->push(ico);
+  panel->Command2_Click(0);
+  EXPECT_EQ(value("Icon(App)"), ico);
+}
+
+// A file the chooser's settings cannot remember (its folder's name lies outside
+// Windows-1252) is still chosen; the user hears that the folder was not remembered.
+TEST_F(EditorsTest, AChosenFileTheSettingsCannotRememberIsStillTaken) {
+  create("OpenDialog", {300, 200});
+  const QString file = programFolder() + QString::fromUtf8("/\u0424\u043E\u0442\u043E/a.txt");
+  EscribirIni("Path", "All", "/before/b.txt");
+  dialogs->push(file);
+  press("FileName");
+  EXPECT_EQ(rec().OpenDialogs[1].FileName, file);
+  ASSERT_EQ(dialogs->messages().size(), 1);
+  EXPECT_TRUE(dialogs->messages()[0].contains(file));
+  EXPECT_EQ(LeerIni("Path", "All"), "/before/b.txt");
 }

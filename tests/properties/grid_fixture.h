@@ -70,4 +70,3 @@ class GridTest : public DesignerTest {
 
   PropertyGridPanel* panel = nullptr;
 };
-

@@ -29,8 +29,8 @@ class ProgramFolderTest : public ::testing::Test {
   QTemporaryDir dir_;
 };
 
-// Failed expectations show texts as text.
-inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
-
 // Bytes of a Windows-1252 fixture written with the separator bytes spelled as escapes.
 QByteArray bytesOf(const char* text);
+
+// Failures show texts as text.
+inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }

@@ -1,4 +1,7 @@
+#include <QDir>
+#include <QFile>
 #include <QPushButton>
+#include <functional>
 #include <QTest>
 
 #include "code/procedures_bar.h"
@@ -108,9 +111,27 @@ TEST_F(WorkspaceTest, ObjectBarPicksSetTheKind) {
   EXPECT_TRUE(form(2)->m_bDesignMode);
 }
 
-TEST_F(WorkspaceTest, HelpOpensTheHelpFileOfTheProgramFolder) {
-  main->mnuTQHelp_Click();
-  EXPECT_EQ(shell->opened, QStringList{file(QStringLiteral("Tarvelle.chm"))});
+// Help opens the program folder's help file; when there is none, or nothing to show it
+// with, the user is told so, not only the standard error stream.
+TEST_F(WorkspaceTest, HelpOpensTheHelpFileOfTheProgramFolderOrSaysWhyNot) {
+  const QString chm = file(QStringLiteral("Tarvelle.chm"));
+  struct Case { bool present; bool viewer; bool opened; bool told; };
+  for (const Case c : {Case{false, true, false, true}, Case{true, false, true, true}, Case{true, true, true, false}}) {
+    SCOPED_TRACE(std::to_string(c.present) + std::to_string(c.viewer));
+    QFile::remove(chm);
+    if (c.present) writeFile(QStringLiteral("Tarvelle.chm"), "ITSF");
+    shell->opened.clear();
+    shell->succeed = c.viewer;
+    dialogs->calls.clear();
+    main->mnuTQHelp_Click();
+    EXPECT_EQ(shell->opened, c.opened ? QStringList{chm} : QStringList{});
+    ASSERT_EQ(dialogs->messages().size(), c.told ? 1 : 0);
+    if (c.told) {
+      EXPECT_TRUE(dialogs->messages()[0].contains("Tarvelle.chm"));
+      EXPECT_TRUE(dialogs->messages()[0].contains(QDir::toNativeSeparators(programFolder())));
+    }
+  }
+  dialogs->calls.clear();
   main->mnuIReg_Click();
   ASSERT_EQ(dialogs->calls.size(), 1);
   EXPECT_TRUE(dialogs->calls[0].text.contains(QStringLiteral(TARVELLE_VERSION)));
@@ -131,25 +152,40 @@ TEST_F(WorkspaceTest, GridRenamesReachTheProceduresBarAndItsCloseBoxHidesThePane
   EXPECT_TRUE(main->Picture1()->isHidden());
 }
 
-// A form holds at most one transparent frame: the tool follows the form that is current.
+// A form holds at most one transparent frame: the tools of both toolboxes follow the form
+// that is current.
 TEST_F(WorkspaceTest, TransparentFrameToolFollowsTheCurrentForm) {
   main->show();
+  ObjectBar* bar = main->objectBar();
+  const auto toolsEnabled = [&] {
+    EXPECT_EQ(main->BtnObjet(15)->isEnabled(), bar->BtnObjet(12)->isEnabled());
+    return main->BtnObjet(15)->isEnabled();
+  };
   main->BtnObjet_Click(15);
   QWidget* surface = form(1)->surface();
   QTest::mousePress(surface, Qt::LeftButton, {}, QPoint(60, 60));
   QTest::mouseRelease(surface, Qt::LeftButton, {}, QPoint(60, 60));
   ASSERT_GE(form(1)->ubound(ControlKind::TransparentFrame), 1);
-  EXPECT_FALSE(main->BtnObjet(15)->isEnabled());
+  EXPECT_FALSE(toolsEnabled());
 
-  const QList<std::pair<const char*, bool>> steps = {{"add", true}, {"Form1 ()", false}, {"Form2 ()", true}};
+  const QList<std::pair<const char*, bool>> steps = {
+      {"add", true}, {"Form1 ()", false}, {"buttons on", false}, {"new bar", false}, {"Form2 ()", true}};
   for (const auto& [step, enabled] : steps) {
-    if (QString::fromLatin1(step) == "add") {
+    const QString what = QString::fromLatin1(step);
+    if (what == "add") {
       main->BtnObjet_Click(9);
+    } else if (what == "buttons on") {
+      HabilitarBotones(false);
+      HabilitarBotones(true);
+    } else if (what == "new bar") {
+      main->mnuObjectBar_Click();
+      main->mnuObjectBar_Click();
+      bar = main->objectBar();
     } else {
-      selectEntry(QString::fromLatin1(step));
+      selectEntry(what);
       main->BtnBarMenu_Click(1);
     }
-    EXPECT_EQ(main->BtnObjet(15)->isEnabled(), enabled) << step;
+    EXPECT_EQ(toolsEnabled(), enabled) << step;
   }
 }
 
@@ -164,4 +200,84 @@ TEST_F(WorkspaceTest, DesignHooksAddAndRemoveProceduresButtons) {
   EXPECT_EQ(bar->ubound(), 2);
   designHooks().removeProceduresButton(1, "Button2", {});
   EXPECT_EQ(bar->findButton("Button2"), -1);
+}
+
+// Every command that drops the selection takes the handles and the control that Delete
+// and Copy act on with it.
+TEST_F(WorkspaceTest, EveryCommandThatDropsTheSelectionTakesTheHandlesAlong) {
+  main->show();
+  const QList<std::pair<const char*, std::function<void()>>> commands = {
+      {"Menu", [&] { main->BtnObjet_Click(8); }},
+      {"Cursor", [&] { main->BtnObjet_Click(17); }},
+      {"Add New Form", [&] { main->BtnObjet_Click(9); }},
+      {"floating Cursor", [&] { main->objectBar()->BtnObjet_Click(10); }},
+      {"floating Add New Form", [&] { main->objectBar()->BtnObjet_Click(0); }},
+      {"selector's form entry", [&] { main->gridPanel()->SeleccionarObjetoCombo("Form1   (Form)"); }}};
+  main->BtnObjet_Click(0);
+  QWidget* surface = form(1)->surface();
+  QTest::mousePress(surface, Qt::LeftButton, {}, QPoint(60, 60));
+  QTest::mouseRelease(surface, Qt::LeftButton, {}, QPoint(60, 60));
+  DesignControl* button = form(1)->ControlSel;
+  ASSERT_NE(button, nullptr);
+  for (const auto& [name, command] : commands) {
+    SCOPED_TRACE(name);
+    selectEntry("Form1 ()");
+    main->BtnBarMenu_Click(1);
+    QTest::mousePress(button, Qt::LeftButton, {}, QPoint(5, 5));
+    QTest::mouseRelease(form(1), Qt::LeftButton, {}, form(1)->mapFromGlobal(button->mapToGlobal(QPoint(5, 5))));
+    ASSERT_TRUE(form(1)->handlesVisible());
+    ASSERT_EQ(form(1)->dragControl(), button);
+    command();
+    EXPECT_EQ(form(1)->ControlSel, nullptr);
+    EXPECT_EQ(form(1)->NameObjet, "Form");
+    EXPECT_FALSE(form(1)->handlesVisible());
+    EXPECT_EQ(form(1)->handleTarget(), nullptr);
+    EXPECT_EQ(form(1)->dragControl(), nullptr);
+  }
+}
+
+// Both toolboxes always show the armed tool pressed, and the pointer once nothing is armed.
+TEST_F(WorkspaceTest, TheToolboxesShowTheArmedTool) {
+  main->show();
+  ObjectBar* bar = main->objectBar();
+  const auto pressed = [&] {
+    QStringList out;
+    for (int i = 0; i < main->btnObjetCount(); ++i)
+      if (main->BtnObjet(i)->isChecked()) out << "main:" + main->BtnObjet(i)->toolTip();
+    for (int i = 0; i < 20; ++i)
+      if (bar->BtnObjet(i)->isChecked()) out << "bar:" + bar->BtnObjet(i)->toolTip();
+    return out;
+  };
+  const QStringList pointer{"main:Cursor", "bar:Cursor"};
+  EXPECT_EQ(pressed(), pointer);
+  QWidget* surface = form(1)->surface();
+  const auto click = [](QWidget* at, QPoint p) {
+    QTest::mousePress(at, Qt::LeftButton, {}, p);
+    QTest::mouseRelease(at, Qt::LeftButton, {}, p);
+  };
+  main->BtnObjet_Click(0);
+  EXPECT_EQ(pressed(), (QStringList{"main:Button", "bar:Button"}));
+  click(surface, {60, 60});
+  EXPECT_EQ(pressed(), pointer) << "placing the control disarms the tool";
+  DesignControl* button = form(1)->ControlSel;
+  bar->BtnObjet_Click(2);
+  EXPECT_EQ(pressed(), (QStringList{"main:Label", "bar:Label"}));
+  QTest::mousePress(button, Qt::LeftButton, {}, QPoint(5, 5));
+  QTest::mouseRelease(form(1), Qt::LeftButton, {}, form(1)->mapFromGlobal(button->mapToGlobal(QPoint(5, 5))));
+  EXPECT_EQ(form(1)->Objeto, "Label") << "a click on a control keeps the tool";
+  EXPECT_EQ(pressed(), (QStringList{"main:Label", "bar:Label"}));
+  main->BtnObjet_Click(9);
+  EXPECT_EQ(pressed(), pointer) << "a new form has nothing armed";
+  selectEntry("Form1 ()");
+  main->BtnBarMenu_Click(1);
+  EXPECT_EQ(pressed(), (QStringList{"main:Label", "bar:Label"})) << "the tool belongs to its window";
+  form(1)->Objeto = "TransparentFrame";
+  click(surface, {200, 200});
+  click(surface, {250, 200});
+  ASSERT_GE(form(1)->ubound(ControlKind::TransparentFrame), 1);
+  form(1)->Objeto = "TransparentFrame";
+  click(surface, {300, 200});
+  EXPECT_EQ(pressed(), pointer) << "a refused frame disarms";
+  main->BtnObjet_Click(17);
+  EXPECT_EQ(pressed(), pointer);
 }

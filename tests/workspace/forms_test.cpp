@@ -1,7 +1,13 @@
 #include <QMdiArea>
+#include <QMdiSubWindow>
 #include <functional>
 #include <QLineEdit>
+#include <QComboBox>
+#include <QTest>
+#include "designer/user_names.h"
 #include "code/procedures_bar.h"
+#include "project/grid_services.h"
+#include "properties/property_grid_panel.h"
 #include "workspace/main_form_dialog.h"
 #include "workspace/project_lifecycle.h"
 #include "workspace/toolboxes.h"
@@ -210,4 +216,154 @@ TEST_F(WorkspaceTest, ContainerFollowsADesignWindowThatGrowsToItsEdge) {
   const QSize grown = container->size();
   w->setSizeTwips(6000, 5000);
   EXPECT_EQ(container->size(), grown);
+}
+
+// A removed form leaves the grid and the object selector: they show the form that is
+// current now, or nothing, and no edit reaches the removed form's records.
+TEST_F(WorkspaceTest, ARemovedFormLeavesTheGridAndTheSelector) {
+  PropertyGridPanel* grid = main->gridPanel();
+  const auto selectorEntries = [grid] {
+    QStringList out;
+    for (int i = 0; i < grid->Combo()->count(); ++i) out << grid->Combo()->itemText(i);
+    return out;
+  };
+  const auto typeEverywhere = [grid] {
+    for (int r = 1; r < grid->rowCount(); ++r) grid->valueBox(r)->setText("9");
+    grid->valueBox(0)->setText("Gone");
+    QTest::keyClick(grid->valueBox(0), Qt::Key_Return);
+  };
+  main->BtnBarMenu_Click(0);
+  main->BtnBarMenu_Click(0);
+  // The grid shows Form2 while Form3 is current, as after a click on Form2 in its window.
+  gridState().ObjetoMostrado.clear();
+  s().FormActivo = form(2);
+  MostrarPropiedades("Form", "Form2");
+  s().FormActivo = form(3);
+  const FormRec form2 = s().FormRecs[2];
+  selectEntry("Form2 ()");
+  dialogs->pushAnswer(Answer::Yes);
+  main->BtnBarMenu_Click(2);
+  EXPECT_EQ(grid->rowText(0), "Form3");
+  EXPECT_EQ(selectorEntries(), QStringList{"Form3   (Form)"});
+  grid->valueBox(grid->rowOf("Hint"))->setText("for Form3");
+  EXPECT_EQ(s().FormRecs[3].Hint, "for Form3");
+  EXPECT_EQ(s().FormRecs[2].Hint, form2.Hint);
+
+  // The current form goes: nothing is shown and nothing typed lands anywhere.
+  const FormRec form3 = s().FormRecs[3];
+  selectEntry("Form3 ()");
+  dialogs->pushAnswer(Answer::Yes);
+  main->BtnBarMenu_Click(2);
+  EXPECT_EQ(grid->rowText(0), "");
+  EXPECT_EQ(selectorEntries(), QStringList{});
+  typeEverywhere();
+  EXPECT_EQ(s().FormRecs[3].Name, form3.Name);
+  EXPECT_EQ(s().FormRecs[3].Hint, form3.Hint);
+  EXPECT_EQ(s().FormRecs[3].Left, form3.Left);
+  EXPECT_EQ(s().FormRecs[1].Name, "Form1");
+}
+
+// A new form takes the first free FormN: a name in use is never given twice.
+TEST_F(WorkspaceTest, ANewFormTakesTheFirstFreeName) {
+  setFormName(1, QStringLiteral("form2"));
+  list()->item(0)->setText(QStringLiteral("form2 ()"));
+  main->BtnBarMenu_Click(0);
+  main->BtnBarMenu_Click(0);
+  EXPECT_EQ(s().FormRecs[2].Name, "Form3");
+  EXPECT_EQ(s().FormRecs[3].Name, "Form4");
+  EXPECT_EQ(listTexts(), (QStringList{"form2 ()", "Form3 ()", "Form4 ()"}));
+  EXPECT_EQ(form(2)->windowTitle(), "Form3");
+  EXPECT_EQ(s().FrmBarras[2]->caption(), "Form3 Procedures");
+}
+
+// Remove acts on the selected entry's own form, even when two entries read alike.
+TEST_F(WorkspaceTest, RemoveTakesTheSelectedFormByItsNumber) {
+  main->BtnBarMenu_Click(0);
+  main->BtnBarMenu_Click(0);
+  s().FormRecs[3].Name = QStringLiteral("Form2");
+  list()->item(2)->setText(QStringLiteral("Form2 ()"));
+  list()->setCurrentRow(2);
+  dialogs->pushAnswer(Answer::Yes);
+  main->BtnBarMenu_Click(2);
+  EXPECT_EQ(s().FormRecs[2].Removed, 0);
+  EXPECT_EQ(s().FormRecs[3].Removed, 1);
+  EXPECT_NE(form(2), nullptr);
+  EXPECT_EQ(listTexts(), (QStringList{"Form1 ()", "Form2 ()"}));
+  EXPECT_EQ(list()->item(1)->data(Qt::UserRole).toInt(), 2);
+}
+
+// The main-form dialog's text follows the current entry however it changes.
+TEST_F(WorkspaceTest, MainFormDialogTextFollowsTheKeys) {
+  main->BtnBarMenu_Click(0);
+  main->BtnBarMenu_Click(0);
+  MainFormDialog* dialog = MainFormDialog::showDialog(main.get());
+  dialog->activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(dialog));
+  dialog->List1()->setFocus();
+  QTest::keyClick(dialog->List1(), Qt::Key_Down);
+  EXPECT_EQ(dialog->Text1()->text(), "Form2 ()");
+  QTest::keyClick(dialog->List1(), Qt::Key_End);
+  EXPECT_EQ(dialog->Text1()->text(), "Form3 ()");
+  dialog->Command1_Click();
+  EXPECT_EQ(s().MainForm, "Form3 ()");
+}
+
+// The program's own order: the main window is on the screen before its start-up runs.
+class ShownWorkspaceTest : public WorkspaceTest {
+ protected:
+  void SetUp() override {
+    runStartup = false;
+    WorkspaceTest::SetUp();
+    main->resize(1200, 820);
+    main->show();
+    QTest::qWait(20);
+    main->InicioDiferido();
+    QTest::qWait(20);
+  }
+};
+
+// Maximising a design window fills the container and leaves the form's size in its record
+// and the grid; restoring brings the size back; hiding and showing the container keep its
+// size; only a resize in the normal state changes the record, and marks the project.
+TEST_F(ShownWorkspaceTest, OnlyANormalSizeReachesTheRecordAndShowingKeepsTheContainer) {
+  ContainerWindow* container = ContainerWindow::instance(false);
+  DesignWindow* w = form(1);
+  auto* frame = qobject_cast<QMdiSubWindow*>(designFrame(w));
+  ASSERT_NE(frame, nullptr);
+  PropertyGridPanel* grid = main->gridPanel();
+  const QSize normal = w->size();
+  ASSERT_EQ(normal, QSize(400, 340));
+
+  for (int round = 0; round < 2; ++round) {
+    SCOPED_TRACE(round);
+    frame->showMaximized();
+    QTest::qWait(10);
+    EXPECT_TRUE(frame->isMaximized());
+    EXPECT_EQ(frame->size(), container->formsArea()->viewport()->size()) << "fills the container";
+    EXPECT_EQ(s().FormRecs[1].Width, 400);
+    EXPECT_EQ(s().FormRecs[1].Height, 340);
+    EXPECT_EQ(grid->rowText(grid->rowOf("Width")), "400");
+    frame->showNormal();
+    QTest::qWait(10);
+    EXPECT_EQ(w->size(), normal);
+    EXPECT_EQ(s().FormRecs[1].Width, 400);
+    EXPECT_FALSE(s().Modified);
+  }
+
+  const QSize containerSize = container->size();
+  for (const auto& hide : QList<std::function<void()>>{[&] { container->close(); }, [&] { container->hide(); }}) {
+    hide();
+    main->BtnBarMenu_Click(1);
+    QTest::qWait(10);
+    EXPECT_FALSE(container->isHidden());
+    EXPECT_EQ(container->size(), containerSize);
+  }
+  EXPECT_FALSE(s().Modified);
+
+  frame->resize(frame->size() + QSize(30, 20));
+  QTest::qWait(10);
+  EXPECT_EQ(s().FormRecs[1].Width, 430);
+  EXPECT_EQ(s().FormRecs[1].Height, 360);
+  EXPECT_EQ(grid->rowText(grid->rowOf("Height")), "360");
+  EXPECT_TRUE(s().Modified);
 }

@@ -1,0 +1,82 @@
+#include "formfile/line_scanner.h"
+
+namespace formfile {
+namespace {
+bool isTagChar(QChar c) { return (c >= u'A' && c <= u'Z') || (c >= u'a' && c <= u'z') || (c >= u'0' && c <= u'9'); }
+
+qsizetype skipBlanks(const QString& line, qsizetype at) {
+  while (at < line.size() && line[at] == u' ') ++at;
+  return at;
+}
+
+// The text between `open` at `at` and the next `close`; `at` moves past the close.
+std::optional<QString> enclosed(const QString& line, qsizetype& at, QChar close) {
+  const qsizetype end = line.indexOf(close, at + 1);
+  if (end < 0) return std::nullopt;
+  QString text = line.mid(at + 1, end - at - 1);
+  at = end + 1;
+  return text;
+}
+
+// Where the value that starts at `from` ends: the first ">" tag that ends the line or is
+// followed by a blank; -1 when there is none.
+qsizetype closerOf(const QString& line, const QString& tag, qsizetype from) {
+  const QString closer = QLatin1Char('>') + tag;
+  for (qsizetype at = line.indexOf(closer, from, Qt::CaseInsensitive); at >= 0;
+       at = line.indexOf(closer, at + 1, Qt::CaseInsensitive)) {
+    const qsizetype after = at + closer.size();
+    if (after == line.size() || line[after] == u' ') return at;
+  }
+  return -1;
+}
+}  // namespace
+
+std::optional<ScannedLine> scanLine(const QString& line) {
+  if (!line.startsWith(u'[')) return std::nullopt;
+  const qsizetype kindEnd = line.indexOf(u']');
+  if (kindEnd < 0) return std::nullopt;
+  ScannedLine out;
+  out.kind = line.mid(1, kindEnd - 1);
+
+  qsizetype at = kindEnd + 1;
+  for (;;) {
+    const qsizetype next = skipBlanks(line, at);
+    if (next >= line.size()) break;
+    std::optional<QString>* slot = line[next] == u'(' ? &out.number : line[next] == u'{' ? &out.name : nullptr;
+    if (!slot || slot->has_value()) break;
+    qsizetype end = next;
+    *slot = enclosed(line, end, line[next] == u'(' ? u')' : u'}');
+    if (!slot->has_value()) break;
+    at = end;
+  }
+
+  for (;;) {
+    const qsizetype tagStart = skipBlanks(line, at);
+    qsizetype tagEnd = tagStart;
+    while (tagEnd < line.size() && isTagChar(line[tagEnd])) ++tagEnd;
+    if (tagEnd == tagStart || tagEnd >= line.size() || line[tagEnd] != u'<') break;
+    const QString tag = line.mid(tagStart, tagEnd - tagStart);
+    const qsizetype valueStart = tagEnd + 1;
+    const qsizetype valueEnd = closerOf(line, tag, valueStart);
+    if (valueEnd < 0) break;
+    out.fields.append({tag, line.mid(valueStart, valueEnd - valueStart)});
+    at = valueEnd + 1 + tag.size();
+  }
+  return out;
+}
+
+QList<std::optional<QString>> matchFields(const QStringList& tags, const ScannedLine& line) {
+  QList<std::optional<QString>> values(tags.size());
+  qsizetype next = 0;
+  for (const ScannedField& field : line.fields) {
+    for (qsizetype j = next; j < tags.size(); ++j) {
+      if (tags[j].compare(field.tag, Qt::CaseInsensitive) != 0) continue;
+      values[j] = field.text;
+      next = j + 1;
+      break;
+    }
+  }
+  return values;
+}
+
+}  // namespace formfile

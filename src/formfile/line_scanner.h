@@ -1,0 +1,39 @@
+#pragma once
+#include <QList>
+#include <QString>
+#include <QStringList>
+#include <optional>
+
+// Takes one form-file line apart from left to right. A value ends at the first closing tag
+// after its own opening tag, so text inside a value (code such as IF Form1.Hint<>"" THEN,
+// a declaration with <>STRING$) never passes for another field, and a field that a line
+// lacks is simply not there: nothing is carried over from another line.
+//
+//   line   := "[" kind "]" { blanks ( "(" number ")" | "{" name "}" ) } { blanks tag "<" value ">" tag }
+//
+// The number and the name may come in either order (converted old-version files put the
+// name first). A closing tag counts only where the line ends or a blank follows it.
+namespace formfile {
+
+struct ScannedField {
+  QString tag;   // as written
+  QString text;  // the raw value, marks not yet undone
+};
+
+struct ScannedLine {
+  QString kind;
+  std::optional<QString> number;  // the text between "(" and ")"
+  std::optional<QString> name;    // the text between "{" and "}"
+  QList<ScannedField> fields;     // in the order of the line
+};
+
+// nullopt for a line that is no record: it does not start with "[" or has no "]".
+// Scanning stops at the first text that is no field; the fields before it are kept.
+std::optional<ScannedLine> scanLine(const QString& line);
+
+// The line's values for a table of tags in their written order: each field of the line
+// fills the next tag of the table that names it (letter case ignored); a field whose tag
+// the rest of the table lacks is skipped. nullopt where the line does not carry the tag.
+QList<std::optional<QString>> matchFields(const QStringList& tags, const ScannedLine& line);
+
+}  // namespace formfile

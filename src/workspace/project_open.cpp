@@ -1,0 +1,139 @@
+#include "workspace/project_open.h"
+
+#include <QCoreApplication>
+#include <QFileInfo>
+#include <QListWidget>
+
+#include "code/procedures_bar.h"
+#include "designer/design_window.h"
+#include "formfile/form_reader.h"
+#include "platform/cp1252.h"
+#include "platform/dialogs.h"
+#include "platform/file_read.h"
+#include "platform/paths.h"
+#include "project/project_file_text.h"
+#include "project/grid_services.h"
+#include "project/project_state.h"
+#include "project/settings.h"
+#include "properties/property_grid_panel.h"
+#include "workspace/container_window.h"
+#include "workspace/main_window.h"
+#include "workspace/project_lifecycle.h"
+
+namespace {
+const QString kOpenFilter = QStringLiteral("Tarvelle Project (New Version)|*.tqp");
+
+// Keeps the grid's geometry rows idle while the project changes under them.
+class Busy {
+ public:
+  Busy() { project().Ocupado = 1; }
+  ~Busy() { project().Ocupado = 0; }
+};
+
+// A form the reader just added: its path, list entry, place in the container and bar.
+void placeReadForm(int formNumber, const QString& path) {
+  ProjectState& s = project();
+  FormRec& rec = s.FormRecs[formNumber];
+  rec.FilePath = path;
+  appendFormListEntry(formNumber, formsListText(rec));
+  if (DesignWindow* window = s.FormUsers.value(formNumber).data())
+    ContainerWindow::instance()->embedForm(window);
+  if (ProceduresBar* bar = proceduresBar(formNumber)) bar->setCaption(rec.Name + QStringLiteral(" Procedures"));
+}
+
+// The bar of the form about to be read takes the width of the bars' strip, so the buttons
+// the reader gives it wrap where they will stand.
+void prepareBar(int formNumber) {
+  ProceduresBar* bar = proceduresBar(formNumber);
+  MainWindow* main = MainWindow::instance();
+  if (bar && main) bar->resize(main->proceduresArea()->width(), bar->height());
+}
+
+// Reads every listed form file that exists; the problems met, one a line.
+QStringList readListedForms(const ProjectFileContents& contents) {
+  QStringList problems;
+  for (const QString& entry : contents.formFiles) {
+    // A form that never had a file is listed without one: there is nothing to read.
+    if (entry.isEmpty()) continue;
+    QString path = paths::resolve(entry, CarpetaProyecto());
+    if (!QFileInfo(path).isFile()) {
+      problems << QStringLiteral("Error: File ' ") + path + QStringLiteral(" ' does not exist!");
+      continue;
+    }
+    prepareBar(project().FormCount + 1);
+    const formfile::FormReadResult read = LeerForm(path);
+    if (read.formNumber > 0) placeReadForm(read.formNumber, path);
+    // The new widgets' own setup requests (polish, layout) are delivered before the next
+    // file, or every request would search a queue that grows with the project. This
+    // reads no user input: no command can start in between.
+    QCoreApplication::sendPostedEvents();
+    for (const QString& note : read.notes) problems << path + QStringLiteral(": ") + note;
+  }
+  return problems;
+}
+
+// Form 1 becomes the current form, shown in the container with its bar; the grid and the
+// tools follow it.
+void showFirstForm() {
+  ProjectState& s = project();
+  DesignWindow* first = s.FormUsers.value(1).data();
+  setDesignWindowVisible(first, true);
+  setProceduresBarVisible(1, true);
+  s.FormActivo = first;
+  ContainerWindow* container = ContainerWindow::instance();
+  container->move(container->x(), 0);
+  container->show();
+  if (first) first->setFocus();
+  gridState().FormEnCombo.clear();
+  gridState().ObjetoMostrado.clear();
+  LlenarComboObjetos(1);
+  if (MainWindow* main = MainWindow::instance()) {
+    main->ListaFrms()->setCurrentRow(0);
+    main->applyTransparentFrameRule();
+    main->refreshLockMarks();
+    main->refreshToolButtons();
+  }
+}
+}  // namespace
+
+bool openProjectFile(const QString& path) {
+  QString error;
+  const auto bytes = readWholeFile(path, kMaxTextFileBytes, &error);
+  if (!bytes) {
+    Dialogs::instance().message(error + QStringLiteral("\r\nThe open project stays as it is."), Dialogs::Buttons::Ok,
+                                Dialogs::Icon::Critical);
+    return false;
+  }
+  const ProjectFileContents contents = parseProjectFile(cp1252::decode(*bytes));
+
+  ProjectState& s = project();
+  Busy busy;
+  s.AccionProject = accion::Open;
+  ContainerWindow::instance();
+  closeProject();
+  setProjectPath(path);
+  if (MainWindow* main = MainWindow::instance()) main->setWindowTitle(QStringLiteral("Tarvelle    ") + path);
+  EscribirIni(QStringLiteral("Paths"), QStringLiteral("OpenDlg"), path);
+
+  const QStringList problems = readListedForms(contents);
+  if (contents.mainForm) s.MainForm = *contents.mainForm;
+  if (s.FormCount == 0) AddFirstForm();
+  else showFirstForm();
+  HabilitarBotones(true);
+  if (MainWindow* main = MainWindow::instance()) main->gridPanel()->showAppIcon();
+  s.Modified = false;
+  if (!problems.isEmpty()) Dialogs::instance().message(problems.join(QStringLiteral("\r\n")));
+  return true;
+}
+
+std::optional<QString> askProjectToOpen(const QString& filter) {
+  if (!askToSaveProject()) return std::nullopt;
+  const auto path =
+      Dialogs::instance().openFile(QString(), LeerIni(QStringLiteral("Paths"), QStringLiteral("OpenDlg")), filter);
+  if (!path || path->isEmpty()) return std::nullopt;
+  return path;
+}
+
+void mnuOpen_Click() {
+  if (const auto path = askProjectToOpen(kOpenFilter)) openProjectFile(*path);
+}

@@ -1,0 +1,156 @@
+// Selecting rows with the mouse and the keyboard, and the choice list that opens below them.
+#include <QApplication>
+#include <QScrollBar>
+
+#include "grid_fixture.h"
+#include "platform/screen_metrics.h"
+#include "properties/property_entries.h"
+
+namespace {
+QStringList listItems(const QListWidget* list) {
+  QStringList out;
+  for (int i = 0; i < list->count(); ++i) out << list->item(i)->text();
+  return out;
+}
+}  // namespace
+
+class RowSelectionTest : public GridTest {
+ protected:
+  QStringList rowTexts() const {
+    QStringList out;
+    for (int r = 0; r < panel->rowCount(); ++r) out << panel->rowText(r);
+    return out;
+  }
+  // Shows the object again from the proxy and the records, so that a row shows what is stored.
+  QStringList storedTexts() {
+    gridState().ObjetoMostrado.clear();
+    const ShownObject o = panel->shown();
+    MostrarPropiedades(o.isForm() ? QStringLiteral("Form") : o.selectionKey,
+                       o.isForm() ? rec().Name : o.control->tag());
+    return rowTexts();
+  }
+  bool highlighted(int r) const { return panel->nameCell(r)->styleSheet().contains("#000080"); }
+  // A real click on a name cell (the label receives it), then keys typed into whatever has
+  // the focus, and Enter.
+  void clickNameTypeEnter(int r) {
+    QTest::mouseClick(panel->nameCell(r), Qt::LeftButton, {}, QPoint(10, 8));
+    QWidget* focus = QApplication::focusWidget();
+    ASSERT_NE(focus, nullptr);
+    QTest::keyClicks(focus, "7");
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+  }
+  // Every row of the shown object in turn: the clicked row is the only one selected, and
+  // what was typed changed that row alone.
+  void eachNameCellSelectsOnlyItsRow() {
+    for (int r = 1; r < panel->rowCount(); ++r) {
+      const QString name = panel->rowName(r);
+      SCOPED_TRACE(name.toStdString());
+      QStringList before = storedTexts();
+      activate();
+      clickNameTypeEnter(r);
+      EXPECT_EQ(panel->filaActual(), r);
+      for (int other = 0; other < panel->rowCount(); ++other) EXPECT_EQ(highlighted(other), other == r) << other;
+      QStringList after = storedTexts();
+      ASSERT_EQ(after.size(), before.size());
+      before.removeAt(r);
+      after.removeAt(r);
+      EXPECT_EQ(after, before);
+    }
+  }
+};
+
+TEST_F(RowSelectionTest, AClickOnANameCellSelectsThatRowAndTypingChangesOnlyIt) {
+  eachNameCellSelectsOnlyItsRow();
+  EXPECT_EQ(rec().Name, "Form1");
+  create("Button", {10, 10});
+  eachNameCellSelectsOnlyItsRow();
+  EXPECT_EQ(w->control(ControlKind::Button, 1)->tag(), "Form1Btn1");
+}
+
+// Moving from a row whose editor button holds the focus to another row fills that row's
+// list once, so a choice lands on its own position.
+TEST_F(RowSelectionTest, ARowSelectedFromAFocusedEditorListsEachChoiceOnce) {
+  create("Button", {10, 10});
+  activate();
+  for (const char* from : {"Cancel", "Font", "Cursor", "Color"}) {
+    SCOPED_TRACE(from);
+    QTest::mouseClick(panel->nameCell(row(from)), Qt::LeftButton);
+    ASSERT_TRUE(panel->Boton1()->hasFocus() || panel->Boton2()->hasFocus());
+    QTest::mouseClick(box("Visible"), Qt::LeftButton);
+    EXPECT_EQ(listItems(panel->ListBox()), QStringList({"False", "True"}));
+    EXPECT_EQ(panel->filaActual(), row("Visible"));
+  }
+  choose("Visible", "True");
+  EXPECT_EQ(rec().Buttons[1].Visible, 1);
+}
+
+// A click into the selected row's box after the editors went (a click on the design
+// surface, a scroll) shows its highlight and its editor again.
+TEST_F(RowSelectionTest, AClickIntoTheSelectedRowBringsBackItsEditor) {
+  create("Button", {10, 10});
+  activate();
+  QTest::mouseClick(box("Cursor"), Qt::LeftButton);
+  ASSERT_TRUE(panel->Boton2()->isVisible());
+  for (const auto& hide : QList<std::function<void()>>{[&] { pressSurface({300, 300}); release({300, 300}); },
+                                                       [&] { OcultarEditores(); }}) {
+    hide();
+    ASSERT_FALSE(panel->Boton2()->isVisible());
+    QTest::mouseClick(box("Cursor"), Qt::LeftButton);
+    EXPECT_TRUE(panel->Boton2()->isVisible());
+    EXPECT_TRUE(highlighted(row("Cursor")));
+    EXPECT_EQ(listItems(panel->ListBox()).size(), 22);
+    gridState().ObjetoMostrado.clear();
+    MostrarPropiedades("Button1", "Form1Btn1");
+    QTest::mouseClick(box("Cursor"), Qt::LeftButton);
+  }
+}
+
+// The open list answers the keys as any list does: the arrows move, Enter and Space apply,
+// Escape closes it and leaves the row as it was.
+TEST_F(RowSelectionTest, TheOpenChoiceListAnswersTheKeys) {
+  create("Button", {10, 10});
+  activate();
+  struct Case { QList<int> keys; const char* shown; qint16 stored; };
+  for (const Case& c : {Case{{Qt::Key_Down, Qt::Key_Down, Qt::Key_Return}, "crArrow", 2},
+                        Case{{Qt::Key_Down, Qt::Key_Up, Qt::Key_Down, Qt::Key_Down, Qt::Key_Enter}, "crIBeam", 4},
+                        Case{{Qt::Key_Up, Qt::Key_Space}, "crCross", 3},
+                        Case{{Qt::Key_Down, Qt::Key_Escape}, "crCross", 3}}) {
+    QTest::mouseClick(panel->nameCell(row("Cursor")), Qt::LeftButton);
+    QTest::mouseClick(panel->Boton2(), Qt::LeftButton);
+    QListWidget* list = panel->ListBox();
+    ASSERT_TRUE(list->isVisible());
+    for (int k : c.keys) QTest::keyClick(list, Qt::Key(k));
+    EXPECT_FALSE(list->isVisible());
+    EXPECT_EQ(value("Cursor"), c.shown);
+    EXPECT_EQ(rec().Buttons[1].Cursor, c.stored);
+    EXPECT_EQ(panel->filaActual(), row("Cursor"));
+  }
+}
+
+// 250 twips a choice up to seven choices; 70 twips a choice from eight on, where the list
+// scrolls. Every choice of a short list is in view.
+TEST_F(RowSelectionTest, TheChoiceListIsAsHighAsItsChoicesAsk) {
+  ScreenMetrics::set(15, 12);
+  panel->resize(214, 900);
+  create("PopUpMenu", {300, 10});
+  create("RichTextBox", {10, 10});
+  struct Case { const char* kind; const char* row; int choices; int twips; };
+  for (const Case& c : {Case{"RichTextBox", "ReadOnly", 2, 500}, Case{"RichTextBox", "ScrollBars", 4, 1000},
+                        Case{"Form", "BorderStyle", 6, 1500}, Case{"Form", "Cursor", 22, 1540},
+                        Case{"PopupMenu", "Parent", 2, 500}}) {
+    SCOPED_TRACE(std::string(c.kind) + " " + c.row);
+    if (QString(c.kind) == "Form") showForm();
+    else panel->SeleccionarObjetoCombo(w->controlByKey(QString(c.kind) == "PopupMenu" ? "PopupMenu1" : "RichTextBox1")
+                                           ->tag() + "   (" + c.kind + ")");
+    panel->SeleccionarFila(row(c.row));
+    panel->EditorArchivo();
+    QListWidget* list = panel->ListBox();
+    ASSERT_EQ(list->count(), c.choices);
+    EXPECT_EQ(list->height(), ScreenMetrics::twipsToPixelsY(c.twips));
+    if (c.choices <= 7) {
+      EXPECT_FALSE(list->verticalScrollBar()->isVisible());
+      EXPECT_TRUE(list->viewport()->rect().contains(list->visualItemRect(list->item(c.choices - 1))));
+    }
+    panel->EditorArchivo();
+  }
+}

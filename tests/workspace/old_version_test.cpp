@@ -1,0 +1,48 @@
+// Old-version conversion: the files written beside the old one, and the cases in which
+// nothing may be written.
+#include "workspace/old_version.h"
+#include "workspace_fixture.h"
+
+namespace {
+using OldVersionCommandTest = WorkspaceTest;
+
+TEST_F(OldVersionCommandTest, AnUnreadableOldFileWritesNothingAndKeepsTheProject) {
+  writeFile(QStringLiteral("Old.ftq"), "keep");
+  for (const QString& chosen : {file(QStringLiteral("Old.ptq")), programFolder()}) {
+    dialogs->calls.clear();
+    dialogs->push(chosen);
+    mnuOpenOldVersion_Click();
+    EXPECT_EQ(readFile(QStringLiteral("Old.ftq")), "keep");
+    EXPECT_FALSE(QFile::exists(file(QStringLiteral("Old.tqp"))));
+    EXPECT_EQ(listTexts(), QStringList{"Form1 ()"});
+    ASSERT_EQ(dialogs->messages().size(), 1);
+    EXPECT_TRUE(dialogs->messages()[0].startsWith(QStringLiteral("Error: File ' ") + chosen));
+  }
+}
+
+TEST_F(OldVersionCommandTest, ExistingFilesAreReplacedOnlyAfterYes) {
+  writeFile(QStringLiteral("Old.ptq"), "[Form](0) Left<0>Left\r\n");
+  writeFile(QStringLiteral("Old.ftq"), "keep");
+  dialogs->pushAnswer(Dialogs::Answer::No);
+  EXPECT_FALSE(ConvertOldVersion(file(QStringLiteral("Old.ptq"))));
+  EXPECT_EQ(dialogs->messages(), QStringList{QStringLiteral("The File ") + file(QStringLiteral("Old.ftq")) +
+                                             QStringLiteral("\r\nalready exist. Replace it?")});
+  EXPECT_EQ(readFile(QStringLiteral("Old.ftq")), "keep");
+  EXPECT_FALSE(QFile::exists(file(QStringLiteral("Old.tqp"))));
+
+  dialogs->pushAnswer(Dialogs::Answer::Yes);
+  EXPECT_TRUE(ConvertOldVersion(file(QStringLiteral("Old.ptq"))));
+  EXPECT_EQ(readFile(QStringLiteral("Old.ftq")), "[Form] {Form} (0) Left<0>Left\r\n\r\n");
+  EXPECT_EQ(readFile(QStringLiteral("Old.tqp")), "1\x95Old.ftq\r\nMF##Form (Old.ftq)\r\n");
+  EXPECT_EQ(readFile(QStringLiteral("Old.ptq")), "[Form](0) Left<0>Left\r\n");
+  EXPECT_EQ(s().ArchivoProyecto, file(QStringLiteral("Old.tqp")));
+  EXPECT_EQ(s().AccionProject, accion::Open);
+}
+
+TEST_F(OldVersionCommandTest, AnOldFileThatWouldBeItsOwnTargetIsLeftAlone) {
+  writeFile(QStringLiteral("Old.ftq"), "[Form](0)\r\n");
+  EXPECT_FALSE(ConvertOldVersion(file(QStringLiteral("Old.ftq"))));
+  EXPECT_EQ(readFile(QStringLiteral("Old.ftq")), "[Form](0)\r\n");
+  EXPECT_FALSE(QFile::exists(file(QStringLiteral("Old.tqp"))));
+}
+}  // namespace
