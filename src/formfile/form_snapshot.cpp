@@ -1,11 +1,13 @@
 #include "formfile/form_snapshot.h"
 
-#include <QFile>
-#include <QStringDecoder>
-
+#include "designer/design_window.h"
+#include "formfile/form_reader.h"
 #include "formfile/form_writer.h"
+#include "platform/file_read.h"
 #include "platform/private_temp.h"
 #include "platform/safe_save.h"
+#include "project/grid_services.h"
+#include "project/project_state.h"
 
 namespace {
 // What the last call of the writer put into the file, so that the reader takes back only
@@ -43,19 +45,21 @@ bool GuardarFormTemp(int formNumber, QString* error) {
   return true;
 }
 
-bool LeerFormTemp(int formNumber, const QString& /*filePath*/, QString* error) {
+bool LeerFormTemp(int formNumber, QString* error) {
   const WrittenSnapshot& written = lastWritten();
-  const QString unreadable = QStringLiteral("The copy of the form could not be read back");
-  QFile file(snapshotPath());
+  const QString unreadable = QStringLiteral("The copy of the form could not be read back: ");
   if (written.form != formNumber || written.bytes.isEmpty())
-    return fail(error, unreadable + QStringLiteral(": no copy of this form was written."));
-  if (!file.open(QIODevice::ReadOnly)) return fail(error, unreadable + QStringLiteral(": ") + file.errorString());
-  const QByteArray bytes = file.read(written.bytes.size() + 1);
-  if (file.error() != QFileDevice::NoError) return fail(error, unreadable + QStringLiteral(": ") + file.errorString());
-  if (bytes != written.bytes) return fail(error, unreadable + QStringLiteral(": it changed after it was written."));
-  QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
-  const QString text = utf8.decode(bytes);
-  if (utf8.hasError()) return fail(error, unreadable + QStringLiteral(": it is not UTF-8 text."));
-  (void)text;
+    return fail(error, unreadable + QStringLiteral("no copy of this form was written."));
+  QString why;
+  const auto bytes = readWholeFile(snapshotPath(), kMaxTextFileBytes, &why);
+  if (!bytes) return fail(error, unreadable + why);
+  if (*bytes != written.bytes) return fail(error, unreadable + QStringLiteral("it changed after it was written."));
+  ProjectState& s = project();
+  DesignWindow* window = formNumber >= 1 && formNumber < s.FormUsers.size() ? s.FormUsers[formNumber].data() : nullptr;
+  const formfile::FormReadResult read =
+      formfile::readFormText(QString::fromUtf8(*bytes), QString(), {formfile::Mode::Snapshot, window});
+  if (read.formNumber == 0) return fail(error, unreadable + read.notes.join(QLatin1Char(' ')));
+  // The grid may have shown a control that is now another object: it shows the form.
+  if (window && window == s.FormActivo) MostrarPropiedades(QStringLiteral("Form"), formRecord(formNumber)->Name);
   return true;
 }

@@ -14,8 +14,8 @@ QString snapshotPath();
 // window or record, a control's line cannot be written, or the file cannot be written whole.
 bool GuardarFormTemp(int formNumber, QString* error);
 
-// Reads the snapshot back into the design window of form N; `filePath` is the form's own
-// file, which the form keeps. False with a message, and the window as it was, when the
-// snapshot is missing, unreadable, not the one last written for form N, or does not read
-// back whole.
-bool LeerFormTemp(int formNumber, const QString& filePath, QString* error);
+// Reads the snapshot back into the design window of form N: the window, the form's record,
+// its code, menus and popup items stay; its controls are rebuilt from their lines at their
+// own indexes. False with a message, and the window as it was, when the snapshot is
+// missing, unreadable, not the one last written for form N, or does not read back whole.
+bool LeerFormTemp(int formNumber, QString* error);

@@ -29,8 +29,7 @@ void MenuEditor::Ok() {
     BorrarMenus(*window);
     if (!noMenus) fillMenuStore(menuStore(n), list);
     QString error;
-    const FormRec* rec = formRecord(n);
-    if (rec && GuardarFormTemp(n, &error) && LeerFormTemp(n, rec->FilePath, &error)) {
+    if (GuardarFormTemp(n, &error) && LeerFormTemp(n, &error)) {
       if (!noMenus) {
         ArmarMenuForm(*window);
         focusTarget();

@@ -1,6 +1,7 @@
 // A menu edit rebuilds its form's controls from the snapshot and changes nothing but the
 // menu bar: every control, record, event procedure, popup item, lock state and every other
 // form are as they were, as the form files written before and after show.
+#include <QImage>
 #include <QRegularExpression>
 
 #include "formfile/form_lists.h"
@@ -65,6 +66,9 @@ class MenuEditKeepsFormTest : public MenusTest {
       QStringList controls;
       const DesignWindow* window = s.FormUsers[n];
       for (const DesignControl* c : window->controls()) controls << c->selectionKey() + QLatin1Char('=') + c->tag();
+      controls << QStringLiteral("stacked:");
+      for (const QObject* child : window->surface()->children())
+        if (const auto* c = qobject_cast<const DesignControl*>(child); c && c->index() >= 1) controls << c->selectionKey();
       p.windows << QStringLiteral("%1 %2 %3").arg(quintptr(window)).arg(window->m_bDesignMode).arg(controls.join(' '));
       for (int k = 0; k < s.PopupMenuStores.value(n).size(); ++k)
         p.popups << QStringLiteral("%1.%2 %3 ").arg(n).arg(k).arg(s.PopupMenuStores[n][k].ItemsFlag) +
@@ -128,7 +132,17 @@ TEST_F(MenuEditKeepsFormTest, AMenuEditChangesOnlyTheMenuBarOfItsForm) {
   w->m_bDesignMode = false;
 
   DesignWindow* second = addNamedForm();
-  placeOn(second, "Button", {10, 10})->setCaption(QStringLiteral("Second"));
+  // A caption the form file cannot hold, a picture, and the first control raised.
+  const QString caption = QStringLiteral("\u041f\u0443\u0441\u043a");
+  DesignControl* shown = placeOn(second, "Button", {10, 10});
+  shown->setCaption(caption);
+  QImage image(8, 8, QImage::Format_RGB32);
+  image.fill(Qt::red);
+  ASSERT_TRUE(image.save(file(QStringLiteral("go.bmp"))));
+  project().FormRecs[2].Buttons[1].BmpFile = file(QStringLiteral("go.bmp"));
+  shown->setPicture(QPixmap::fromImage(image));
+  placeOn(second, "Label", {10, 10});
+  second->bringToFront(shown);
   project().EventCode.set(QStringLiteral("Form2.Button1.OnClick"), QStringLiteral("two"));
   fillMenuStore(menuStore(2), {"&Go    (mnuGo)", "...&Back    (mnuBack)"});
   ArmarMenuForm(*second);
@@ -142,10 +156,15 @@ TEST_F(MenuEditKeepsFormTest, AMenuEditChangesOnlyTheMenuBarOfItsForm) {
     SCOPED_TRACE(form->number());
     const ProjectPicture before = picture();
     const int items = int(form->ItemMnuBar().size());
+    const QPointer<DesignControl> old = form->controls().first();
     addMenuItem(form, "&Close", "mnuClose");
     EXPECT_TRUE(dialogs->messages().isEmpty()) << dialogs->messages().join('\n').toStdString();
+    EXPECT_TRUE(old.isNull()) << "the controls are rebuilt";
     expectOnlyTheMenuOf(form, before, items);
   }
+  DesignControl* button = second->control(ControlKind::Button, 1);
+  EXPECT_EQ(button->caption(), caption);
+  EXPECT_FALSE(static_cast<QPushButton*>(button->inner())->icon().isNull());
   EXPECT_EQ(barOf(w), (QStringList{"&File: &Open, &Close"}));
   EXPECT_EQ(barOf(second), (QStringList{"&Go: &Back, &Close"}));
 }
