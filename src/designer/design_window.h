@@ -204,6 +204,7 @@ class DesignWindow : public QWidget {
   DesignSurface* surface_ = nullptr;
   std::array<std::unique_ptr<DesignArray>, kControlKindCount> arrays_;
   QList<QPointer<DesignControl>> order_;
+  qsizetype orderCompactAt_ = 64;
   std::array<SelectionHandle*, 8> handles_{};
   QPointer<RubberBand> band_;
   bool gridDots_ = false;

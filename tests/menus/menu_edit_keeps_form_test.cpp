@@ -157,7 +157,10 @@ TEST_F(MenuEditKeepsFormTest, AMenuEditChangesOnlyTheMenuBarOfItsForm) {
     const ProjectPicture before = picture();
     const int items = int(form->ItemMnuBar().size());
     const QPointer<DesignControl> old = form->controls().first();
+    grid.calls.clear();
     addMenuItem(form, "&Close", "mnuClose");
+    // The grid no longer shows a control that is gone: it shows the form.
+    EXPECT_TRUE(grid.calls.contains(QStringLiteral("Mostrar Form Form") + QString::number(form->number())));
     EXPECT_TRUE(dialogs->messages().isEmpty()) << dialogs->messages().join('\n').toStdString();
     EXPECT_TRUE(old.isNull()) << "the controls are rebuilt";
     expectOnlyTheMenuOf(form, before, items);
