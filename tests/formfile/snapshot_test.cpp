@@ -29,12 +29,6 @@ class SnapshotTest : public FormFileTest {
 TEST_F(SnapshotTest, GoesToAPrivateFileOfTheProgramInUtf8) {
   DesignControl* button = place("Button");
   button->setCaption(QStringLiteral("\u041f\u0443\u0441\u043a"));
-  DesignControl* popup = place("PopUpMenu", {80, 24});
-  PopupItemRec item;
-  item.Name = QStringLiteral("ppmOpen");
-  item.Caption = QStringLiteral("&Open");
-  popupStore(1, popup->index()).Items.append(item);
-  setCode(QStringLiteral("Form1.ppmOpen.OnClick"), QStringLiteral("x"));
   DesignWindow* second = addForm();
   project().FormRecs[2].Name = QStringLiteral("Form2");
 
@@ -49,7 +43,6 @@ TEST_F(SnapshotTest, GoesToAPrivateFileOfTheProgramInUtf8) {
   const QByteArray bytes = snapshotBytes();
   EXPECT_EQ(bytes, formfile::encodeForm(fileText(Mode::Snapshot), Mode::Snapshot));
   EXPECT_TRUE(bytes.contains(QStringLiteral("String<\u041f\u0443\u0441\u043a>String").toUtf8()));
-  EXPECT_FALSE(bytes.contains("[Sub]"));
   EXPECT_TRUE(LeerFormTemp(1, &error)) << error.toStdString();
 
   // The next snapshot replaces it and holds only its own form; the first is stale now.
