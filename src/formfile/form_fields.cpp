@@ -212,6 +212,8 @@ FieldSpec fontSize(const char* blanks) {
         const auto f = proxyFont(t.control);
         if (!f) return std::nullopt;
         const double points = f->pointSizeF() > 0 ? f->pointSizeF() : QFontInfo(*f).pointSizeF();
+        // A form file holds whole points; the menu-edit snapshot keeps a size such as 10.5.
+        if (t.mode == Mode::Snapshot) return QString::number(points);
         return QString::number(ScreenMetrics::roundHalfEven(points));
       },
       [](const LineTarget& t, const QString& text) {

@@ -51,6 +51,7 @@ struct LineTarget {
   // event key (design array and index), an item's name, or "" for the form itself.
   QString eventObject;
   MenuLineValues* menu = nullptr;    // [Menu] lines only
+  Mode mode = Mode::FormFile;        // the file the line belongs to
 };
 
 // A field reads its value from the target as plain text (before escaping) and writes a

@@ -127,6 +127,7 @@ class FormReader {
     t.form = form_;
     t.formRec = formRecord(form_);
     t.window = window_;
+    t.mode = mode_;
     return t;
   }
 

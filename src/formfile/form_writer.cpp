@@ -58,6 +58,7 @@ class FormComposer {
     t.form = form_;
     t.formRec = &rec_;
     t.window = &window_;
+    t.mode = mode_;
     return t;
   }
 

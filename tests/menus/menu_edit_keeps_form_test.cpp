@@ -34,6 +34,18 @@ QString withoutMenus(const QString& file) {
   return kept.join(QLatin1Char('\n'));
 }
 
+// How a control looks: whether it paints its background, its colours, and its font where
+// the user can give it one (where its line carries it).
+QString lookOf(const DesignControl& c) {
+  const QWidget* look = c.inner() ? c.inner() : &c;
+  const QPalette& p = look->palette();
+  const auto& fields = formfile::controlLine(c.kind()).fields;
+  const bool font = std::any_of(fields.begin(), fields.end(), [](const auto& f) { return f.tag == "FontName"; });
+  return QStringLiteral("(%1 %2 %3 %4)")
+      .arg(look->autoFillBackground())
+      .arg(p.color(QPalette::Window).name(), p.color(QPalette::WindowText).name(), font ? look->font().toString() : QString());
+}
+
 // The form line's control count.
 int controlCountOf(const QString& file) {
   static const QRegularExpression count(QStringLiteral("^\\[Form\\]\\((-?\\d+)\\)"));
@@ -65,7 +77,7 @@ class MenuEditKeepsFormTest : public MenusTest {
       p.files << cp1252::decode(readFile(QFileInfo(s.FormRecs[n].FilePath).fileName()));
       QStringList controls;
       const DesignWindow* window = s.FormUsers[n];
-      for (const DesignControl* c : window->controls()) controls << c->selectionKey() + QLatin1Char('=') + c->tag();
+      for (const DesignControl* c : window->controls()) controls << c->selectionKey() + QLatin1Char('=') + c->tag() + lookOf(*c);
       controls << QStringLiteral("stacked:");
       for (const QObject* child : window->surface()->children())
         if (const auto* c = qobject_cast<const DesignControl*>(child); c && c->index() >= 1) controls << c->selectionKey();
