@@ -165,6 +165,10 @@ class DesignWindow : public QWidget {
   static qint16 vbKeyCode(const QKeyEvent& event);
   static qint16 vbShift(Qt::KeyboardModifiers modifiers);
 
+ signals:
+  // Its controls were made anew (a menu edit), each at its own index with its own name.
+  void controlsRebuilt();
+
  protected:
   void resizeEvent(QResizeEvent* event) override;
   void closeEvent(QCloseEvent* event) override;

@@ -414,6 +414,7 @@ class FormReader {
     for (const QString& key : std::as_const(stacking_))
       if (DesignControl* c = window_->controlByKey(key)) window_->bringToFront(c);
     *formRecord(form_) = keptRecord_;
+    emit window_->controlsRebuilt();
   }
 
   struct Rebuilt {
