@@ -1,4 +1,5 @@
 #include "designer/design_window.h"
+#include "designer/proxy_properties.h"
 
 #include <QCloseEvent>
 #include <QLabel>
@@ -124,7 +125,8 @@ DesignWindow::DesignWindow(QWidget* parent) : QWidget(parent) {
   layout->addWidget(menuBar_);
   surface_ = new DesignSurface(this);
   QPalette pal = surface_->palette();
-  pal.setColor(QPalette::Window, QColor(212, 208, 200));
+  // The same colour a form shows when its Color is set to the default again or read back.
+  pal.setColor(QPalette::Window, qColorOf(formBackColor(this)));
   surface_->setPalette(pal);
   layout->addWidget(surface_, 1);
 
