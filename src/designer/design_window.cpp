@@ -157,7 +157,15 @@ DesignWindow::~DesignWindow() {
 
 int DesignWindow::number() const { return numero_->text().toInt(); }
 
-void DesignWindow::registerControl(DesignControl* control) { order_.append(control); }
+void DesignWindow::registerControl(DesignControl* control) {
+  // Unloaded controls leave empty places (a menu edit rebuilds them all); they go once the
+  // list has doubled, so the list stays in step with the form at a constant cost per load.
+  if (order_.size() >= orderCompactAt_) {
+    order_.removeIf([](const QPointer<DesignControl>& c) { return c.isNull(); });
+    orderCompactAt_ = std::max<qsizetype>(64, 2 * order_.size());
+  }
+  order_.append(control);
+}
 
 DesignArray& DesignWindow::designArray(ControlKind kind) const { return *arrays_[static_cast<int>(kind)]; }
 DesignControl* DesignWindow::control(ControlKind kind, int index) const { return designArray(kind).at(index); }

@@ -165,6 +165,10 @@ class DesignWindow : public QWidget {
   static qint16 vbKeyCode(const QKeyEvent& event);
   static qint16 vbShift(Qt::KeyboardModifiers modifiers);
 
+ signals:
+  // Its controls were made anew (a menu edit), each at its own index with its own name.
+  void controlsRebuilt();
+
  protected:
   void resizeEvent(QResizeEvent* event) override;
   void closeEvent(QCloseEvent* event) override;
@@ -204,6 +208,7 @@ class DesignWindow : public QWidget {
   DesignSurface* surface_ = nullptr;
   std::array<std::unique_ptr<DesignArray>, kControlKindCount> arrays_;
   QList<QPointer<DesignControl>> order_;
+  qsizetype orderCompactAt_ = 64;
   std::array<SelectionHandle*, 8> handles_{};
   QPointer<RubberBand> band_;
   bool gridDots_ = false;

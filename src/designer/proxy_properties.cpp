@@ -156,6 +156,7 @@ std::optional<int> proxyNumber(const DesignControl* control, ProxyNumber number)
 
 bool setProxyNumber(DesignControl* control, ProxyNumber number, int value) {
   if (!control || !hasProxyNumber(control->kind(), number)) return false;
+  if (!control->property(keyOf(number)).isValid() && value == defaultNumber(control->kind(), number)) return true;
   control->setProperty(keyOf(number), value);
   showNumber(control, number, value);
   return true;
@@ -169,6 +170,10 @@ std::optional<qint32> proxyColor(const DesignControl* control, ProxyColor color)
 
 bool setProxyColor(DesignControl* control, ProxyColor color, qint32 value) {
   if (!control || !hasProxyColor(control->kind(), color)) return false;
+  // A proxy that still shows its kind's own look keeps it when given the value that look
+  // stands for (a control read back from a file, rebuilt by a menu edit): its style's
+  // drawing is that value, and painting it anew would fill a background the style leaves open.
+  if (!control->property(keyOf(color)).isValid() && value == defaultColor(control->kind(), color)) return true;
   control->setProperty(keyOf(color), value);
   paint(control, color, value);
   return true;

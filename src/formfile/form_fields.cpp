@@ -45,8 +45,10 @@ TransparentFrameRec* recordOf<TransparentFrameRec>(const LineTarget& t) {
 namespace {
 using Text = std::optional<QString>;
 
-FieldSpec make(const char* blanks, const char* tag, Escape escape, FieldGetter get, FieldSetter set) {
-  return FieldSpec{QLatin1String(blanks), QLatin1String(tag), escape, std::move(get), std::move(set)};
+FieldSpec make(Place place, const char* blanks, const char* tag, Escape escape, FieldGetter get, FieldSetter set) {
+  FieldSpec f{QLatin1String(blanks), QLatin1String(tag), escape, std::move(get), std::move(set)};
+  f.place = place;
+  return f;
 }
 
 QString flagText(bool on) { return on ? QStringLiteral("1") : QStringLiteral("0"); }
@@ -94,7 +96,7 @@ const PopupMenuData* popupEntry(const LineTarget& t) {
 }  // namespace
 
 FieldSpec geometry(const char* blanks, const char* tag, Axis axis) {
-  return make(
+  return make(Place::Proxy,
       blanks, tag, Escape::None,
       [axis](const LineTarget& t) -> Text {
         if (!t.control) return std::nullopt;
@@ -119,7 +121,7 @@ namespace {
 // A number the proxy holds, read and written through its property sheet.
 template <typename Read, typename Write, typename Parse>
 FieldSpec proxyNumeral(const char* blanks, const char* tag, Read read, Write write, Parse parse) {
-  return make(
+  return make(Place::Proxy,
       blanks, tag, Escape::None,
       [read](const LineTarget& t) -> Text {
         const auto v = read(t.control);
@@ -145,7 +147,7 @@ FieldSpec proxyNumberField(const char* blanks, const char* tag, ProxyNumber numb
 }
 
 FieldSpec proxyFlagField(const char* blanks, const char* tag, ProxyFlag flag) {
-  return make(
+  return make(Place::Proxy,
       blanks, tag, Escape::None,
       [flag](const LineTarget& t) -> Text {
         const auto on = proxyFlag(t.control, flag);
@@ -155,7 +157,7 @@ FieldSpec proxyFlagField(const char* blanks, const char* tag, ProxyFlag flag) {
 }
 
 FieldSpec tipField(const char* blanks, Escape escape) {
-  return make(
+  return make(Place::Proxy,
       blanks, "Tip", escape,
       [](const LineTarget& t) -> Text { return t.control ? Text(proxyToolTip(t.control)) : std::nullopt; },
       [](const LineTarget& t, const QString& text) {
@@ -165,7 +167,7 @@ FieldSpec tipField(const char* blanks, Escape escape) {
 }
 
 FieldSpec captionField(const char* blanks) {
-  return make(
+  return make(Place::Proxy,
       blanks, "String", Escape::Text,
       [](const LineTarget& t) -> Text {
         return t.control && t.control->hasCaption() ? Text(t.control->caption()) : std::nullopt;
@@ -178,7 +180,7 @@ FieldSpec captionField(const char* blanks) {
 }
 
 FieldSpec textField(const char* blanks) {
-  return make(
+  return make(Place::Proxy,
       blanks, "String", Escape::Text,
       [](const LineTarget& t) -> Text { return t.control && t.control->hasText() ? Text(t.control->text()) : std::nullopt; },
       [](const LineTarget& t, const QString& text) {
@@ -189,7 +191,7 @@ FieldSpec textField(const char* blanks) {
 }
 
 FieldSpec fontName(const char* blanks) {
-  return make(
+  return make(Place::Proxy,
       blanks, "FontName", Escape::Plain,
       [](const LineTarget& t) -> Text {
         const auto f = proxyFont(t.control);
@@ -204,12 +206,14 @@ FieldSpec fontName(const char* blanks) {
 }
 
 FieldSpec fontSize(const char* blanks) {
-  return make(
+  return make(Place::Proxy,
       blanks, "FontSize", Escape::None,
       [](const LineTarget& t) -> Text {
         const auto f = proxyFont(t.control);
         if (!f) return std::nullopt;
         const double points = f->pointSizeF() > 0 ? f->pointSizeF() : QFontInfo(*f).pointSizeF();
+        // A form file holds whole points; the menu-edit snapshot keeps a size such as 10.5.
+        if (t.mode == Mode::Snapshot) return QString::number(points);
         return QString::number(ScreenMetrics::roundHalfEven(points));
       },
       [](const LineTarget& t, const QString& text) {
@@ -224,7 +228,7 @@ FieldSpec fontSize(const char* blanks) {
 
 namespace {
 FieldSpec fontStyle(const char* blanks, const char* tag, bool (QFont::*get)() const, void (QFont::*set)(bool)) {
-  return make(
+  return make(Place::Proxy,
       blanks, tag, Escape::None,
       [get](const LineTarget& t) -> Text {
         const auto f = proxyFont(t.control);
@@ -246,7 +250,7 @@ FieldSpec fontItalic(const char* blanks) {
 }
 
 FieldSpec checkedField(const char* blanks) {
-  return make(
+  return make(Place::Proxy,
       blanks, "Checked", Escape::None,
       [](const LineTarget& t) -> Text {
         const bool checkable = t.control && (t.kind == ControlKind::CheckBox || t.kind == ControlKind::OptionButton);
@@ -263,7 +267,7 @@ FieldSpec checkedField(const char* blanks) {
 }
 
 FieldSpec labelWordWrap(const char* blanks) {
-  return make(
+  return make(Place::Proxy,
       blanks, "Icon", Escape::None,
       [](const LineTarget& t) -> Text {
         const auto on = proxyFlag(t.control, ProxyFlag::WordWrap);
@@ -279,7 +283,7 @@ FieldSpec labelWordWrap(const char* blanks) {
 }
 
 FieldSpec eventField(const char* blanks, const char* tag, const QString& suffix, Escape escape) {
-  return make(
+  return make(Place::Code,
       blanks, tag, escape,
       [suffix](const LineTarget& t) -> Text { return project().EventCode.value(eventKeyOf(t, suffix)); },
       [suffix](const LineTarget& t, const QString& text) {
@@ -289,7 +293,7 @@ FieldSpec eventField(const char* blanks, const char* tag, const QString& suffix,
 }
 
 FieldSpec formCaption(const char* blanks) {
-  return make(
+  return make(Place::Window,
       blanks, "String", Escape::Text,
       [](const LineTarget& t) -> Text { return t.window ? Text(t.window->windowTitle()) : std::nullopt; },
       [](const LineTarget& t, const QString& text) {
@@ -299,7 +303,7 @@ FieldSpec formCaption(const char* blanks) {
 }
 
 FieldSpec formColor(const char* blanks) {
-  return make(
+  return make(Place::Window,
       blanks, "Color", Escape::None,
       [](const LineTarget& t) -> Text { return t.window ? Text(QString::number(formBackColor(t.window))) : std::nullopt; },
       [](const LineTarget& t, const QString& text) {
@@ -311,7 +315,7 @@ FieldSpec formColor(const char* blanks) {
 }
 
 FieldSpec popupItems(const char* blanks) {
-  FieldSpec f = make(
+  FieldSpec f = make(Place::Record,
       blanks, "Items", Escape::None, [](const LineTarget& t) -> Text { return popupItemList(popupEntry(t)); },
       [](const LineTarget& t, const QString& text) {
         const auto items = parsePopupItemList(text);
@@ -324,7 +328,7 @@ FieldSpec popupItems(const char* blanks) {
 }
 
 FieldSpec menuTitle(const char* blanks) {
-  return make(
+  return make(Place::Record,
       blanks, "String", Escape::Plain, [](const LineTarget& t) -> Text { return t.menu ? Text(t.menu->title) : std::nullopt; },
       [](const LineTarget& t, const QString& text) {
         if (t.menu) t.menu->title = text;
@@ -333,7 +337,7 @@ FieldSpec menuTitle(const char* blanks) {
 }
 
 FieldSpec menuItems(const char* blanks) {
-  return make(
+  return make(Place::Record,
       blanks, "Items", Escape::None,
       [](const LineTarget& t) -> Text { return t.menu ? Text(menuList(t.menu->captions)) : std::nullopt; },
       [](const LineTarget& t, const QString& text) {

@@ -100,6 +100,7 @@ QStringList applyFields(const LineSpec& spec, const ParsedLine& parsed, const Li
   QStringList refused;
   const QList<const FieldSpec*> fields = spec.fieldsIn(mode);
   for (qsizetype i = 0; i < fields.size() && i < parsed.values.size(); ++i) {
+    if (mode == Mode::Snapshot && fields[i]->place != Place::Proxy) continue;
     if (parsed.values[i] && !fields[i]->set(target, *parsed.values[i])) refused << fields[i]->tag;
   }
   return refused;

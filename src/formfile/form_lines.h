@@ -51,6 +51,7 @@ struct LineTarget {
   // event key (design array and index), an item's name, or "" for the form itself.
   QString eventObject;
   MenuLineValues* menu = nullptr;    // [Menu] lines only
+  Mode mode = Mode::FormFile;        // the file the line belongs to
 };
 
 // A field reads its value from the target as plain text (before escaping) and writes a
@@ -60,6 +61,10 @@ struct LineTarget {
 using FieldGetter = std::function<std::optional<QString>(const LineTarget&)>;
 using FieldSetter = std::function<bool(const LineTarget&, const QString&)>;
 
+// Where a field's value lives. The menu-edit snapshot rebuilds only what lives on the
+// controls' proxies: the window object, the records and the code stay as they are.
+enum class Place { Record, Proxy, Window, Code };
+
 struct FieldSpec {
   QString blanks;  // before the tag
   QString tag;
@@ -68,6 +73,7 @@ struct FieldSpec {
   FieldSetter set;
   bool formFileOnly = false;  // left out of the menu-edit snapshot
   QString lead;               // written between "<" and the value (a reader drops it)
+  Place place = Place::Record;
 };
 
 struct LineSpec {
@@ -128,8 +134,8 @@ struct ParsedLine {
 // right, each given to the next field of the table with its tag (letter case ignored), so
 // missing fields and other blanks are accepted and a value never passes for another field.
 ParsedLine parseLine(const LineSpec& spec, const QString& line, Mode mode);
-// Calls the setter of every field the line carries; the names of the fields whose
-// setter refused its value.
+// Calls the setter of every field the line carries (in snapshot mode only those that
+// live on the proxy); the names of the fields whose setter refused its value.
 QStringList applyFields(const LineSpec& spec, const ParsedLine& parsed, const LineTarget& target, Mode mode);
 
 }  // namespace formfile

@@ -1,5 +1,7 @@
 #include "formfile/form_reader.h"
 
+#include <QHash>
+
 #include "designer/control_defaults.h"
 #include "designer/design_array.h"
 #include "designer/design_control.h"
@@ -108,6 +110,7 @@ class FormReader {
       result_.notes << QStringLiteral("no form line ([Form]); nothing was read.");
       return result_;
     }
+    if (mode_ == Mode::Snapshot && !checkSnapshot(lines, at)) return result_;
     if (!startForm(lines[at])) return result_;
     for (++at; at < lines.size(); ++at) readLine(lines[at], at);
     finish();
@@ -124,6 +127,7 @@ class FormReader {
     t.form = form_;
     t.formRec = formRecord(form_);
     t.window = window_;
+    t.mode = mode_;
     return t;
   }
 
@@ -136,10 +140,11 @@ class FormReader {
 
   bool startForm(const QString& line) {
     if (mode_ == Mode::Snapshot) {
-      if (!window_) return false;
       form_ = window_->number();
       result_.formNumber = form_;
-      return formRecord(form_) != nullptr;
+      keptRecord_ = *formRecord(form_);
+      takeDownControls();
+      return true;
     }
     ProjectState& s = project();
     const LineSpec& spec = formLine();
@@ -187,6 +192,12 @@ class FormReader {
   void readLine(const QString& line, qsizetype lineIndex) {
     const auto kind = kindOf(line);
     if (!kind) return;
+    // A snapshot rebuilds the controls; the form's declarations, menus and code stay.
+    if (mode_ == Mode::Snapshot) {
+      const LineSpec* spec = lineSpecOfKind(*kind);
+      if (const auto controlKind = kindOfTable(spec)) readControl(*controlKind, *spec, line, lineIndex);
+      return;
+    }
     if (*kind == QLatin1String("DeclarePbl")) return readDeclarations(line, lineIndex);
     const QString lower = kind->toLower();
     if (lower == QLatin1String("form")) return note(lineIndex, QStringLiteral("a second form line; left out."));
@@ -244,11 +255,12 @@ class FormReader {
     const ParsedLine parsed = parseLine(spec, line, mode_);
     if (kind == K::TransparentFrame && window_->control(kind, 1))
       return note(lineIndex, QStringLiteral("a second transparent frame; a form has one. Left out."));
-    const int index = indexFor(kind, parsed.number);
-    if (index == 0) return note(lineIndex, QStringLiteral("no index is left for another control of its kind; left out."));
     FormRec& rec = *formRecord(form_);
     QString name = parsed.name.value_or(QString());
-    if (name.isEmpty() || userNameInUse(name)) {
+    // A snapshot's control comes back at the index it had, found by its name.
+    const int index = mode_ == Mode::Snapshot ? rebuilt_.value(name.toCaseFolded()).index : indexFor(kind, parsed.number);
+    if (index == 0) return note(lineIndex, QStringLiteral("no index is left for another control of its kind; left out."));
+    if (mode_ == Mode::FormFile && (name.isEmpty() || userNameInUse(name))) {
       const QString free = freeUserName(rec.Name, kind, index);
       if (!name.isEmpty()) note(lineIndex, QStringLiteral("the name ") + name + QStringLiteral(" is in use; the control is named ") + free + u'.');
       name = free;
@@ -262,17 +274,15 @@ class FormReader {
     t.eventObject = c->eventKey();
     apply(spec, parsed, t, lineIndex);
     finishControl(*c, rec);
-    if (hasCode(spec, parsed, mode_)) addButton(QString(), c->tag(), c->eventKey());
+    if (mode_ == Mode::FormFile && hasCode(spec, parsed, mode_)) addButton(QString(), c->tag(), c->eventKey());
   }
 
   // A control as creation makes it: a fresh record, the element loaded with the default
-  // look and its empty event entries. The menu-edit snapshot keeps the popup's items.
+  // look and its empty event entries. A snapshot's control keeps its record, its code and
+  // its popup items: only the element is loaded anew.
   DesignControl* createControl(ControlKind kind, int index, const QString& name) {
-    FormRec& rec = *formRecord(form_);
-    std::optional<PopupMenuData> items;
-    if (kind == K::PopUpMenu && mode_ == Mode::Snapshot) items = popupStore(form_, index);
-    writeRecord(rec, form_, kind, index, window_->NextTabIndex);
-    if (items) popupStore(form_, index) = *items;
+    if (mode_ == Mode::Snapshot) return window_->loadControl(kind, index, name);
+    writeRecord(*formRecord(form_), form_, kind, index, window_->NextTabIndex);
     DesignControl* c = window_->loadControl(kind, index, name);
     if (c) addEventEntries(form_, c->eventKey());
     return c;
@@ -302,8 +312,11 @@ class FormReader {
     }
     if (kind == K::CheckBox) s.CheckValueByCode = 1;
     if (kind == K::OptionButton) s.OptionValueByCode = 1;
-    if (kind == K::Image && c.index() == 1) window_->sendToBack(&c);
-    else window_->bringToFront(&c);
+    // A snapshot's controls take the stacking they had once all are back.
+    if (mode_ == Mode::FormFile) {
+      if (kind == K::Image && c.index() == 1) window_->sendToBack(&c);
+      else window_->bringToFront(&c);
+    }
     c.show();
   }
 
@@ -312,6 +325,7 @@ class FormReader {
   }
 
   void finish() {
+    if (mode_ == Mode::Snapshot) return finishSnapshot();
     if (!menus_.menus.isEmpty()) {
       MenuStore& store = menuStore(form_);
       fillMenuStore(store, menus_.editorLines());
@@ -321,6 +335,95 @@ class FormReader {
     }
     window_->m_bDesignMode = true;
   }
+
+  // ---- the menu-edit snapshot ----
+  // A snapshot rebuilds the controls of a window that stays. Before anything changes every
+  // line is taken apart and matched, by its name, with the shown control it was written
+  // from, and every value that lives on a control must read back as that control holds it;
+  // a line of another kind, a control missing or named twice, or a value that would come
+  // back changed refuses the whole snapshot.
+  bool checkSnapshot(const QStringList& lines, qsizetype formAt) {
+    const auto refuse = [this](const QString& why) {
+      result_.notes << why;
+      return false;
+    };
+    const FormRec* rec = window_ ? formRecord(window_->number()) : nullptr;
+    if (!rec) return refuse(QStringLiteral("its form is no longer in the project."));
+    if (parseLine(formLine(), lines[formAt], mode_).name != rec->Name)
+      return refuse(QStringLiteral("it is a copy of another form."));
+    QHash<QString, DesignControl*> shown;
+    for (DesignControl* c : window_->controls())
+      if (!c->isHidden()) shown.insert(c->tag().toCaseFolded(), c);
+    for (qsizetype at = formAt + 1; at < lines.size(); ++at) {
+      const auto kind = kindOf(lines[at]);
+      if (!kind) {
+        if (lines[at].isEmpty()) continue;
+        return refuse(QStringLiteral("line ") + QString::number(at + 1) + QStringLiteral(" is no line of a form."));
+      }
+      const LineSpec* spec = lineSpecOfKind(*kind);
+      const auto controlKind = kindOfTable(spec);
+      if (!controlKind) {
+        if (spec) continue;  // the form's declarations and menus, which stay
+        return refuse(QStringLiteral("line ") + QString::number(at + 1) + QStringLiteral(" is no line of a form."));
+      }
+      const ParsedLine parsed = parseLine(*spec, lines[at], mode_);
+      const QString name = parsed.name.value_or(QString());
+      DesignControl* c = shown.take(name.toCaseFolded());
+      if (!c || c->kind() != *controlKind)
+        return refuse(QStringLiteral("it holds ") + name + QStringLiteral(", which is no control of the form or stands twice."));
+      if (const QString tag = changedField(*spec, parsed, *c); !tag.isEmpty())
+        return refuse(name + QStringLiteral(": its ") + tag +
+                      QStringLiteral(" would not come back as it is (a character the form file uses as a mark, or its "
+                                     "closing tag, inside the value)."));
+      rebuilt_.insert(name.toCaseFolded(), {c->kind(), c->index()});
+    }
+    if (!shown.isEmpty()) return refuse(shown.begin().value()->tag() + QStringLiteral(" is missing from it."));
+    return true;
+  }
+
+  // The first field living on the control whose value the line does not give back as the
+  // control holds it; empty when there is none.
+  QString changedField(const LineSpec& spec, const ParsedLine& parsed, DesignControl& c) const {
+    LineTarget t = target();
+    t.window = window_;
+    t.form = window_->number();
+    t.formRec = formRecord(t.form);
+    t.control = &c;
+    t.kind = c.kind();
+    t.index = c.index();
+    t.eventObject = c.eventKey();
+    const QList<const FieldSpec*> fields = spec.fieldsIn(mode_);
+    for (qsizetype i = 0; i < fields.size(); ++i)
+      if (fields[i]->place == Place::Proxy && parsed.values.value(i) != fields[i]->get(t)) return fields[i]->tag;
+    return {};
+  }
+
+  // The controls the snapshot rebuilds go, their stacking order kept; the form is selected.
+  void takeDownControls() {
+    for (QObject* child : window_->surface()->children())
+      if (auto* c = qobject_cast<DesignControl*>(child); c && c->index() >= 1 && rebuilt_.contains(c->tag().toCaseFolded()))
+        stacking_ << c->selectionKey();
+    window_->ShowHandles(false);
+    window_->NameObjet = QStringLiteral("Form");
+    window_->IndexObjet = 0;
+    window_->ControlSel = nullptr;
+    for (const Rebuilt& r : std::as_const(rebuilt_)) window_->designArray(r.kind).unload(r.index);
+  }
+
+  void finishSnapshot() {
+    for (const QString& key : std::as_const(stacking_))
+      if (DesignControl* c = window_->controlByKey(key)) window_->bringToFront(c);
+    *formRecord(form_) = keptRecord_;
+    emit window_->controlsRebuilt();
+  }
+
+  struct Rebuilt {
+    ControlKind kind = ControlKind::Button;
+    int index = 0;
+  };
+  QHash<QString, Rebuilt> rebuilt_;  // by the user name, case folded
+  QStringList stacking_;             // selection keys, bottom to top
+  FormRec keptRecord_;
 
   QString path_;
   Mode mode_;

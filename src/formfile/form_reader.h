@@ -14,13 +14,18 @@ namespace formfile {
 
 struct ReadOptions {
   Mode mode = Mode::FormFile;
-  // Snapshot mode: the window whose controls are rebuilt; it keeps its form, record and
-  // event keys. Unused in form-file mode, where the form line makes a new form.
+  // Snapshot mode: the window whose controls are rebuilt from the menu-edit snapshot. The
+  // window object, its form's record, code, menus, popup items and lock stay; each control
+  // comes back at its own index, found by its name, with what lives on its proxy read from
+  // its line, in its place in the stacking order. The snapshot must match the window's
+  // shown controls one for one and give back every such value as the control holds it,
+  // or nothing changes. Unused in form-file mode, where the form line makes a new form.
   DesignWindow* window = nullptr;
 };
 
 struct FormReadResult {
-  int formNumber = 0;  // the form the file became; 0 when none was added
+  // The form the file became; 0 when none was added (snapshot mode: when it was refused).
+  int formNumber = 0;
   // What could not be taken as the file has it, one entry a problem: "line n: ...".
   QStringList notes;
 };

@@ -49,7 +49,7 @@ class FormComposer {
     for (int k = 1; k < firstCount_; ++k) menuItemMet(k);
     blank();
     writeLine(declarationsLine(), std::nullopt, {}, formTarget, rec_.Name);
-    return {out_, warnings_};
+    return {out_, warnings_, leftOut_};
   }
 
  private:
@@ -58,6 +58,7 @@ class FormComposer {
     t.form = form_;
     t.formRec = &rec_;
     t.window = &window_;
+    t.mode = mode_;
     return t;
   }
 
@@ -81,6 +82,7 @@ class FormComposer {
     const auto values = readFields(spec, t, mode_);
     if (!values) {
       warn(where, QStringLiteral("left out: its record is missing."));
+      leftOut_ << where;
       return false;
     }
     for (const FieldValue& v : *values) check(v, where);
@@ -207,6 +209,7 @@ class FormComposer {
   QList<const MenuItemRec*> first_;
   QString out_;
   QStringList warnings_;
+  QStringList leftOut_;
 };
 }  // namespace
 

@@ -14,6 +14,7 @@ namespace formfile {
 struct FormText {
   QString text;          // every line ended by CR LF; marks as their Unicode characters
   QStringList warnings;  // values the file cannot carry as they stand: control, field, why
+  QStringList leftOut;   // the lines not written (their record is missing): control or menu
 };
 
 // The file of form N in a mode; nullopt when the form has no record or design window.

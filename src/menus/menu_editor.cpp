@@ -3,6 +3,7 @@
 #include <QMenuBar>
 
 #include "designer/design_window.h"
+#include "formfile/form_snapshot.h"
 #include "menus/design_menu_bar.h"
 #include "platform/dialogs.h"
 #include "project/project_state.h"
@@ -21,13 +22,25 @@ void MenuEditor::Ok() {
   if (DesignWindow* window = window_.data()) {
     const QStringList list = lines();
     const bool noMenus = list.isEmpty() || (list.size() == 2 && list[0].isEmpty() && list[1].isEmpty());
+    const int n = window->number();
+    // What the window had, put back when its copy cannot be written or read back whole.
+    const MenuStore before = menuStore(n);
+    const bool barShown = !window->menuBarWidget()->isHidden();
     BorrarMenus(*window);
-    if (!noMenus) {
-      fillMenuStore(menuStore(window->number()), list);
-      ArmarMenuForm(*window);
-      focusTarget();
+    if (!noMenus) fillMenuStore(menuStore(n), list);
+    QString error;
+    if (GuardarFormTemp(n, &error) && LeerFormTemp(n, &error)) {
+      if (!noMenus) {
+        ArmarMenuForm(*window);
+        focusTarget();
+      }
+      markModified();
+    } else {
+      menuStore(n) = before;
+      if (barShown) ArmarMenuForm(*window);
+      Dialogs::instance().message(QStringLiteral("The menu was not changed. ") + error, Dialogs::Buttons::Ok,
+                                  Dialogs::Icon::Warning);
     }
-    markModified();
   } else {
     Dialogs::instance().message(QStringLiteral("The form of this menu has been removed; the menu was not stored."),
                                 Dialogs::Buttons::Ok, Dialogs::Icon::Warning);

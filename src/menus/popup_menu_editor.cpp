@@ -22,6 +22,13 @@ PopupMenuEditor::PopupMenuEditor(DesignWindow& window, QWidget* parent)
   // Any mouse button opens the code; the keyboard does not.
   subroutines_->installEventFilter(this);
 
+  if (popup_) popupName_ = popup_->tag();
+  // A menu edit makes the controls anew: the popup is the one at its index with its name.
+  connect(&window, &DesignWindow::controlsRebuilt, this, [this] {
+    DesignControl* rebuilt = window_ ? window_->control(ControlKind::PopUpMenu, index_) : nullptr;
+    if (!popup_ && rebuilt && rebuilt->tag() == popupName_) popup_ = rebuilt;
+  });
+
   const PopupMenuData* entry = popup_ ? &popupStore(window.number(), index_) : nullptr;
   if (entry && entry->hasItems()) listLines(popupEntryLines(*entry));
   else listLines({QString(), QString()});

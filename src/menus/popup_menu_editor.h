@@ -7,7 +7,8 @@ class DesignControl;
 
 // The popup-menu editor (FormPopUp): edits the items of the popup menu selected on the
 // design window when it opened. Ok stores them into that popup's entry of its form's
-// popup store, and stores nothing when the popup has been deleted meanwhile.
+// popup store, and stores nothing when the popup has been deleted meanwhile; a menu edit
+// that rebuilds the window's controls leaves it on the same popup.
 // "Subroutines" opens the code window on the item named in the name box.
 class PopupMenuEditor : public MenuListEditor {
   Q_OBJECT
@@ -24,5 +25,6 @@ class PopupMenuEditor : public MenuListEditor {
  private:
   QPointer<DesignControl> popup_;
   int index_ = 0;
+  QString popupName_;
   QPushButton* subroutines_ = nullptr;
 };

@@ -103,6 +103,7 @@ struct FormRec {
   QList<HtmlViewerRec> HtmlViewers;
   TransparentFrameRec TransparentFrame;
   QString PublicDeclarations;
+  bool operator==(const FormRec&) const = default;
 };
 
 // Grows (never shrinks) a record list so that `index` is a valid element.

@@ -3,6 +3,7 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 
+#include "designer/proxy_properties.h"
 #include "designer_fixture.h"
 
 TEST_F(DesignerTest, LoadingAWindowSetsUpItsFormRecordAndEvents) {
@@ -296,4 +297,24 @@ TEST_F(DesignerTest, ControlsAreFoundByTheirExactSelectionKey) {
       {"transparentframe", frame}, {"TransparentFrame1", nullptr}, {"Form", nullptr}, {"", nullptr},
   };
   for (const auto& c : cases) EXPECT_EQ(w->controlByKey(c.key), c.found) << c.key;
+}
+
+// A control read back from a file or rebuilt by a menu edit is given the values it shows
+// already: it keeps the look it was made with, and only another value paints it anew.
+TEST_F(DesignerTest, AProxyGivenTheValuesItShowsKeepsItsLook) {
+  for (const char* kind : {"Label", "OptionButton", "CheckBox", "ListBox", "TextBox"}) {
+    SCOPED_TRACE(kind);
+    DesignControl* c = create(QString::fromLatin1(kind), {20, 20});
+    ASSERT_NE(c, nullptr);
+    const auto look = [c] {
+      return QStringLiteral("%1 %2").arg(c->inner()->autoFillBackground()).arg(c->inner()->palette().color(QPalette::Window).name());
+    };
+    const QString fresh = look();
+    EXPECT_TRUE(setProxyColor(c, ProxyColor::Back, *proxyColor(c, ProxyColor::Back)));
+    if (const auto style = proxyNumber(c, ProxyNumber::BackStyle)) EXPECT_TRUE(setProxyNumber(c, ProxyNumber::BackStyle, *style));
+    EXPECT_EQ(look(), fresh);
+    EXPECT_TRUE(setProxyColor(c, ProxyColor::Back, 255));
+    EXPECT_NE(look(), fresh);
+    EXPECT_EQ(proxyColor(c, ProxyColor::Back), 255);
+  }
 }

@@ -233,7 +233,8 @@ TEST_F(ReaderTest, TheSnapshotModeRebuildsTheControlsOfTheSameWindow) {
   const auto snapshot = formfile::composeForm(1, formfile::Mode::Snapshot);
   ASSERT_TRUE(snapshot);
   DesignWindow* w = window();
-  for (DesignControl* c : w->controls()) w->designArray(c->kind()).unload(c->index());
+  // The reader takes the window's controls down itself, once the snapshot matches them.
+  const QPointer<DesignControl> before = control(K::Button, 1);
   formfile::ReadOptions options;
   options.mode = formfile::Mode::Snapshot;
   options.window = w;
@@ -241,6 +242,8 @@ TEST_F(ReaderTest, TheSnapshotModeRebuildsTheControlsOfTheSameWindow) {
   EXPECT_EQ(r.formNumber, 1);
   EXPECT_EQ(project().FormCount, 1);
   EXPECT_EQ(window(), w);
+  EXPECT_TRUE(before.isNull()) << "rebuilt";
+  ASSERT_NE(control(K::Button, 1), nullptr);
   EXPECT_EQ(control(K::Button, 1)->caption(), "Go");
   EXPECT_EQ(code("Form1.Button1.OnClick"), "go");
   EXPECT_EQ(popupStore(1, 1).Items.value(1).Name, "ppmA");

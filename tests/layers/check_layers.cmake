@@ -1,6 +1,9 @@
 # Fails when a file under src/ includes a folder of its own layer or of a layer above.
 # Run as: cmake -DSRC_DIR=<src> -P check_layers.cmake
 #
+# Scripts run with the oldest policies unless told; the sideways check needs IN_LIST.
+cmake_policy(SET CMP0057 NEW)
+
 # The layers, lowest first. A folder may include its own folder and every folder of a
 # lower layer; folders of one layer stay apart, but for the one pair listed below.
 set(LAYER_platform 1)

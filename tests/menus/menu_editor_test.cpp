@@ -2,6 +2,10 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 
+#include <QDir>
+#include <QFile>
+
+#include "formfile/form_snapshot.h"
 #include "menus_fixture.h"
 
 namespace {
@@ -186,4 +190,59 @@ TEST_F(MenusTest, OkActsOnTheFormTheEditorWasOpenedFor) {
   EXPECT_EQ(dialogs->messages().size(), 1);
   EXPECT_EQ(menuStore(2).MenuTops[1].Name, "mnuGo");
   EXPECT_EQ(project().Ocupado, 0);
+}
+
+TEST_F(MenusTest, AMenuEditWhoseCopyCannotBeWrittenOrReadBackChangesNothing) {
+  struct Case {
+    const char* what;
+    std::function<void(DesignControl*)> cause;
+    std::function<void(DesignControl*)> mend;
+    const char* reason;
+  };
+  const Case cases[] = {
+      {"something that is no file where the copy goes",
+       [](DesignControl*) {
+         QFile::remove(snapshotPath());
+         ASSERT_TRUE(QDir().mkpath(snapshotPath()));
+       },
+       [](DesignControl*) { QDir(snapshotPath()).removeRecursively(); }, "could not be saved"},
+      {"a caption the copy cannot carry", [](DesignControl* c) { c->setCaption(QStringLiteral("Go \u2022 now")); },
+       [](DesignControl* c) { c->setCaption(QStringLiteral("Go now")); }, "Form1Btn1: its String"},
+  };
+  const auto editTitle = [this](const char* title) {
+    MenuEditor* ed = openMenuEditor();
+    clickLine(ed, 0);
+    type(ed, title, "mnuTitle");
+    click(ed, MenuListEditor::OkCmd);
+  };
+  DesignControl* button = create(QStringLiteral("Button"), {40, 40});
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    fillMenuStore(menuStore(1), {"&File    (mnuTitle)", "...&Open    (mnuOpen)"});
+    ArmarMenuForm(*w);
+    const QStringList stored = menuStoreLines(menuStore(1));
+    const QStringList bar = barOf(w);
+    project().Modified = false;
+    const qsizetype seen = dialogs->messages().size();
+    c.cause(button);
+
+    editTitle("&Edit");
+    ASSERT_EQ(dialogs->messages().size(), seen + 1);
+    const std::string message = dialogs->messages().last().toStdString();
+    EXPECT_TRUE(dialogs->messages().last().contains("The menu was not changed")) << message;
+    EXPECT_TRUE(dialogs->messages().last().contains(c.reason)) << message;
+    EXPECT_EQ(menuStoreLines(menuStore(1)), stored);
+    EXPECT_EQ(barOf(w), bar);
+    EXPECT_EQ(w->control(ControlKind::Button, 1), button);
+    EXPECT_FALSE(project().Modified);
+    EXPECT_EQ(project().Ocupado, 0);
+
+    // Once the copy can be written and read back, the same edit goes through.
+    c.mend(button);
+    editTitle("&Edit");
+    EXPECT_EQ(dialogs->messages().size(), seen + 1);
+    EXPECT_EQ(barOf(w), (QStringList{"&Edit: &Open"}));
+    EXPECT_TRUE(project().Modified);
+    button = w->control(ControlKind::Button, 1);
+  }
 }

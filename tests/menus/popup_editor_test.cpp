@@ -112,3 +112,22 @@ TEST_F(MenusTest, PopupEntriesBelongToTheirFormAndControl) {
   ed = openPopupEditor();
   EXPECT_EQ(ed->lines(), (QStringList{"Read    (ppmRead)", ""}));
 }
+
+TEST_F(MenusTest, APopupEditorOpenDuringAMenuEditStoresIntoTheSamePopup) {
+  create("PopUpMenu", {10, 10});
+  create("Button", {60, 10});
+  w->NameObjet = QStringLiteral("PopupMenu1");
+  w->IndexObjet = 1;
+  PopupMenuEditor* popupEd = openPopupEditor();
+  type(popupEd, "&Copy", "ppmCopy");
+
+  // The floating toolbox's menu editor, modeless beside it: Ok rebuilds the controls.
+  const QPointer<DesignControl> before = w->control(ControlKind::PopUpMenu, 1);
+  MenuEditor* menuEd = openMenuEditor();
+  type(menuEd, "&File", "mnuFile");
+  click(menuEd, MenuListEditor::OkCmd);
+  ASSERT_TRUE(before.isNull()) << "rebuilt";
+
+  click(popupEd, MenuListEditor::OkCmd);
+  EXPECT_EQ(itemsOf(popupStore(1, 1)), (QStringList{"&Copy=ppmCopy", "="}));
+}
