@@ -244,8 +244,8 @@ LineSpec menuLine(const char* numberGap, const char* nameGap, const char* titleB
 }  // namespace
 
 const LineSpec& formLine() {
-  static const LineSpec spec = makeFormLine();
-  return spec;
+  static const LineSpec layout = makeFormLine();
+  return layout;
 }
 
 const LineSpec& controlLine(ControlKind kind) {
@@ -258,35 +258,35 @@ const LineSpec& controlLine(ControlKind kind) {
 }
 
 const LineSpec& subLine() {
-  static const LineSpec spec = itemLine("Sub", std::nullopt, "", " ", Escape::Code);
-  return spec;
+  static const LineSpec layout = itemLine("Sub", std::nullopt, "", " ", Escape::Code);
+  return layout;
 }
 
 const LineSpec& menuItemLine() {
-  static const LineSpec spec = itemLine("MenuItem", QStringLiteral("   "), "  ", "  ", Escape::MenuCode);
-  return spec;
+  static const LineSpec layout = itemLine("MenuItem", QStringLiteral("   "), "  ", "  ", Escape::MenuCode);
+  return layout;
 }
 
 const LineSpec& itemMenuLine() {
-  static const LineSpec spec = itemLine("ItemMenu", QStringLiteral("   "), "  ", "  ", Escape::MenuCode);
-  return spec;
+  static const LineSpec layout = itemLine("ItemMenu", QStringLiteral("   "), "  ", "  ", Escape::MenuCode);
+  return layout;
 }
 
 const LineSpec& firstMenuLine() {
-  static const LineSpec spec = menuLine("  ", " ", " ");
-  return spec;
+  static const LineSpec layout = menuLine("  ", " ", " ");
+  return layout;
 }
 
 const LineSpec& laterMenuLine() {
-  static const LineSpec spec = menuLine("   ", "  ", "  ");
-  return spec;
+  static const LineSpec layout = menuLine("   ", "  ", "  ");
+  return layout;
 }
 
 const LineSpec& declarationsLine() {
-  static const LineSpec spec{QStringLiteral("DeclarePbl"), std::nullopt, std::nullopt,
+  static const LineSpec layout{QStringLiteral("DeclarePbl"), std::nullopt, std::nullopt,
                              F{recordText<FormRec>(" ", "String", &FormRec::PublicDeclarations, Escape::Text)},
                              {}};
-  return spec;
+  return layout;
 }
 
 const LineSpec* lineSpecOfKind(const QString& kind) {

@@ -11,10 +11,10 @@ QList<const FieldSpec*> LineSpec::fieldsIn(Mode mode) const {
   return out;
 }
 
-std::optional<QList<FieldValue>> readFields(const LineSpec& spec, const LineTarget& target, Mode mode) {
+std::optional<QList<FieldValue>> readFields(const LineSpec& layout, const LineTarget& target, Mode mode) {
   QList<FieldValue> values;
-  values.reserve(spec.fields.size());
-  for (const FieldSpec* f : spec.fieldsIn(mode)) {
+  values.reserve(layout.fields.size());
+  for (const FieldSpec* f : layout.fieldsIn(mode)) {
     std::optional<QString> v = f->get(target);
     if (!v) return std::nullopt;
     values.append({f, std::move(*v)});
@@ -22,19 +22,19 @@ std::optional<QList<FieldValue>> readFields(const LineSpec& spec, const LineTarg
   return values;
 }
 
-void composeLineInto(QString& out, const LineSpec& spec, std::optional<int> number, const QString& name,
+void composeLineInto(QString& out, const LineSpec& layout, std::optional<int> number, const QString& name,
                      const QList<FieldValue>& values) {
   out += QLatin1Char('[');
-  out += spec.kind;
+  out += layout.kind;
   out += QLatin1Char(']');
-  if (spec.numberGap) {
-    out += *spec.numberGap;
+  if (layout.numberGap) {
+    out += *layout.numberGap;
     out += QLatin1Char('(');
     out += QString::number(number.value_or(0));
     out += QLatin1Char(')');
   }
-  if (spec.nameGap) {
-    out += *spec.nameGap;
+  if (layout.nameGap) {
+    out += *layout.nameGap;
     out += QLatin1Char('{');
     out += name;
     out += QLatin1Char('}');
@@ -56,21 +56,21 @@ void composeLineInto(QString& out, const LineSpec& spec, std::optional<int> numb
     out += QLatin1Char('>');
     out += *previous;
   }
-  out += spec.trailer;
+  out += layout.trailer;
 }
 
-QString composeLine(const LineSpec& spec, std::optional<int> number, const QString& name,
+QString composeLine(const LineSpec& layout, std::optional<int> number, const QString& name,
                     const QList<FieldValue>& values) {
   QString out;
   out.reserve(64 + 24 * values.size());
-  composeLineInto(out, spec, number, name, values);
+  composeLineInto(out, layout, number, name, values);
   return out;
 }
 
-ParsedLine parseLine(const LineSpec& spec, const QString& line, Mode mode) {
+ParsedLine parseLine(const LineSpec& layout, const QString& line, Mode mode) {
   ParsedLine parsed;
   const auto scanned = scanLine(line);
-  const QList<const FieldSpec*> fields = spec.fieldsIn(mode);
+  const QList<const FieldSpec*> fields = layout.fieldsIn(mode);
   if (!scanned) {
     parsed.values.resize(fields.size());
     return parsed;
@@ -96,9 +96,9 @@ ParsedLine parseLine(const LineSpec& spec, const QString& line, Mode mode) {
   return parsed;
 }
 
-QStringList applyFields(const LineSpec& spec, const ParsedLine& parsed, const LineTarget& target, Mode mode) {
+QStringList applyFields(const LineSpec& layout, const ParsedLine& parsed, const LineTarget& target, Mode mode) {
   QStringList refused;
-  const QList<const FieldSpec*> fields = spec.fieldsIn(mode);
+  const QList<const FieldSpec*> fields = layout.fieldsIn(mode);
   for (qsizetype i = 0; i < fields.size() && i < parsed.values.size(); ++i) {
     if (mode == Mode::Snapshot && fields[i]->place != Place::Proxy) continue;
     if (parsed.values[i] && !fields[i]->set(target, *parsed.values[i])) refused << fields[i]->tag;

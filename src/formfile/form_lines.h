@@ -107,12 +107,12 @@ struct FieldValue {
   QString value;
 };
 // The field values of a line in table order; nullopt when one cannot be read.
-std::optional<QList<FieldValue>> readFields(const LineSpec& spec, const LineTarget& target, Mode mode);
+std::optional<QList<FieldValue>> readFields(const LineSpec& layout, const LineTarget& target, Mode mode);
 // The line from its head and field values (escaped here), without its CR LF.
-QString composeLine(const LineSpec& spec, std::optional<int> number, const QString& name,
+QString composeLine(const LineSpec& layout, std::optional<int> number, const QString& name,
                     const QList<FieldValue>& values);
 // The same, appended to `out`.
-void composeLineInto(QString& out, const LineSpec& spec, std::optional<int> number, const QString& name,
+void composeLineInto(QString& out, const LineSpec& layout, std::optional<int> number, const QString& name,
                      const QList<FieldValue>& values);
 
 // ---- reading ----
@@ -133,9 +133,9 @@ struct ParsedLine {
 // Takes a line apart along its table (line_scanner.h): the line's fields from left to
 // right, each given to the next field of the table with its tag (letter case ignored), so
 // missing fields and other blanks are accepted and a value never passes for another field.
-ParsedLine parseLine(const LineSpec& spec, const QString& line, Mode mode);
+ParsedLine parseLine(const LineSpec& layout, const QString& line, Mode mode);
 // Calls the setter of every field the line carries (in snapshot mode only those that
 // live on the proxy); the names of the fields whose setter refused its value.
-QStringList applyFields(const LineSpec& spec, const ParsedLine& parsed, const LineTarget& target, Mode mode);
+QStringList applyFields(const LineSpec& layout, const ParsedLine& parsed, const LineTarget& target, Mode mode);
 
 }  // namespace formfile

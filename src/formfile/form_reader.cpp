@@ -22,9 +22,9 @@ namespace {
 using K = ControlKind;
 constexpr int kMaxIndex = 32767;
 
-std::optional<ControlKind> kindOfTable(const LineSpec* spec) {
+std::optional<ControlKind> kindOfTable(const LineSpec* layout) {
   for (const ControlKindInfo& info : controlKinds())
-    if (&controlLine(info.kind) == spec) return info.kind;
+    if (&controlLine(info.kind) == layout) return info.kind;
   return std::nullopt;
 }
 
@@ -38,8 +38,8 @@ std::optional<QString> kindOf(const QString& line) {
 bool isFormLine(const QString& line) { return kindOf(line).value_or(QString()).compare(u"Form", Qt::CaseInsensitive) == 0; }
 
 // Whether the line carries code in one of its event fields.
-bool hasCode(const LineSpec& spec, const ParsedLine& parsed, Mode mode) {
-  const QList<const FieldSpec*> fields = spec.fieldsIn(mode);
+bool hasCode(const LineSpec& layout, const ParsedLine& parsed, Mode mode) {
+  const QList<const FieldSpec*> fields = layout.fieldsIn(mode);
   for (qsizetype i = 0; i < fields.size() && i < parsed.values.size(); ++i) {
     const bool event = fields[i]->escape == Escape::Code || fields[i]->escape == Escape::MenuCode;
     if (event && parsed.values[i] && !parsed.values[i]->isEmpty()) return true;
@@ -48,8 +48,8 @@ bool hasCode(const LineSpec& spec, const ParsedLine& parsed, Mode mode) {
 }
 
 // Whether the line carries the field of that tag.
-bool carries(const LineSpec& spec, const ParsedLine& parsed, QStringView tag) {
-  const QList<const FieldSpec*> fields = spec.fieldsIn(Mode::FormFile);
+bool carries(const LineSpec& layout, const ParsedLine& parsed, QStringView tag) {
+  const QList<const FieldSpec*> fields = layout.fieldsIn(Mode::FormFile);
   for (qsizetype i = 0; i < fields.size() && i < parsed.values.size(); ++i)
     if (fields[i]->tag == tag) return parsed.values[i].has_value();
   return false;
@@ -131,8 +131,8 @@ class FormReader {
     return t;
   }
 
-  void apply(const LineSpec& spec, const ParsedLine& parsed, const LineTarget& t, qsizetype lineIndex) {
-    for (const QString& tag : applyFields(spec, parsed, t, mode_))
+  void apply(const LineSpec& layout, const ParsedLine& parsed, const LineTarget& t, qsizetype lineIndex) {
+    for (const QString& tag : applyFields(layout, parsed, t, mode_))
       note(lineIndex, tag + QStringLiteral(" holds a value that does not fit; the default stays."));
   }
 
@@ -147,8 +147,8 @@ class FormReader {
       return true;
     }
     ProjectState& s = project();
-    const LineSpec& spec = formLine();
-    const ParsedLine parsed = parseLine(spec, line, mode_);
+    const LineSpec& layout = formLine();
+    const ParsedLine parsed = parseLine(layout, line, mode_);
     const int n = s.FormCount + 1;
     if (n > kMaxIndex) {
       result_.notes << QStringLiteral("the project holds as many forms as it can; nothing was read.");
@@ -171,12 +171,12 @@ class FormReader {
     result_.formNumber = n;
     setFormName(n, name);
     FormRec& rec = s.FormRecs[n];
-    apply(spec, parsed, target(), 0);
-    sizeWindow(rec, carries(spec, parsed, u"Width"), carries(spec, parsed, u"Height"));
+    apply(layout, parsed, target(), 0);
+    sizeWindow(rec, carries(layout, parsed, u"Width"), carries(layout, parsed, u"Height"));
     window_->NameObjet = QStringLiteral("Form");
     const bool defaultIcon = rec.IcoHandle == QLatin1String("(Default)");
     if (const auto icon = loadPicture(defaultIcon ? defaultIconPath() : rec.IcoHandle)) window_->setWindowIcon(QIcon(*icon));
-    if (hasCode(spec, parsed, mode_)) addButton(QString(), rec.Name, QStringLiteral("Form") + QString::number(n));
+    if (hasCode(layout, parsed, mode_)) addButton(QString(), rec.Name, QStringLiteral("Form") + QString::number(n));
     return true;
   }
 
@@ -194,8 +194,8 @@ class FormReader {
     if (!kind) return;
     // A snapshot rebuilds the controls; the form's declarations, menus and code stay.
     if (mode_ == Mode::Snapshot) {
-      const LineSpec* spec = lineSpecOfKind(*kind);
-      if (const auto controlKind = kindOfTable(spec)) readControl(*controlKind, *spec, line, lineIndex);
+      const LineSpec* layout = lineSpecOfKind(*kind);
+      if (const auto controlKind = kindOfTable(layout)) readControl(*controlKind, *layout, line, lineIndex);
       return;
     }
     if (*kind == QLatin1String("DeclarePbl")) return readDeclarations(line, lineIndex);
@@ -205,35 +205,35 @@ class FormReader {
     if (lower == QLatin1String("menuitem")) return readItemCode(menuItemLine(), line, lineIndex, true);
     if (lower == QLatin1String("itemmenu")) return readItemCode(itemMenuLine(), line, lineIndex, true);
     if (lower == QLatin1String("menu")) return readMenu(line, lineIndex);
-    const LineSpec* spec = lineSpecOfKind(*kind);
-    if (const auto controlKind = kindOfTable(spec)) readControl(*controlKind, *spec, line, lineIndex);
+    const LineSpec* layout = lineSpecOfKind(*kind);
+    if (const auto controlKind = kindOfTable(layout)) readControl(*controlKind, *layout, line, lineIndex);
   }
 
   void readDeclarations(const QString& line, qsizetype lineIndex) {
-    const LineSpec& spec = declarationsLine();
-    apply(spec, parseLine(spec, line, mode_), target(), lineIndex);
+    const LineSpec& layout = declarationsLine();
+    apply(layout, parseLine(layout, line, mode_), target(), lineIndex);
   }
 
   // A popup item's or a menu item's code, under its name.
-  void readItemCode(const LineSpec& spec, const QString& line, qsizetype lineIndex, bool menuItem) {
-    const ParsedLine parsed = parseLine(spec, line, mode_);
+  void readItemCode(const LineSpec& layout, const QString& line, qsizetype lineIndex, bool menuItem) {
+    const ParsedLine parsed = parseLine(layout, line, mode_);
     const QString name = parsed.name.value_or(QString());
     if (menuItem) menus_.itemNames << name;
     if (name.isEmpty()) return note(lineIndex, QStringLiteral("an item without a name; its code is left out."));
     LineTarget t = target();
     t.eventObject = name;
-    apply(spec, parsed, t, lineIndex);
-    if (menuItem && hasCode(spec, parsed, mode_))
+    apply(layout, parsed, t, lineIndex);
+    if (menuItem && hasCode(layout, parsed, mode_))
       if (const auto& hook = designHooks().addMenuItemButton) hook(name, form_);
   }
 
   void readMenu(const QString& line, qsizetype lineIndex) {
-    const LineSpec& spec = *lineSpecOfKind(QStringLiteral("Menu"));
-    const ParsedLine parsed = parseLine(spec, line, mode_);
+    const LineSpec& layout = *lineSpecOfKind(QStringLiteral("Menu"));
+    const ParsedLine parsed = parseLine(layout, line, mode_);
     MenuLines::Menu menu{parsed.name.value_or(QString()), {}};
     LineTarget t = target();
     t.menu = &menu.values;
-    apply(spec, parsed, t, lineIndex);
+    apply(layout, parsed, t, lineIndex);
     menus_.menus << menu;
   }
 
@@ -251,8 +251,8 @@ class FormReader {
     return 0;
   }
 
-  void readControl(ControlKind kind, const LineSpec& spec, const QString& line, qsizetype lineIndex) {
-    const ParsedLine parsed = parseLine(spec, line, mode_);
+  void readControl(ControlKind kind, const LineSpec& layout, const QString& line, qsizetype lineIndex) {
+    const ParsedLine parsed = parseLine(layout, line, mode_);
     if (kind == K::TransparentFrame && window_->control(kind, 1))
       return note(lineIndex, QStringLiteral("a second transparent frame; a form has one. Left out."));
     FormRec& rec = *formRecord(form_);
@@ -272,9 +272,9 @@ class FormReader {
     t.kind = kind;
     t.index = index;
     t.eventObject = c->eventKey();
-    apply(spec, parsed, t, lineIndex);
+    apply(layout, parsed, t, lineIndex);
     finishControl(*c, rec);
-    if (mode_ == Mode::FormFile && hasCode(spec, parsed, mode_)) addButton(QString(), c->tag(), c->eventKey());
+    if (mode_ == Mode::FormFile && hasCode(layout, parsed, mode_)) addButton(QString(), c->tag(), c->eventKey());
   }
 
   // A control as creation makes it: a fresh record, the element loaded with the default
@@ -360,18 +360,18 @@ class FormReader {
         if (lines[at].isEmpty()) continue;
         return refuse(QStringLiteral("line ") + QString::number(at + 1) + QStringLiteral(" is no line of a form."));
       }
-      const LineSpec* spec = lineSpecOfKind(*kind);
-      const auto controlKind = kindOfTable(spec);
+      const LineSpec* layout = lineSpecOfKind(*kind);
+      const auto controlKind = kindOfTable(layout);
       if (!controlKind) {
-        if (spec) continue;  // the form's declarations and menus, which stay
+        if (layout) continue;  // the form's declarations and menus, which stay
         return refuse(QStringLiteral("line ") + QString::number(at + 1) + QStringLiteral(" is no line of a form."));
       }
-      const ParsedLine parsed = parseLine(*spec, lines[at], mode_);
+      const ParsedLine parsed = parseLine(*layout, lines[at], mode_);
       const QString name = parsed.name.value_or(QString());
       DesignControl* c = shown.take(name.toCaseFolded());
       if (!c || c->kind() != *controlKind)
         return refuse(QStringLiteral("it holds ") + name + QStringLiteral(", which is no control of the form or stands twice."));
-      if (const QString tag = changedField(*spec, parsed, *c); !tag.isEmpty())
+      if (const QString tag = changedField(*layout, parsed, *c); !tag.isEmpty())
         return refuse(name + QStringLiteral(": its ") + tag +
                       QStringLiteral(" would not come back as it is (a character the form file uses as a mark, or its "
                                      "closing tag, inside the value)."));
@@ -383,7 +383,7 @@ class FormReader {
 
   // The first field living on the control whose value the line does not give back as the
   // control holds it; empty when there is none.
-  QString changedField(const LineSpec& spec, const ParsedLine& parsed, DesignControl& c) const {
+  QString changedField(const LineSpec& layout, const ParsedLine& parsed, DesignControl& c) const {
     LineTarget t = target();
     t.window = window_;
     t.form = window_->number();
@@ -392,7 +392,7 @@ class FormReader {
     t.kind = c.kind();
     t.index = c.index();
     t.eventObject = c.eventKey();
-    const QList<const FieldSpec*> fields = spec.fieldsIn(mode_);
+    const QList<const FieldSpec*> fields = layout.fieldsIn(mode_);
     for (qsizetype i = 0; i < fields.size(); ++i)
       if (fields[i]->place == Place::Proxy && parsed.values.value(i) != fields[i]->get(t)) return fields[i]->tag;
     return {};

@@ -77,16 +77,16 @@ class FormComposer {
       warn(where, tag + QStringLiteral(" holds characters outside Windows-1252; they are saved as \"?\"."));
   }
 
-  bool writeLine(const LineSpec& spec, std::optional<int> number, const QString& name, const LineTarget& t,
+  bool writeLine(const LineSpec& layout, std::optional<int> number, const QString& name, const LineTarget& t,
             const QString& where) {
-    const auto values = readFields(spec, t, mode_);
+    const auto values = readFields(layout, t, mode_);
     if (!values) {
       warn(where, QStringLiteral("left out: its record is missing."));
       leftOut_ << where;
       return false;
     }
     for (const FieldValue& v : *values) check(v, where);
-    composeLineInto(out_, spec, number, name, *values);
+    composeLineInto(out_, layout, number, name, *values);
     out_ += kCrLf;
     return true;
   }
@@ -165,15 +165,15 @@ class FormComposer {
     if (k == firstCount_ - 1) closeFirstMenu();
   }
 
-  void writeItem(const LineSpec& spec, int number, const MenuItemRec& item) {
+  void writeItem(const LineSpec& layout, int number, const MenuItemRec& item) {
     LineTarget t = target();
     t.eventObject = item.Name;
-    writeLine(spec, number, item.Name, t, QStringLiteral("menu item ") + item.Name);
+    writeLine(layout, number, item.Name, t, QStringLiteral("menu item ") + item.Name);
   }
 
   // A menu's [Menu] line. The store's item captions carry no level prefix; dots of their
   // own ("Save As...") are part of the caption.
-  void writeMenu(const LineSpec& spec, int m, const QList<const MenuItemRec*>& items) {
+  void writeMenu(const LineSpec& layout, int m, const QList<const MenuItemRec*>& items) {
     const MenuTopRec& top = menus_->MenuTops[m];
     const QString where = QStringLiteral("menu ") + top.Name;
     MenuLineValues values{top.Caption, {}};
@@ -183,7 +183,7 @@ class FormComposer {
     }
     LineTarget t = target();
     t.menu = &values;
-    writeLine(spec, m, top.Name, t, where);
+    writeLine(layout, m, top.Name, t, where);
   }
 
   void closeFirstMenu() {

@@ -67,9 +67,9 @@ inline QString popupItems(const PopupMenuData& p) {
   return out.join(QLatin1Char(';'));
 }
 
-inline QStringList fieldsOf(const formfile::LineSpec& spec, const formfile::LineTarget& t) {
+inline QStringList fieldsOf(const formfile::LineSpec& layout, const formfile::LineTarget& t) {
   QStringList out;
-  for (const formfile::FieldValue& v : formfile::readFields(spec, t, formfile::Mode::FormFile).value_or(QList<formfile::FieldValue>{}))
+  for (const formfile::FieldValue& v : formfile::readFields(layout, t, formfile::Mode::FormFile).value_or(QList<formfile::FieldValue>{}))
     out << v.field->tag + QLatin1Char('=') + formfile::escapeValue(v.field->escape, v.value);
   return out;
 }

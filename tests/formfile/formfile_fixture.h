@@ -38,14 +38,14 @@ inline formfile::LineTarget targetOf(DesignControl* c) {
 // The line the writer makes of `c`, read back through its table into a new control of
 // the same kind on `other`, as opening the file would.
 inline DesignControl* reopenInto(DesignControl* c, DesignWindow* other) {
-  const formfile::LineSpec& spec = formfile::controlLine(c->kind());
+  const formfile::LineSpec& layout = formfile::controlLine(c->kind());
   const auto composed = formfile::composeForm(c->designWindow()->number(), formfile::Mode::FormFile);
-  const QString head = QLatin1Char('[') + spec.kind + QLatin1Char(']');
+  const QString head = QLatin1Char('[') + layout.kind + QLatin1Char(']');
   const QString name = QLatin1Char('{') + c->tag() + QLatin1Char('}');
   for (const QString& line : composed->text.split(QStringLiteral("\r\n"))) {
     if (!line.startsWith(head) || !line.contains(name)) continue;
     DesignControl* copy = placeOn(other, qPrintable(QLatin1String(kindInfo(c->kind()).objeto)), {200, 200});
-    const auto refused = formfile::applyFields(spec, formfile::parseLine(spec, line, formfile::Mode::FormFile),
+    const auto refused = formfile::applyFields(layout, formfile::parseLine(layout, line, formfile::Mode::FormFile),
                                                targetOf(copy), formfile::Mode::FormFile);
     EXPECT_EQ(refused, QStringList{});
     return copy;
@@ -55,9 +55,9 @@ inline DesignControl* reopenInto(DesignControl* c, DesignWindow* other) {
 }
 
 // The values of a line's fields as the writer writes them (escaped).
-inline QStringList fieldValues(const formfile::LineSpec& spec, const formfile::LineTarget& t) {
+inline QStringList fieldValues(const formfile::LineSpec& layout, const formfile::LineTarget& t) {
   QStringList out;
-  for (const formfile::FieldValue& v : formfile::readFields(spec, t, formfile::Mode::FormFile).value_or(QList<formfile::FieldValue>{}))
+  for (const formfile::FieldValue& v : formfile::readFields(layout, t, formfile::Mode::FormFile).value_or(QList<formfile::FieldValue>{}))
     out << v.field->tag + QLatin1Char('=') + formfile::escapeValue(v.field->escape, v.value);
   return out;
 }

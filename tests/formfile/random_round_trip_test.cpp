@@ -97,9 +97,9 @@ class RandomRoundTripTest : public DesignerTest {
     ASSERT_TRUE(f.set(t, QStringLiteral("1"))) << f.tag.toStdString();
   }
 
-  void fillLine(const LineSpec& spec, const LineTarget& t, Random& r) {
-    for (const FieldSpec& f : spec.fields)
-      if (!(spec.kind == QLatin1String("PopUpMenu") && f.tag == QLatin1String("Items"))) fill(f, t, r);
+  void fillLine(const LineSpec& layout, const LineTarget& t, Random& r) {
+    for (const FieldSpec& f : layout.fields)
+      if (!(layout.kind == QLatin1String("PopUpMenu") && f.tag == QLatin1String("Items"))) fill(f, t, r);
   }
 
   LineTarget formTarget() {

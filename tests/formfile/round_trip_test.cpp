@@ -24,8 +24,8 @@ TEST_P(RoundTripTest, LineReadsBackIntoTheSamePlaces) {
   k.setup(*c, rec());
   DesignControl* copy = reopenInto(c, addForm());
   ASSERT_NE(copy, nullptr);
-  const LineSpec& spec = controlLine(c->kind());
-  EXPECT_EQ(fieldValues(spec, targetOf(copy)), fieldValues(spec, targetOf(c)));
+  const LineSpec& layout = controlLine(c->kind());
+  EXPECT_EQ(fieldValues(layout, targetOf(copy)), fieldValues(layout, targetOf(c)));
 }
 
 INSTANTIATE_TEST_SUITE_P(Kinds, RoundTripTest, ::testing::ValuesIn(kinds::kCases),
@@ -45,9 +45,9 @@ TEST_F(FormFileTest, FormLineAndDeclarationsReadBack) {
   const QStringList lines = fileLines();
   DesignWindow* other = addForm();
 
-  for (const auto& [spec, line] : {std::pair{&formLine(), lines.first()}, std::pair{&declarationsLine(), lines.value(2)}}) {
-    EXPECT_EQ(applyFields(*spec, parseLine(*spec, line, Mode::FormFile), formTarget(other), Mode::FormFile), QStringList{});
-    EXPECT_EQ(fieldValues(*spec, formTarget(other)), fieldValues(*spec, formTarget(w)));
+  for (const auto& [layout, line] : {std::pair{&formLine(), lines.first()}, std::pair{&declarationsLine(), lines.value(2)}}) {
+    EXPECT_EQ(applyFields(*layout, parseLine(*layout, line, Mode::FormFile), formTarget(other), Mode::FormFile), QStringList{});
+    EXPECT_EQ(fieldValues(*layout, formTarget(other)), fieldValues(*layout, formTarget(w)));
   }
 }
 
@@ -59,12 +59,12 @@ TEST_F(FormFileTest, OlderLinesWithoutTheNewFieldsLeaveThemAsTheyWere) {
       "[CheckBox]   (1) {Form1Check1}  Left<16>Left   Top<24>Top   Width<145>Width   Height<17>Height   String<Old>String  "
       "Checked<1>Checked  Enabled<0>Enabled   FontName<Arial>FontName  FontSize<8>FontSize  FontBold<0>FontBold  "
       "FontItalic<0>FontItalic  FontClr<0>FontClr  Tip<>Tip  TabOrder<0>TabOrder   Visible<1>Visible  Click<x>Click");
-  const LineSpec& spec = controlLine(ControlKind::CheckBox);
-  const ParsedLine parsed = parseLine(spec, older, Mode::FormFile);
+  const LineSpec& layout = controlLine(ControlKind::CheckBox);
+  const ParsedLine parsed = parseLine(layout, older, Mode::FormFile);
   EXPECT_EQ(parsed.number, QStringLiteral("1"));
   EXPECT_EQ(parsed.name, QStringLiteral("Form1Check1"));
 
-  EXPECT_EQ(applyFields(spec, parsed, targetOf(c), Mode::FormFile), QStringList{});
+  EXPECT_EQ(applyFields(layout, parsed, targetOf(c), Mode::FormFile), QStringList{});
   EXPECT_EQ(c->caption(), "Old");
   EXPECT_TRUE(c->value());
   EXPECT_EQ(rec().CheckBoxes[1].Enabled, 0);
