@@ -71,16 +71,19 @@ class FormComposer {
   void check(const FieldValue& v, const QString& where) {
     const QString& tag = v.field->tag;
     const Escape escape = v.field->escape;
-    const QString written = v.field->lead + escapeValue(escape, v.value);
     const QString& marks = marksOf(escape);
     if (std::any_of(marks.begin(), marks.end(), [&v](QChar m) { return v.value.contains(m); }))
       warn(where, tag + QStringLiteral(" holds a character the form file uses as a mark; it will not read back as it is."));
     if (escape == Escape::Plain && v.value.contains(kCrLf))
       warn(where, tag + QStringLiteral(" holds a line break; it is saved without it."));
-    if (written.contains(kCrLf))
-      warn(where, tag + QStringLiteral(" holds a line break, which would end its line early."));
-    if (endsEarly(written, tag))
-      warn(where, tag + QStringLiteral(" holds \">") + tag + QStringLiteral("\" followed by a blank, which would end the value early."));
+    // Only a CR can make a line break and only a ">" a closer; escaping adds neither.
+    if (v.value.contains(u'\r') || v.value.contains(u'>')) {
+      const QString written = v.field->lead + escapeValue(escape, v.value);
+      if (written.contains(kCrLf))
+        warn(where, tag + QStringLiteral(" holds a line break, which would end its line early."));
+      if (endsEarly(written, tag))
+        warn(where, tag + QStringLiteral(" holds \">") + tag + QStringLiteral("\" followed by a blank, which would end the value early."));
+    }
     if (mode_ == Mode::FormFile && !fitsCodePage(v.value))
       warn(where, tag + QStringLiteral(" holds characters outside Windows-1252; they are saved as \"?\"."));
   }
