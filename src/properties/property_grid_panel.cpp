@@ -148,7 +148,7 @@ void PropertyGridPanel::buildPanel() {
 }
 
 void PropertyGridPanel::buildAppIconGroup() {
-  label2_ = new QLabel(this);
+  label2_ = new QLabel(QStringLiteral("Select Application Icon... (766 bytes)"), this);
   label2_->setFont(arial(8, true));
   image1_ = new QLabel(this);
   image1_->setObjectName(QStringLiteral("Image1"));

@@ -73,7 +73,6 @@ class PropertyGridPanel : public QWidget, public GridServices {
   static QString entryKind(const QString& entry);
 
   // ---- application icon group (always form 1's IconApp) ----
-  QLabel* Label2() const { return label2_; }
   QLineEdit* Text1() const { return text1_; }
   QLabel* Image1() const { return image1_; }
   // 0 chooses an icon file, any other index goes back to the default icon.

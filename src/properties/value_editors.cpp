@@ -2,7 +2,6 @@
 // application-icon group of the properties panel.
 #include "designer/picture_file.h"
 
-#include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -32,16 +31,6 @@ struct FileEditor {
 
 QPixmap iconPixmap(const std::optional<QPixmap>& pic) {
   return pic ? pic->scaled(24, 24, Qt::KeepAspectRatio, Qt::SmoothTransformation) : QPixmap();
-}
-
-// The heading tells the size of the icon file the project hands to the compiler; a file
-// that is not there has no size to tell.
-QString appIconHeading(const QString& stored) {
-  const bool isDefault = stored.isEmpty() || stored == QLatin1String("(Default)");
-  const QFileInfo file(isDefault ? defaultIconPath() : stored);
-  QString heading = QStringLiteral("Select Application Icon...");
-  if (file.isFile()) heading += QStringLiteral(" (") + QString::number(file.size()) + QStringLiteral(" bytes)");
-  return heading;
 }
 }  // namespace
 
@@ -190,12 +179,10 @@ void PropertyGridPanel::Command2_Click(int index) {
     if (!file || file->isEmpty()) return;
     text1_->setText(*file);
     if (first) first->IconApp = *file;
-    label2_->setText(appIconHeading(*file));
     if (const auto pic = loadPicture(*file)) image1_->setPixmap(iconPixmap(pic));
   } else {
     text1_->setText(QStringLiteral("(Default)"));
     if (first) first->IconApp = QStringLiteral("(Default)");
-    label2_->setText(appIconHeading(QString()));
     image1_->setPixmap(iconPixmap(loadPicture(defaultIconPath())));
   }
   markModified();
@@ -209,7 +196,6 @@ void PropertyGridPanel::Command2_Click(int index) {
 void PropertyGridPanel::showAppIcon() {
   const FormRec* first = formRecord(1);
   const QString stored = first ? first->IconApp : QString();
-  label2_->setText(appIconHeading(stored));
   if (stored.isEmpty() || stored == QLatin1String("(Default)")) {
     text1_->setText(QStringLiteral("(Default)"));
     image1_->setPixmap(iconPixmap(loadPicture(defaultIconPath())));

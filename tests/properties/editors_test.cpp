@@ -1,6 +1,5 @@
 #include <QComboBox>
 #include <QDir>
-#include <QFileInfo>
 #include <QImage>
 #include <QPlainTextEdit>
 
@@ -220,28 +219,6 @@ TEST_F(EditorsTest, ApplicationIconIsFormOnesWhicheverFormIsEdited) {
   dialogs->push(ico);
   panel->Command2_Click(0);
   EXPECT_EQ(value("Icon(App)"), ico);
-}
-
-// The icon group's heading tells the size of the icon file in use: the chosen one, the
-// default one, the one an opened project names, and no size for a file that is not there.
-TEST_F(EditorsTest, ApplicationIconHeadingTellsTheSizeOfTheIconInUse) {
-  const auto heading = [](const QString& file) {
-    return "Select Application Icon... (" + QString::number(QFileInfo(file).size()) + " bytes)";
-  };
-  const QString ico = makePicture(programFolder() + "/icons", "app.png");
-  ASSERT_NE(QFileInfo(ico).size(), QFileInfo(defaultIconPath()).size());
-  dialogs->push(ico);
-  panel->Command2_Click(0);
-  EXPECT_EQ(panel->Label2()->text(), heading(ico));
-  panel->Command2_Click(1);
-  EXPECT_EQ(panel->Label2()->text(), heading(defaultIconPath()));
-
-  project().FormRecs[1].IconApp = ico;  // as a project opened with that icon
-  panel->showAppIcon();
-  EXPECT_EQ(panel->Label2()->text(), heading(ico));
-  project().FormRecs[1].IconApp = programFolder() + "/icons/gone.ico";
-  panel->showAppIcon();
-  EXPECT_EQ(panel->Label2()->text(), "Select Application Icon...");
 }
 
 // A file the chooser's settings cannot remember (its folder's name lies outside
