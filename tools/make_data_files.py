@@ -733,55 +733,63 @@ def make_add003():
 
 
 # ---------------------------------------------------------------- IconApp.ico
-def icon_pixels(size):
-    """BGRA rows, top row first: a blue rounded tile with a white T."""
-    rows = []
+# The RapidQ compiler puts the program's icon in place of the one in its stub, which is a
+# single 32 x 32, 16-colour image: the icon file must be exactly that, 766 bytes long.
+ICON_SIZE = 32
+# The standard 16-colour palette, blue, green, red.
+ICON_PALETTE = [
+    (0, 0, 0), (0, 0, 128), (0, 128, 0), (0, 128, 128), (128, 0, 0), (128, 0, 128), (128, 128, 0),
+    (192, 192, 192), (128, 128, 128), (0, 0, 255), (0, 255, 0), (0, 255, 255), (255, 0, 0),
+    (255, 0, 255), (255, 255, 0), (255, 255, 255),
+]
+NAVY, BLUE, WHITE = 4, 12, 15
+
+
+def icon_pixels():
+    """Palette indexes, top row first, None where transparent: a blue rounded tile, darker
+    in its lower part, with a white T."""
+    size = ICON_SIZE
     r = size // 6
+    rows = []
     for y in range(size):
-        row = bytearray()
+        row = []
         for x in range(size):
-            # Rounded corners: outside the tile is fully transparent.
+            # Rounded corners: outside the tile is transparent.
             cx = min(max(x, r), size - 1 - r)
             cy = min(max(y, r), size - 1 - r)
-            inside = (x - cx) ** 2 + (y - cy) ** 2 <= r * r
-            if not inside:
-                row += bytes((0, 0, 0, 0))
+            if (x - cx) ** 2 + (y - cy) ** 2 > r * r:
+                row.append(None)
                 continue
             bar_top = size * 5 // 24 <= y < size * 9 // 24 and size // 5 <= x < size - size // 5
             stem = size * 9 // 24 <= y < size * 20 // 24 and size * 10 // 24 <= x < size * 14 // 24
             if bar_top or stem:
-                row += bytes((255, 255, 255, 255))
+                row.append(WHITE)
             else:
-                shade = 40 + (120 * y) // size
-                row += bytes((200, 110 - shade // 3, shade // 2, 255))
-        rows.append(bytes(row))
+                row.append(BLUE if y < size * 2 // 3 else NAVY)
+        rows.append(row)
     return rows
 
 
-def icon_image(size):
-    rows = icon_pixels(size)
-    header = struct.pack("<IiiHHIIiiII", 40, size, size * 2, 1, 32, 0, 0, 0, 0, 0, 0)
-    xor = b"".join(reversed(rows))  # bottom-up
-    mask_stride = ((size + 31) // 32) * 4
+def make_icon():
+    size = ICON_SIZE
+    rows = icon_pixels()
+    xor_rows = []
     mask_rows = []
     for row in rows:
-        bits = bytearray(mask_stride)
-        for x in range(size):
-            if row[4 * x + 3] == 0:
+        indexes = [0 if p is None else p for p in row]
+        xor_rows.append(bytes((indexes[x] << 4) | indexes[x + 1] for x in range(0, size, 2)))
+        bits = bytearray(size // 8)
+        for x, p in enumerate(row):
+            if p is None:
                 bits[x // 8] |= 0x80 >> (x % 8)
         mask_rows.append(bytes(bits))
-    return header + xor + b"".join(reversed(mask_rows))
-
-
-def make_icon():
-    sizes = [32, 16]
-    images = [icon_image(s) for s in sizes]
-    out = struct.pack("<HHH", 0, 1, len(sizes))
-    offset = 6 + 16 * len(sizes)
-    for s, img in zip(sizes, images):
-        out += struct.pack("<BBBBHHII", s, s, 0, 0, 1, 32, len(img), offset)
-        offset += len(img)
-    return out + b"".join(images)
+    palette = b"".join(struct.pack("<BBBB", b, g, r, 0) for (b, g, r) in ICON_PALETTE)
+    image = (struct.pack("<IiiHHIIiiII", 40, size, size * 2, 1, 4, 0, 0, 0, 0, 16, 0) + palette
+             + b"".join(reversed(xor_rows)) + b"".join(reversed(mask_rows)))
+    out = struct.pack("<HHH", 0, 1, 1) + struct.pack("<BBBBHHII", size, size, 16, 0, 1, 4, len(image), 22)
+    out += image
+    assert len(out) == 766, len(out)
+    return out
 
 
 # ---------------------------------------------------------------- Tarvelle1.lib

@@ -49,12 +49,6 @@ std::optional<PopupMenuData> parsePopupItemList(const QString& list) {
   return popup;
 }
 
-QString popupListMarks(bool subItem) {
-  QString marks = QString(kCommaMark) + kCommaMark2;
-  if (subItem) marks += kEntryEndMark;
-  return marks;
-}
-
 QString menuList(const QStringList& captions) {
   QString list = kListHead + QString::number(captions.size()) + kCountEnd;
   for (const QString& c : captions) list += kEntryMark + c;
@@ -70,7 +64,5 @@ std::optional<QStringList> parseMenuList(const QString& list) {
   if (rest.size() == kEntryMark.size()) return QStringList{};
   return rest.mid(kEntryMark.size(), rest.size() - 2 * kEntryMark.size()).split(kEntryMark);
 }
-
-bool breaksMenuList(const QString& caption) { return caption.contains(kCommaMark); }
 
 }  // namespace formfile

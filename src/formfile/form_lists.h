@@ -19,15 +19,11 @@ QString popupItemList(const PopupMenuData* popup);
 // The items of such a list, as the popup store keeps them (element 0 empty, ItemsFlag 0);
 // nullopt when the text is not a whole list.
 std::optional<PopupMenuData> parsePopupItemList(const QString& list);
-// The characters a caption or name cannot hold inside a popup item list.
-QString popupListMarks(bool subItem);
 
 // A menu's list, the Items value of its [Menu] line: CommaMark "#" CommaMark, the item
 // count, EntryEndMark "#" CommaMark, then CommaMark "*" CommaMark before every caption
 // and once more at the end.
 QString menuList(const QStringList& captions);
 std::optional<QStringList> parseMenuList(const QString& list);
-// True when a caption would break its menu list (it holds one of the list's separators).
-bool breaksMenuList(const QString& caption);
 
 }  // namespace formfile

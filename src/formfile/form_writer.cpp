@@ -6,6 +6,7 @@
 #include "designer/design_control.h"
 #include "designer/design_window.h"
 #include "formfile/form_lists.h"
+#include "formfile/line_scanner.h"
 #include "platform/cp1252.h"
 #include "platform/safe_save.h"
 #include "project/project_state.h"
@@ -14,11 +15,10 @@ namespace formfile {
 namespace {
 using K = ControlKind;
 
-// Whether a value holds ">" and the tag, which would end it early.
-bool holdsCloser(const QString& value, const QString& tag) {
-  for (qsizetype at = value.indexOf(tag, 1, Qt::CaseInsensitive); at > 0; at = value.indexOf(tag, at + 1, Qt::CaseInsensitive))
-    if (value[at - 1] == QLatin1Char('>')) return true;
-  return false;
+// Whether a value as written (its lead and escaped text) holds ">" and its tag where the
+// reader would take them for the value's end: the value's own closer follows it.
+bool endsEarly(const QString& written, const QString& tag) {
+  return valueEndIn(written + QLatin1Char('>') + tag, tag, 0) < written.size();
 }
 
 bool fitsCodePage(const QString& s) {
@@ -66,15 +66,34 @@ class FormComposer {
 
   void warn(const QString& where, const QString& what) { warnings_ << where + QStringLiteral(": ") + what; }
 
+  // Everything the reader would not give back as the field holds it. Event code is the
+  // exception: the blanks at its two ends are dropped by design.
   void check(const FieldValue& v, const QString& where) {
     const QString& tag = v.field->tag;
-    const QString& marks = marksOf(v.field->escape);
+    const Escape escape = v.field->escape;
+    const QString& marks = marksOf(escape);
     if (std::any_of(marks.begin(), marks.end(), [&v](QChar m) { return v.value.contains(m); }))
       warn(where, tag + QStringLiteral(" holds a character the form file uses as a mark; it will not read back as it is."));
-    if (holdsCloser(v.value, tag))
-      warn(where, tag + QStringLiteral(" holds \">") + tag + QStringLiteral("\", which would end the value early."));
+    if (escape == Escape::Plain && v.value.contains(kCrLf))
+      warn(where, tag + QStringLiteral(" holds a line break; it is saved without it."));
+    // Only a CR can make a line break and only a ">" a closer; escaping adds neither.
+    if (v.value.contains(u'\r') || v.value.contains(u'>')) {
+      const QString written = v.field->lead + escapeValue(escape, v.value);
+      if (written.contains(kCrLf))
+        warn(where, tag + QStringLiteral(" holds a line break, which would end its line early."));
+      if (endsEarly(written, tag))
+        warn(where, tag + QStringLiteral(" holds \">") + tag + QStringLiteral("\" followed by a blank, which would end the value early."));
+    }
     if (mode_ == Mode::FormFile && !fitsCodePage(v.value))
       warn(where, tag + QStringLiteral(" holds characters outside Windows-1252; they are saved as \"?\"."));
+  }
+
+  void checkName(const LineSpec& layout, const QString& name, const QString& where) {
+    if (!layout.nameGap) return;
+    if (name.contains(QLatin1Char('}')))
+      warn(where, QStringLiteral("its name holds \"}\", which would end the name early."));
+    if (mode_ == Mode::FormFile && !fitsCodePage(name))
+      warn(where, QStringLiteral("its name holds characters outside Windows-1252; they are saved as \"?\"."));
   }
 
   bool writeLine(const LineSpec& layout, std::optional<int> number, const QString& name, const LineTarget& t,
@@ -85,6 +104,7 @@ class FormComposer {
       leftOut_ << where;
       return false;
     }
+    checkName(layout, name, where);
     for (const FieldValue& v : *values) check(v, where);
     composeLineInto(out_, layout, number, name, *values);
     out_ += kCrLf;
@@ -106,25 +126,37 @@ class FormComposer {
   }
 
   // The [Sub] lines of a popup's items and sub-items that have code, and a warning for
-  // captions and names its item list cannot carry.
+  // each item its item list would not give back as it is.
   void writePopupCode(const DesignControl& c) {
     const ProjectState& s = project();
     if (form_ >= s.PopupMenuStores.size() || c.index() >= s.PopupMenuStores[form_].size()) return;
     const PopupMenuData& popup = s.PopupMenuStores[form_][c.index()];
-    const auto item = [&](const QString& caption, const QString& name, bool sub) {
-      const QString marks = popupListMarks(sub);
-      if (mode_ == Mode::FormFile && std::any_of(marks.begin(), marks.end(), [&](QChar m) {
-            return caption.contains(m) || name.contains(m);
-          }))
-        warn(c.tag(), QStringLiteral("item ") + name + QStringLiteral(" holds a character its item list uses as a mark."));
-      if (mode_ == Mode::FormFile) writeSub(name, c.tag());
-    };
+    if (mode_ == Mode::FormFile) checkPopupList(c.tag(), popup);
+    for (qsizetype j = 1; j < popup.Items.size() && mode_ == Mode::FormFile; ++j) {
+      const PopupItemRec& it = popup.Items[j];
+      writeSub(it.Name, c.tag());
+      for (qsizetype k = 1; k <= it.SubItemCount && k < it.SubItems.size(); ++k) writeSub(it.SubItems[k].Name, c.tag());
+    }
+  }
+
+  void checkPopupList(const QString& where, const PopupMenuData& popup) {
+    const auto back = parsePopupItemList(popupItemList(&popup));
     for (qsizetype j = 1; j < popup.Items.size(); ++j) {
       const PopupItemRec& it = popup.Items[j];
-      item(it.Caption, it.Name, false);
-      for (qsizetype k = 1; k <= it.SubItemCount && k < it.SubItems.size(); ++k)
-        item(it.SubItems[k].Caption, it.SubItems[k].Name, true);
+      const PopupItemRec* read = back && j < back->Items.size() ? &back->Items[j] : nullptr;
+      if (!read || !sameItem(it, *read))
+        warn(where, QStringLiteral("item ") + it.Name +
+                        QStringLiteral(" holds a character its item list uses as a mark; it will not read back as it is."));
     }
+  }
+
+  static bool sameItem(const PopupItemRec& a, const PopupItemRec& b) {
+    if (a.Caption != b.Caption || a.Name != b.Name || a.SubItemCount != b.SubItemCount) return false;
+    for (qsizetype k = 1; k <= a.SubItemCount; ++k) {
+      if (k >= a.SubItems.size() || k >= b.SubItems.size()) return false;
+      if (a.SubItems[k].Caption != b.SubItems[k].Caption || a.SubItems[k].Name != b.SubItems[k].Name) return false;
+    }
+    return true;
   }
 
   void writeSub(const QString& name, const QString& popupName) {
@@ -177,13 +209,26 @@ class FormComposer {
     const MenuTopRec& top = menus_->MenuTops[m];
     const QString where = QStringLiteral("menu ") + top.Name;
     MenuLineValues values{top.Caption, {}};
-    for (const MenuItemRec* item : items) {
-      values.captions << item->Caption;
-      if (breaksMenuList(values.captions.last())) warn(where, QStringLiteral("a caption holds a mark of the menu list."));
-    }
+    for (const MenuItemRec* item : items) values.captions << item->Caption;
+    if (parseMenuList(menuList(values.captions)) != values.captions)
+      warn(where, QStringLiteral("a caption holds a mark of the menu list; the captions will not read back as they are."));
+    if (!readsBackAsMenuLine(false, top.Caption, top.Name))
+      warn(where, QStringLiteral("its caption or name would not read back as it is (a caption starting with \"...\", or "
+                                 "a name holding \"    (\")."));
+    for (const MenuItemRec* item : items)
+      if (!readsBackAsMenuLine(true, item->Caption, item->Name))
+        warn(QStringLiteral("menu item ") + item->Name,
+             QStringLiteral("its caption or name would not read back as it is (blanks at the caption's ends, or a name "
+                            "holding \"    (\")."));
     LineTarget t = target();
     t.menu = &values;
     writeLine(layout, m, top.Name, t, where);
+  }
+
+  // The reader makes the menu store from menu-editor lines, as the menu editor does.
+  static bool readsBackAsMenuLine(bool sub, const QString& caption, const QString& name) {
+    const menuline::Parts p = menuline::split(menuline::join(sub, caption, name));
+    return p.sub == sub && (sub ? p.caption.trimmed() : p.head) == caption && p.name == name;
   }
 
   void closeFirstMenu() {

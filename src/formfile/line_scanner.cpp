@@ -18,9 +18,9 @@ std::optional<QString> enclosed(const QString& line, qsizetype& at, QChar close)
   return text;
 }
 
-// Where the value that starts at `from` ends: the first ">" tag that ends the line or is
-// followed by a blank; -1 when there is none.
-qsizetype closerOf(const QString& line, const QString& tag, qsizetype from) {
+}  // namespace
+
+qsizetype valueEndIn(const QString& line, const QString& tag, qsizetype from) {
   const QString closer = QLatin1Char('>') + tag;
   for (qsizetype at = line.indexOf(closer, from, Qt::CaseInsensitive); at >= 0;
        at = line.indexOf(closer, at + 1, Qt::CaseInsensitive)) {
@@ -29,7 +29,6 @@ qsizetype closerOf(const QString& line, const QString& tag, qsizetype from) {
   }
   return -1;
 }
-}  // namespace
 
 std::optional<ScannedLine> scanLine(const QString& line) {
   if (!line.startsWith(u'[')) return std::nullopt;
@@ -57,7 +56,7 @@ std::optional<ScannedLine> scanLine(const QString& line) {
     if (tagEnd == tagStart || tagEnd >= line.size() || line[tagEnd] != u'<') break;
     const QString tag = line.mid(tagStart, tagEnd - tagStart);
     const qsizetype valueStart = tagEnd + 1;
-    const qsizetype valueEnd = closerOf(line, tag, valueStart);
+    const qsizetype valueEnd = valueEndIn(line, tag, valueStart);
     if (valueEnd < 0) break;
     out.fields.append({tag, line.mid(valueStart, valueEnd - valueStart)});
     at = valueEnd + 1 + tag.size();

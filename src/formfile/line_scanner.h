@@ -27,6 +27,10 @@ struct ScannedLine {
   QList<ScannedField> fields;     // in the order of the line
 };
 
+// Where a value of that tag starting at `from` ends: the first ">" tag (letter case
+// ignored) that ends the line or is followed by a blank; -1 when there is none.
+qsizetype valueEndIn(const QString& line, const QString& tag, qsizetype from);
+
 // nullopt for a line that is no record: it does not start with "[" or has no "]".
 // Scanning stops at the first text that is no field; the fields before it are kept.
 std::optional<ScannedLine> scanLine(const QString& line);

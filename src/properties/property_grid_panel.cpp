@@ -332,20 +332,38 @@ void PropertyGridPanel::placeEditors() {
 }
 
 // Below the row when it fits there, else above it, else on the larger side and scrolling.
+// The frame comes on top of the rows' height.
 void PropertyGridPanel::placeChoiceList(const QRect& cell) {
   const int count = listBox_->count();
-  const int twips = count >= kLongListFrom ? kLongChoiceTwips * count : kChoiceTwips * std::max(1, count);
-  const int wanted = ScreenMetrics::twipsToPixelsY(twips);
+  listBox_->ensurePolished();
+  const int rows = count >= kLongListFrom ? ScreenMetrics::twipsToPixelsY(kLongChoiceTwips * count)
+                                          : std::max(1, count) * fitShortChoiceRows();
+  const int wanted = rows + 2 * listBox_->frameWidth();
   const int below = base_->height() - (cell.bottom() + 1);
   const int above = cell.top();
   const bool down = wanted <= below || below >= above;
   const int height = std::min(wanted, std::max(down ? below : above, kCellHeight));
   listBox_->setGeometry(cell.left(), down ? cell.bottom() + 1 : cell.top() - height, cell.width(), height);
-  // A short list shows every choice: the items share its height.
-  if (count > 0 && count < kLongListFrom) {
-    const int itemHeight = (listBox_->contentsRect().height()) / count;
-    for (int i = 0; i < count; ++i) listBox_->item(i)->setSizeHint(QSize(-1, itemHeight));
+}
+
+// A short list gives each choice a row of its own height, the row's font permitting; the
+// height of one row.
+int PropertyGridPanel::fitShortChoiceRows() {
+  const int least = ScreenMetrics::twipsToPixelsY(kChoiceTwips);
+  const int count = listBox_->count();
+  if (count == 0 || count >= kLongListFrom) return least;
+  QList<QSize> natural;
+  for (int i = 0; i < count; ++i) {
+    QListWidgetItem* item = listBox_->item(i);
+    const QSize hint = item->sizeHint();
+    item->setSizeHint(QSize());
+    natural << listBox_->sizeHintForIndex(listBox_->indexFromItem(item));
+    item->setSizeHint(hint);
   }
+  int row = least;
+  for (const QSize& s : natural) row = std::max(row, s.height());
+  for (int i = 0; i < count; ++i) listBox_->item(i)->setSizeHint(QSize(natural[i].width(), row));
+  return row;
 }
 
 void PropertyGridPanel::MostrarEditor() {

@@ -103,6 +103,7 @@ class PropertyGridPanel : public QWidget, public GridServices {
   void MostrarEditor();
   void placeEditors();
   void placeChoiceList(const QRect& cell);
+  int fitShortChoiceRows();
   bool editorHasFocus() const;
   void keepFocusInRow(int row);
   int rowIndexOf(QObject* widget) const;

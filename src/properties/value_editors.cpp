@@ -70,6 +70,9 @@ void PropertyGridPanel::choiceListEditor() {
   placeEditors();
   listBox_->show();
   listBox_->raise();
+  // The list opens at its first choices, scrolled only as far as the current one needs.
+  listBox_->scrollToTop();
+  if (QListWidgetItem* item = listBox_->currentItem()) listBox_->scrollToItem(item);
   listBox_->setFocus();
 }
 

@@ -280,6 +280,10 @@ TEST_F(ShippedDataTest, IconAndLibraryAreUsable) {
   const QImage image(file("IconApp.ico"));
   ASSERT_FALSE(image.isNull());
   EXPECT_EQ(image.size(), QSize(32, 32));
+  // The compiler swaps it for its stub's icon: one 32 x 32, 16-colour image, 766 bytes.
+  const QByteArray bytes = readFile("IconApp.ico");
+  ASSERT_EQ(bytes.size(), 766);
+  EXPECT_EQ(bytes.left(10), QByteArray("\0\0\1\0\1\0\x20\x20\x10\0", 10));
 
   // The generated source declares these classes, which the library provides.
   const QString lib = cp1252::decode(readFile("Tarvelle1.lib"));

@@ -127,17 +127,17 @@ TEST_F(RowSelectionTest, TheOpenChoiceListAnswersTheKeys) {
   }
 }
 
-// 250 twips a choice up to seven choices; 70 twips a choice from eight on, where the list
-// scrolls. Every choice of a short list is in view.
+// 250 twips a choice up to seven choices, or more where the font needs it; 70 twips a
+// choice from eight on, where the list scrolls. The list's frame comes on top.
 TEST_F(RowSelectionTest, TheChoiceListIsAsHighAsItsChoicesAsk) {
   ScreenMetrics::set(15, 12);
   panel->resize(214, 900);
   create("PopUpMenu", {300, 10});
   create("RichTextBox", {10, 10});
-  struct Case { const char* kind; const char* row; int choices; int twips; };
-  for (const Case& c : {Case{"RichTextBox", "ReadOnly", 2, 500}, Case{"RichTextBox", "ScrollBars", 4, 1000},
-                        Case{"Form", "BorderStyle", 6, 1500}, Case{"Form", "Cursor", 22, 1540},
-                        Case{"PopupMenu", "Parent", 2, 500}}) {
+  struct Case { const char* kind; const char* row; int choices; int rowsPx; };
+  for (const Case& c : {Case{"RichTextBox", "ReadOnly", 2, 2 * 21}, Case{"RichTextBox", "ScrollBars", 4, 4 * 21},
+                        Case{"Form", "BorderStyle", 6, 6 * 21}, Case{"Form", "Cursor", 22, 1540 / 12},
+                        Case{"PopupMenu", "Parent", 2, 2 * 21}}) {
     SCOPED_TRACE(std::string(c.kind) + " " + c.row);
     if (QString(c.kind) == "Form") showForm();
     else panel->SeleccionarObjetoCombo(w->controlByKey(QString(c.kind) == "PopupMenu" ? "PopupMenu1" : "RichTextBox1")
@@ -146,11 +146,42 @@ TEST_F(RowSelectionTest, TheChoiceListIsAsHighAsItsChoicesAsk) {
     panel->EditorArchivo();
     QListWidget* list = panel->ListBox();
     ASSERT_EQ(list->count(), c.choices);
-    EXPECT_EQ(list->height(), ScreenMetrics::twipsToPixelsY(c.twips));
-    if (c.choices <= 7) {
-      EXPECT_FALSE(list->verticalScrollBar()->isVisible());
-      EXPECT_TRUE(list->viewport()->rect().contains(list->visualItemRect(list->item(c.choices - 1))));
-    }
+    EXPECT_EQ(list->height(), c.rowsPx + 2 * list->frameWidth());
+    EXPECT_EQ(list->verticalScrollBar()->isVisible(), c.choices > 7);
     panel->EditorArchivo();
+  }
+}
+
+// Every list of two to seven choices opens with each choice in view, whichever is current,
+// at any screen's twips per pixel; a long list opens at its first choices or as little
+// below them as shows the current one.
+TEST_F(RowSelectionTest, EveryChoiceOfAShortListIsInViewWhenItOpens) {
+  panel->resize(214, 900);
+  activate();
+  for (const int twipsPerPixel : {15, 12}) {
+    ScreenMetrics::set(twipsPerPixel, twipsPerPixel);
+    for (const char* kind : {"Form", "OptionButton", "CheckBox", "Button", "Label", "RichTextBox", "ListBox", "PopUpMenu"}) {
+      SCOPED_TRACE(std::to_string(twipsPerPixel) + " " + kind);
+      if (QString(kind) == "Form") showForm();
+      else create(kind, {20 + 40 * panel->rowCount() % 300, 20});
+      for (int r = 1; r < panel->rowCount(); ++r) {
+        QTest::mouseClick(panel->nameCell(r), Qt::LeftButton);
+        if (!panel->Boton2()->isVisible() || panel->ListBox()->count() == 0) continue;
+        SCOPED_TRACE(panel->rowName(r).toStdString() + " = " + panel->rowText(r).toStdString());
+        QTest::mouseClick(panel->Boton2(), Qt::LeftButton);
+        QListWidget* list = panel->ListBox();
+        ASSERT_TRUE(list->isVisible());
+        const QRect view = list->viewport()->rect();
+        if (list->count() <= 7) {
+          for (int i = 0; i < list->count(); ++i)
+            EXPECT_TRUE(view.contains(list->visualItemRect(list->item(i)))) << list->item(i)->text().toStdString();
+        } else if (QListWidgetItem* current = list->currentItem()) {
+          EXPECT_TRUE(view.contains(list->visualItemRect(current)));
+          EXPECT_TRUE(list->verticalScrollBar()->value() == 0 || list->visualItemRect(current).bottom() == view.bottom());
+        }
+        QTest::mouseClick(panel->Boton2(), Qt::LeftButton);
+        EXPECT_FALSE(list->isVisible());
+      }
+    }
   }
 }
