@@ -119,8 +119,32 @@ void CodeWindow::store(const QString& key, const QString& text, bool keepEmpty) 
   if (before.value_or(QString()) != text) markModified();
 }
 
+// False, after saying so, when the window's object has gone and its text has nowhere to go.
+bool CodeWindow::objectIsThere() const {
+  QString lost;
+  // The form left the project: its number may name another form now.
+  if (!window_ && form_ > 0) lost = QStringLiteral("The form of this code is no longer in the project");
+  if (lost.isEmpty()) return true;
+  Dialogs::instance().message(lost + QStringLiteral("; the code was not stored."), Dialogs::Buttons::Ok,
+                              Dialogs::Icon::Warning);
+  return false;
+}
+
+int CodeWindow::eventIndex(const QString& suffix) const {
+  for (int i = 0; i < events_->count(); ++i) {
+    const int code = events_->itemData(i).toInt();
+    if (code == events::kPopupItemCode || events::suffixOf(code) == suffix) return i;
+  }
+  return -1;
+}
+
 void CodeWindow::Events_Click(int index) {
   if (filling_ || index < 0 || index >= events_->count()) return;
+  if (!objectIsThere()) {
+    // The text stays in the editor, where it can still be copied.
+    events_->setCurrentIndex(eventIndex(currentEvent_));
+    return;
+  }
   store(keyFor(currentEvent_), editor_->text(), true);
   const int code = events_->itemData(index).toInt();
   const QString suffix = code == events::kPopupItemCode ? QStringLiteral(".OnClick") : events::suffixOf(code);
@@ -129,25 +153,24 @@ void CodeWindow::Events_Click(int index) {
 }
 
 void CodeWindow::BtnFrm_Click(int index) {
-  if (index == 1) {
-    unload();
-    return;
-  }
-  if (index != 0) return;
+  // A refused Ok keeps the window open, so its text can still be copied.
+  if (index == 0 && !storeText()) return;
+  if (index == 0 || index == 1) unload();
+}
+
+void CodeWindow::storeChanges() {
+  if (editor_->isModified()) storeText();
+}
+
+bool CodeWindow::storeText() {
+  editor_->setModified(false);
+  if (!objectIsThere()) return false;
   const QString text = editor_->text();
-  if (events_->count() > 0 && events_->itemData(0).toInt() == events::kPopupItemCode) {
+  if (events_->count() > 0 && events_->itemData(0).toInt() == events::kPopupItemCode)
     store(keyFor(QStringLiteral(".OnClick")), text, false);
-  } else if (!window_ && form_ > 0) {
-    // The form left the project while the window was open: its number may name another form now.
-    Dialogs::instance().message(QStringLiteral("The form of this code is no longer in the project; "
-                                               "the code was not stored."),
-                                Dialogs::Buttons::Ok, Dialogs::Icon::Warning);
-  } else if (!menuItemName_.isEmpty()) {
-    okForMenuItem(text);
-  } else if (form_ > 0) {
-    okForObject(text);
-  }
-  unload();
+  else if (!menuItemName_.isEmpty()) okForMenuItem(text);
+  else if (form_ > 0) okForObject(text);
+  return true;
 }
 
 void CodeWindow::okForMenuItem(const QString& text) {

@@ -54,6 +54,9 @@ class CodeWindow : public QWidget {
   void mnu_Click(int index);
   void Editor_SelChange();
   void TabOrder_Click(int previousTab);
+  // Stores the text as Ok does when it changed since the window opened or last stored it;
+  // the window stays open.
+  void storeChanges();
   int EditorBottomSpace() const { return bottomSpace_; }
   int EditorRightSpace() const { return rightSpace_; }
   QString CodeFilePath() const { return codeFilePath_; }
@@ -81,6 +84,9 @@ class CodeWindow : public QWidget {
   void openObject();
   void ShowObjectEvents(const QString& kind);
   void store(const QString& key, const QString& text, bool keepEmpty);
+  bool storeText();
+  bool objectIsThere() const;
+  int eventIndex(const QString& suffix) const;
   void okForMenuItem(const QString& text);
   void okForObject(const QString& text);
 
