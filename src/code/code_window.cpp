@@ -55,7 +55,7 @@ void CodeWindow::openObject() {
     DesignControl* c = w->ControlSel.data();
     setWindowTitle(c ? c->tag() : s.PendingObject);
     // The object's key is fixed now: its texts go there whatever is selected later.
-    if (c && c->selectionKey().compare(selectedName_, Qt::CaseInsensitive) == 0) objectKey_ = c->eventKey();
+    if (DesignControl* opened = openedControl(*w)) watchControl(opened);
     else if (const auto kind = kindFromSelectionKey(selectedName_)) objectKey_ = eventKey(*kind, w->IndexObjet);
     if (r.accepted && !objectKey_.isEmpty()) ShowObjectEvents(r.kind);
     return;
@@ -64,6 +64,34 @@ void CodeWindow::openObject() {
   if (const FormRec* rec = formRecord(form_)) setWindowTitle(rec->Name);
   ShowObjectEvents(QStringLiteral("Form"));
   w->ControlSel = nullptr;
+}
+
+// The selected control when it is the one the selection names, else the one its kind and index name.
+DesignControl* CodeWindow::openedControl(DesignWindow& w) const {
+  DesignControl* c = w.ControlSel.data();
+  if (c && c->selectionKey().compare(selectedName_, Qt::CaseInsensitive) == 0) return c;
+  const auto kind = kindFromSelectionKey(selectedName_);
+  return kind ? w.control(*kind, w.IndexObjet) : nullptr;
+}
+
+void CodeWindow::watchControl(DesignControl* control) {
+  control_ = control;
+  controlKind_ = control->kind();
+  controlIndex_ = control->index();
+  objectKey_ = control->eventKey();
+  // A deletion is final once the program is back in its event loop; a menu edit takes the
+  // controls down and makes them anew within one call, and says so when done.
+  connect(control, &QObject::destroyed, this, [this] {
+    lossPending_ = true;
+    QMetaObject::invokeMethod(this, [this] { lossPending_ = false; }, Qt::QueuedConnection);
+  });
+  connect(window_, &DesignWindow::controlsRebuilt, this, &CodeWindow::findRebuiltControl, Qt::UniqueConnection);
+}
+
+void CodeWindow::findRebuiltControl() {
+  if (control_ || !lossPending_ || !window_) return;
+  lossPending_ = false;
+  if (DesignControl* c = window_->control(controlKind_, controlIndex_)) watchControl(c);
 }
 
 void CodeWindow::ShowObjectEvents(const QString& kind) {
@@ -124,6 +152,8 @@ bool CodeWindow::objectIsThere() const {
   QString lost;
   // The form left the project: its number may name another form now.
   if (!window_ && form_ > 0) lost = QStringLiteral("The form of this code is no longer in the project");
+  // The control was deleted: another one may have taken its index since.
+  else if (controlIndex_ > 0 && !control_) lost = QStringLiteral("The object of this code is no longer on its form");
   if (lost.isEmpty()) return true;
   Dialogs::instance().message(lost + QStringLiteral("; the code was not stored."), Dialogs::Buttons::Ok,
                               Dialogs::Icon::Warning);

@@ -1,9 +1,11 @@
 // Text typed into an open code window or declarations window and not yet stored with Ok
 // belongs to the project: every command that saves, compiles or leaves the project takes it.
+// A code window whose control was deleted stores nothing.
 #include <QAction>
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
 
@@ -13,6 +15,8 @@
 #include "code/declarations_window.h"
 #include "code/procedures_bar.h"
 #include "designer/design_control.h"
+#include "menus/menu_editor.h"
+#include "menus/menu_editors.h"
 #include "workspace/main_menus.h"
 #include "workspace_fixture.h"
 
@@ -20,6 +24,7 @@ using Answer = Dialogs::Answer;
 
 namespace {
 const QString kQuestion = QStringLiteral("Did you want save this project?");
+const QString kNoObject = QStringLiteral("The object of this code is no longer on its form; the code was not stored.");
 
 class OpenCodeTest : public WorkspaceTest {
  protected:
@@ -57,6 +62,18 @@ class OpenCodeTest : public WorkspaceTest {
     QTest::keyClicks(cw->Editor(), text);
     return cw;
   }
+  // A menu item added in the menu editor, whose Ok makes the form's controls anew; then
+  // back in the event loop, as the user is.
+  void menuEdit() {
+    showMenuEditor(false);
+    MenuEditor* editor = menuEditor();
+    ASSERT_NE(editor, nullptr);
+    QTest::keyClicks(editor->Texto(0), "&Go" + QString::number(++menuItems));
+    QTest::keyClicks(editor->Texto(1), "mnuGo" + QString::number(menuItems));
+    QTest::keyClick(editor->Texto(1), Qt::Key_Return);
+    QTest::mouseClick(editor->Command1(MenuListEditor::OkCmd), Qt::LeftButton);
+    QTest::qWait(0);
+  }
   QStringList barTags() {
     QStringList tags;
     ProceduresBar* bar = proceduresBar(1);
@@ -66,6 +83,7 @@ class OpenCodeTest : public WorkspaceTest {
   }
 
   QString folder;
+  int menuItems = 0;
 };
 
 // ---------------------------------------------------------------------------------------
@@ -131,4 +149,56 @@ TEST_F(OpenCodeTest, TheWindowsGoWithTheProject) {
   EXPECT_TRUE(s().EventCode.value(QStringLiteral("Form1.Button1.OnClick")).isEmpty());
 }
 
+// ---------------------------------------------------------------------------------------
+// A deleted control.
+
+TEST_F(OpenCodeTest, ADeletedControlsWindowRefusesOkAndStoresNothing) {
+  DesignControl* first = create("Button", {20, 20});
+  CodeWindow* cw = typeCode(first, "Beep");
+  ASSERT_NE(cw, nullptr);
+  select(first);
+  QTest::keyClick(w(), Qt::Key_Delete);
+  QTest::qWait(0);  // back in the event loop, as the user is
+  ASSERT_EQ(w()->control(ControlKind::Button, 1), nullptr);
+  // A new button takes the index and the name of the deleted one.
+  DesignControl* second = create("Button", {20, 20});
+  ASSERT_EQ(second->index(), 1);
+  s().Modified = false;
+  const auto nothingStored = [&] {
+    EXPECT_TRUE(s().EventCode.value(QStringLiteral("Form1.Button1.OnClick")).isEmpty());
+    EXPECT_TRUE(s().EventCode.value(QStringLiteral("Form1.Button1.OnKeyDown")).isEmpty());
+    EXPECT_TRUE(barTags().isEmpty());
+  };
+
+  QTest::mouseClick(cw->BtnFrm(0), Qt::LeftButton);
+  EXPECT_EQ(dialogs->messages(), QStringList{kNoObject});
+  EXPECT_EQ(codeWindow(), cw) << "the text stays to be copied";
+  EXPECT_EQ(cw->Editor()->text(), "Beep");
+  EXPECT_FALSE(s().Modified);
+  nothingStored();
+
+  // Nor does a switch of event store it, nor a save, nor Ok after a menu edit.
+  QTest::keyClick(cw->Events(), Qt::Key_Down);
+  EXPECT_EQ(cw->Events()->currentIndex(), 0);
+  QTest::keyClicks(cw->Editor(), "x");
+  main->menus().mnuSave->trigger();
+  menuEdit();
+  QTest::mouseClick(cw->BtnFrm(0), Qt::LeftButton);
+  EXPECT_EQ(dialogs->messages(), QStringList(4, kNoObject));
+  nothingStored();
+}
+
+TEST_F(OpenCodeTest, AMenuEditRebuildsTheControlsButDeletesNone) {
+  DesignControl* first = create("Button", {20, 20});
+  CodeWindow* cw = typeCode(first, "Beep");
+  const QPointer<DesignControl> before = first;
+  menuEdit();
+  ASSERT_TRUE(before.isNull()) << "the controls were made anew";
+
+  QTest::mouseClick(cw->BtnFrm(0), Qt::LeftButton);
+  EXPECT_EQ(dialogs->messages(), QStringList{});
+  EXPECT_EQ(codeWindow(), nullptr);
+  EXPECT_EQ(s().EventCode.value(QStringLiteral("Form1.Button1.OnClick")), "Beep");
+  EXPECT_EQ(barTags(), QStringList{"Button1"});
+}
 }  // namespace
