@@ -148,7 +148,8 @@ void CodeWindow::store(const QString& key, const QString& text, bool keepEmpty) 
 }
 
 // False, after saying so, when the window's object has gone and its text has nowhere to go.
-bool CodeWindow::objectIsThere() const {
+// The window then stays in front, so the text can still be copied.
+bool CodeWindow::objectIsThere() {
   QString lost;
   // The form left the project: its number may name another form now.
   if (!window_ && form_ > 0) lost = QStringLiteral("The form of this code is no longer in the project");
@@ -157,6 +158,8 @@ bool CodeWindow::objectIsThere() const {
   if (lost.isEmpty()) return true;
   Dialogs::instance().message(lost + QStringLiteral("; the code was not stored."), Dialogs::Buttons::Ok,
                               Dialogs::Icon::Warning);
+  raise();
+  activateWindow();
   return false;
 }
 
@@ -171,7 +174,6 @@ int CodeWindow::eventIndex(const QString& suffix) const {
 void CodeWindow::Events_Click(int index) {
   if (filling_ || index < 0 || index >= events_->count()) return;
   if (!objectIsThere()) {
-    // The text stays in the editor, where it can still be copied.
     events_->setCurrentIndex(eventIndex(currentEvent_));
     return;
   }
@@ -183,7 +185,6 @@ void CodeWindow::Events_Click(int index) {
 }
 
 void CodeWindow::BtnFrm_Click(int index) {
-  // A refused Ok keeps the window open, so its text can still be copied.
   if (index == 0 && !storeText()) return;
   if (index == 0 || index == 1) unload();
 }

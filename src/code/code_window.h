@@ -89,7 +89,7 @@ class CodeWindow : public QWidget {
   void ShowObjectEvents(const QString& kind);
   void store(const QString& key, const QString& text, bool keepEmpty);
   bool storeText();
-  bool objectIsThere() const;
+  bool objectIsThere();
   DesignControl* openedControl(DesignWindow& w) const;
   void watchControl(DesignControl* control);
   void findRebuiltControl();

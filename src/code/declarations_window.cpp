@@ -73,7 +73,6 @@ void DeclarationsWindow::Form_Load() {
 }
 
 void DeclarationsWindow::Command1_Click(int index) {
-  // A refused Ok keeps the window open, so its text can still be copied.
   if (index == 0 && !storeText()) return;
   if (index == 0 || index == 1) unload();
 }
@@ -90,6 +89,9 @@ bool DeclarationsWindow::storeText() {
     Dialogs::instance().message(QStringLiteral("The form these declarations belong to is no longer in the project; "
                                                "they were not stored."),
                                 Dialogs::Buttons::Ok, Dialogs::Icon::Warning);
+    // The window stays in front, so the text can still be copied.
+    raise();
+    activateWindow();
     return false;
   }
   if (rec->PublicDeclarations != editor_->text()) {
