@@ -219,6 +219,7 @@ void CodeEditor::setStoredText(const QString& text) {
   setText(text);
   convertEols(EolWindows);
   SendScintilla(SCI_EMPTYUNDOBUFFER);
+  setModified(false);
 }
 
 bool CodeEditor::loadFile(const QString& path) {

@@ -46,7 +46,8 @@ class CodeEditor : public QsciScintilla {
   void setHighlightedLine(int line);
   int highlightedLine() const { return highlighted_; }
 
-  // Replaces the text (line ends made CR LF) and forgets the undo history.
+  // Replaces the text (line ends made CR LF) and forgets the undo history; the editor then
+  // counts as unmodified until the text changes.
   void setStoredText(const QString& text);
   // The file's text (Windows-1252) replaces the editor's; false when it cannot be read.
   bool loadFile(const QString& path);

@@ -55,7 +55,7 @@ void CodeWindow::openObject() {
     DesignControl* c = w->ControlSel.data();
     setWindowTitle(c ? c->tag() : s.PendingObject);
     // The object's key is fixed now: its texts go there whatever is selected later.
-    if (c && c->selectionKey().compare(selectedName_, Qt::CaseInsensitive) == 0) objectKey_ = c->eventKey();
+    if (DesignControl* opened = openedControl(*w)) watchControl(opened);
     else if (const auto kind = kindFromSelectionKey(selectedName_)) objectKey_ = eventKey(*kind, w->IndexObjet);
     if (r.accepted && !objectKey_.isEmpty()) ShowObjectEvents(r.kind);
     return;
@@ -64,6 +64,34 @@ void CodeWindow::openObject() {
   if (const FormRec* rec = formRecord(form_)) setWindowTitle(rec->Name);
   ShowObjectEvents(QStringLiteral("Form"));
   w->ControlSel = nullptr;
+}
+
+// The selected control when it is the one the selection names, else the one its kind and index name.
+DesignControl* CodeWindow::openedControl(DesignWindow& w) const {
+  DesignControl* c = w.ControlSel.data();
+  if (c && c->selectionKey().compare(selectedName_, Qt::CaseInsensitive) == 0) return c;
+  const auto kind = kindFromSelectionKey(selectedName_);
+  return kind ? w.control(*kind, w.IndexObjet) : nullptr;
+}
+
+void CodeWindow::watchControl(DesignControl* control) {
+  control_ = control;
+  controlKind_ = control->kind();
+  controlIndex_ = control->index();
+  objectKey_ = control->eventKey();
+  // A deletion is final once the program is back in its event loop; a menu edit takes the
+  // controls down and makes them anew within one call, and says so when done.
+  connect(control, &QObject::destroyed, this, [this] {
+    lossPending_ = true;
+    QMetaObject::invokeMethod(this, [this] { lossPending_ = false; }, Qt::QueuedConnection);
+  });
+  connect(window_, &DesignWindow::controlsRebuilt, this, &CodeWindow::findRebuiltControl, Qt::UniqueConnection);
+}
+
+void CodeWindow::findRebuiltControl() {
+  if (control_ || !lossPending_ || !window_) return;
+  lossPending_ = false;
+  if (DesignControl* c = window_->control(controlKind_, controlIndex_)) watchControl(c);
 }
 
 void CodeWindow::ShowObjectEvents(const QString& kind) {
@@ -119,8 +147,36 @@ void CodeWindow::store(const QString& key, const QString& text, bool keepEmpty) 
   if (before.value_or(QString()) != text) markModified();
 }
 
+// False, after saying so, when the window's object has gone and its text has nowhere to go.
+// The window then stays in front, so the text can still be copied.
+bool CodeWindow::objectIsThere() {
+  QString lost;
+  // The form left the project: its number may name another form now.
+  if (!window_ && form_ > 0) lost = QStringLiteral("The form of this code is no longer in the project");
+  // The control was deleted: another one may have taken its index since.
+  else if (controlIndex_ > 0 && !control_) lost = QStringLiteral("The object of this code is no longer on its form");
+  if (lost.isEmpty()) return true;
+  Dialogs::instance().message(lost + QStringLiteral("; the code was not stored."), Dialogs::Buttons::Ok,
+                              Dialogs::Icon::Warning);
+  raise();
+  activateWindow();
+  return false;
+}
+
+int CodeWindow::eventIndex(const QString& suffix) const {
+  for (int i = 0; i < events_->count(); ++i) {
+    const int code = events_->itemData(i).toInt();
+    if (code == events::kPopupItemCode || events::suffixOf(code) == suffix) return i;
+  }
+  return -1;
+}
+
 void CodeWindow::Events_Click(int index) {
   if (filling_ || index < 0 || index >= events_->count()) return;
+  if (!objectIsThere()) {
+    events_->setCurrentIndex(eventIndex(currentEvent_));
+    return;
+  }
   store(keyFor(currentEvent_), editor_->text(), true);
   const int code = events_->itemData(index).toInt();
   const QString suffix = code == events::kPopupItemCode ? QStringLiteral(".OnClick") : events::suffixOf(code);
@@ -129,25 +185,23 @@ void CodeWindow::Events_Click(int index) {
 }
 
 void CodeWindow::BtnFrm_Click(int index) {
-  if (index == 1) {
-    unload();
-    return;
-  }
-  if (index != 0) return;
+  if (index == 0 && !storeText()) return;
+  if (index == 0 || index == 1) unload();
+}
+
+void CodeWindow::storeChanges() {
+  if (editor_->isModified()) storeText();
+}
+
+bool CodeWindow::storeText() {
+  editor_->setModified(false);
+  if (!objectIsThere()) return false;
   const QString text = editor_->text();
-  if (events_->count() > 0 && events_->itemData(0).toInt() == events::kPopupItemCode) {
+  if (events_->count() > 0 && events_->itemData(0).toInt() == events::kPopupItemCode)
     store(keyFor(QStringLiteral(".OnClick")), text, false);
-  } else if (!window_ && form_ > 0) {
-    // The form left the project while the window was open: its number may name another form now.
-    Dialogs::instance().message(QStringLiteral("The form of this code is no longer in the project; "
-                                               "the code was not stored."),
-                                Dialogs::Buttons::Ok, Dialogs::Icon::Warning);
-  } else if (!menuItemName_.isEmpty()) {
-    okForMenuItem(text);
-  } else if (form_ > 0) {
-    okForObject(text);
-  }
-  unload();
+  else if (!menuItemName_.isEmpty()) okForMenuItem(text);
+  else if (form_ > 0) okForObject(text);
+  return true;
 }
 
 void CodeWindow::okForMenuItem(const QString& text) {

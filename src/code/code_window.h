@@ -2,8 +2,11 @@
 #include <QPointer>
 #include <QWidget>
 
+#include "project/control_kinds.h"
+
 class CodeEditor;
 class CompletionList;
+class DesignControl;
 class DesignWindow;
 class FunctionPanel;
 class QComboBox;
@@ -16,7 +19,8 @@ class QToolButton;
 // being edited (the form, a control, a menu-bar item or a popup-menu item), one procedure
 // at a time. The object, its form and its keys are fixed when the window opens, so a
 // change of the designer's selection or of the active form while it is open changes
-// nothing of where its texts go.
+// nothing of where its texts go. Nothing is stored for an object that has left its form
+// meanwhile (a control deleted, even when another one took its index since).
 class CodeWindow : public QWidget {
   Q_OBJECT
  public:
@@ -54,6 +58,9 @@ class CodeWindow : public QWidget {
   void mnu_Click(int index);
   void Editor_SelChange();
   void TabOrder_Click(int previousTab);
+  // Stores the text as Ok does when it changed since the window opened or last stored it;
+  // the window stays open.
+  void storeChanges();
   int EditorBottomSpace() const { return bottomSpace_; }
   int EditorRightSpace() const { return rightSpace_; }
   QString CodeFilePath() const { return codeFilePath_; }
@@ -81,6 +88,12 @@ class CodeWindow : public QWidget {
   void openObject();
   void ShowObjectEvents(const QString& kind);
   void store(const QString& key, const QString& text, bool keepEmpty);
+  bool storeText();
+  bool objectIsThere();
+  DesignControl* openedControl(DesignWindow& w) const;
+  void watchControl(DesignControl* control);
+  void findRebuiltControl();
+  int eventIndex(const QString& suffix) const;
   void okForMenuItem(const QString& text);
   void okForObject(const QString& text);
 
@@ -113,4 +126,10 @@ class CodeWindow : public QWidget {
   QString eventListText_;
   bool isForm_ = false;
   bool filling_ = false;
+  // The control the window opened on; the kind and index find it again after a menu edit
+  // has made the form's controls anew.
+  QPointer<DesignControl> control_;
+  ControlKind controlKind_ = ControlKind::Button;
+  int controlIndex_ = 0;  // 0: the window is not on a control
+  bool lossPending_ = false;
 };

@@ -101,6 +101,11 @@ CodeWindow* codeWindow() { return gCode.data(); }
 DeclarationsWindow* declarationsWindow() { return gDeclarations.data(); }
 ObjectsExaminer* objectsExaminer() { return gExaminer.data(); }
 
+void storeOpenCode() {
+  if (gCode) gCode->storeChanges();
+  if (gDeclarations) gDeclarations->storeChanges();
+}
+
 void unloadCodeWindow() { unloadNow(gCode); }
 void unloadDeclarationsWindow() { unloadNow(gDeclarations); }
 void unloadObjectsExaminer() { unloadNow(gExaminer); }

@@ -34,6 +34,11 @@ CodeWindow* codeWindow();
 DeclarationsWindow* declarationsWindow();
 ObjectsExaminer* objectsExaminer();
 
+// The open code window and declarations window store their text, as their Ok would,
+// when it changed since they opened or last stored it; they stay open. The commands that
+// save, compile or leave the project run this first.
+void storeOpenCode();
+
 // Unloading a window that is not loaded does nothing.
 void unloadCodeWindow();
 void unloadDeclarationsWindow();

@@ -73,18 +73,32 @@ void DeclarationsWindow::Form_Load() {
 }
 
 void DeclarationsWindow::Command1_Click(int index) {
-  if (index == 0 && form_ > 0) {
-    FormRec* rec = formRecord(form_);
-    if (!window_ || !rec || rec->Removed == 1) {
-      Dialogs::instance().message(QStringLiteral("The form these declarations belong to is no longer in the project; "
-                                                 "they were not stored."),
-                                  Dialogs::Buttons::Ok, Dialogs::Icon::Warning);
-    } else if (rec->PublicDeclarations != editor_->text()) {
-      rec->PublicDeclarations = editor_->text();
-      markModified();
-    }
-  }
+  if (index == 0 && !storeText()) return;
   if (index == 0 || index == 1) unload();
+}
+
+void DeclarationsWindow::storeChanges() {
+  if (editor_->isModified()) storeText();
+}
+
+bool DeclarationsWindow::storeText() {
+  editor_->setModified(false);
+  if (form_ == 0) return true;
+  FormRec* rec = formRecord(form_);
+  if (!window_ || !rec || rec->Removed == 1) {
+    Dialogs::instance().message(QStringLiteral("The form these declarations belong to is no longer in the project; "
+                                               "they were not stored."),
+                                Dialogs::Buttons::Ok, Dialogs::Icon::Warning);
+    // The window stays in front, so the text can still be copied.
+    raise();
+    activateWindow();
+    return false;
+  }
+  if (rec->PublicDeclarations != editor_->text()) {
+    rec->PublicDeclarations = editor_->text();
+    markModified();
+  }
+  return true;
 }
 
 void DeclarationsWindow::BtnMenu_Click(int index) {

@@ -29,6 +29,9 @@ class DeclarationsWindow : public QWidget {
   // Loads the text and caption of FormActivo's form.
   void Form_Load();
   void Command1_Click(int index);
+  // Stores the text as Ok does when it changed since the window opened or last stored it;
+  // the window stays open.
+  void storeChanges();
   void BtnMenu_Click(int index);
   void popItem_Click(int index);
   void Form_Resize();
@@ -42,6 +45,7 @@ class DeclarationsWindow : public QWidget {
 
  private:
   void unload();
+  bool storeText();
 
   CodeEditor* editor_;
   CompletionList* completion_;

@@ -153,6 +153,7 @@ void MainWindow::mnuItemObj_Click(int index) {
 // ---- Execute, About, Help ----
 
 void MainWindow::mnuCompile_Click() {
+  storeOpenCode();
   QApplication::setOverrideCursor(Qt::ArrowCursor);
   // The command reads the path after its save, which can name an untitled project.
   CompilarProyecto(project().ArchivoCom);

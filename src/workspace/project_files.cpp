@@ -5,6 +5,7 @@
 #include <QListWidget>
 #include <functional>
 
+#include "code/code_windows.h"
 #include "designer/design_window.h"
 #include "formfile/form_writer.h"
 #include "platform/cp1252.h"
@@ -228,6 +229,7 @@ bool GuardarProyecto(const QString& path) {
 }
 
 bool mnuSave_Click() {
+  storeOpenCode();
   const bool saved = keepingPathsOnFailure([] {
     if (isUntitled() && !runProjectDialog()) return false;
     return GuardarProyecto(project().ArchivoProyecto);
@@ -239,6 +241,7 @@ bool mnuSave_Click() {
 }
 
 bool mnuSaveAs_Click() {
+  storeOpenCode();
   const bool saved = keepingPathsOnFailure([] { return runProjectDialog() && GuardarProyecto(project().ArchivoProyecto); });
   if (saved) project().Modified = false;
   return saved;
@@ -248,6 +251,7 @@ namespace {
 // Save Form writes the current form to its file (asking for one when it has none), Save
 // Form As to a new file and the project file with it.
 bool saveCurrentForm(bool saveAs) {
+  storeOpenCode();
   const int n = currentFormNumber();
   if (!n) return false;
   FormRec& rec = project().FormRecs[n];

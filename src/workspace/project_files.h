@@ -10,7 +10,8 @@
 //
 // A save writes every file of the command whole or not at all: all of them are staged
 // and checked first, and only then replace the old ones. A failure shows a message and
-// leaves the project unsaved; a cancelled dialog ends the command without writing.
+// leaves the project unsaved; a cancelled dialog ends the command without writing. Each
+// command first stores the changed text of an open code or declarations window.
 
 // Save Project: asks for a file while the project is untitled, then saves every form and
 // the project file. True only when everything was written.

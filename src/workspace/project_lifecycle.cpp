@@ -2,6 +2,7 @@
 
 #include <QListWidget>
 
+#include "code/code_windows.h"
 #include "code/procedures_bar.h"
 #include "designer/design_window.h"
 #include "platform/dialogs.h"
@@ -33,6 +34,7 @@ void appendFormListEntry(int formNumber, const QString& text) {
 }
 
 bool askToSaveProject() {
+  storeOpenCode();
   if (!project().Modified) return true;
   switch (Dialogs::instance().message(QStringLiteral("Did you want save this project?"), Dialogs::Buttons::YesNoCancel,
                                       Dialogs::Icon::Question, QStringLiteral("Tarvelle IDE"))) {
@@ -81,6 +83,10 @@ void closeProject() {
   s.PopupMenuStores = {{}};
   s.FormRecs = {FormRec{}};
   s.EventCode.clear();
+  // Their texts were stored or declined before the project went; left open they would
+  // edit forms that are gone.
+  unloadCodeWindow();
+  unloadDeclarationsWindow();
   HabilitarBotones(false);
   if (DesignWindow* active = s.FormActivo.data()) active->selectObject(nullptr);
   if (MainWindow* main = MainWindow::instance()) main->ListaFrms()->clear();

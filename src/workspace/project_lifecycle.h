@@ -3,9 +3,10 @@
 
 class DesignWindow;
 
-// Asks "Did you want save this project?" (Yes, No, Cancel) when the project has unsaved
-// changes, and saves on Yes. True when the calling command may go on: nothing to keep,
-// No, or a save that happened. Cancel, a cancelled save dialog and a failed save: false.
+// Stores the changed texts of the open code windows, then asks "Did you want save this
+// project?" (Yes, No, Cancel) when the project has unsaved changes, and saves on Yes.
+// True when the calling command may go on: nothing to keep, No, or a save that happened.
+// Cancel, a cancelled save dialog and a failed save: false.
 bool askToSaveProject();
 
 // File > New Project: after the question, throws the project away and starts an untitled
@@ -13,8 +14,8 @@ bool askToSaveProject();
 bool mnuNew_Click();
 void NuevoProyecto();
 // Throws the open project away: its forms with their windows, bars and list entries, the
-// records, the event code and the menu stores. The container stays, hidden and empty; the
-// toolbar and toolbox are left disabled.
+// records, the event code, the menu stores and the code and declarations windows. The
+// container stays, hidden and empty; the toolbar and toolbox are left disabled.
 void closeProject();
 // The forms list's entry of form N.
 void appendFormListEntry(int formNumber, const QString& text);

@@ -1,0 +1,204 @@
+// Text typed into an open code window or declarations window and not yet stored with Ok
+// belongs to the project: every command that saves, compiles or leaves the project takes it.
+// A code window whose control was deleted stores nothing.
+#include <QAction>
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+
+#include "code/code_editor.h"
+#include "code/code_window.h"
+#include "code/code_windows.h"
+#include "code/declarations_window.h"
+#include "code/procedures_bar.h"
+#include "designer/design_control.h"
+#include "menus/menu_editor.h"
+#include "menus/menu_editors.h"
+#include "workspace/main_menus.h"
+#include "workspace_fixture.h"
+
+using Answer = Dialogs::Answer;
+
+namespace {
+const QString kQuestion = QStringLiteral("Did you want save this project?");
+const QString kNoObject = QStringLiteral("The object of this code is no longer on its form; the code was not stored.");
+
+class OpenCodeTest : public WorkspaceTest {
+ protected:
+  void SetUp() override {
+    WorkspaceTest::SetUp();
+    main->show();
+    w()->m_bDesignMode = true;
+    folder = programFolder() + QStringLiteral("/proj");
+    QDir().mkpath(folder);
+  }
+
+  DesignWindow* w() { return form(1); }
+  QString in(const QString& name) const { return folder + QLatin1Char('/') + name; }
+  static QByteArray bytes(const QString& path) {
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("(missing)");
+  }
+  DesignControl* create(const QString& kind, QPoint at) {
+    w()->Objeto = kind;
+    QTest::mousePress(w()->surface(), Qt::LeftButton, {}, at);
+    QTest::mouseRelease(w()->surface(), Qt::LeftButton, {}, at);
+    return w()->ControlSel;
+  }
+  void select(DesignControl* c) {
+    QTest::mousePress(c, Qt::LeftButton, {}, {5, 5});
+    QTest::mouseRelease(w()->surface(), Qt::LeftButton, {}, c->geometry().topLeft() + QPoint(5, 5));
+  }
+  // The toolbar's Code button on the selected control, and text typed at the editor's end.
+  CodeWindow* typeCode(DesignControl* c, const char* text) {
+    select(c);
+    QTest::mouseClick(main->BtnMenu(8), Qt::LeftButton);
+    CodeWindow* cw = codeWindow();
+    if (!cw) return nullptr;
+    cw->Editor()->setCursorPosition(cw->Editor()->lines(), 0);
+    QTest::keyClicks(cw->Editor(), text);
+    return cw;
+  }
+  // A menu item added in the menu editor, whose Ok makes the form's controls anew; then
+  // back in the event loop, as the user is.
+  void menuEdit() {
+    showMenuEditor(false);
+    MenuEditor* editor = menuEditor();
+    ASSERT_NE(editor, nullptr);
+    QTest::keyClicks(editor->Texto(0), "&Go" + QString::number(++menuItems));
+    QTest::keyClicks(editor->Texto(1), "mnuGo" + QString::number(menuItems));
+    QTest::keyClick(editor->Texto(1), Qt::Key_Return);
+    QTest::mouseClick(editor->Command1(MenuListEditor::OkCmd), Qt::LeftButton);
+    QTest::qWait(0);
+  }
+  QStringList barTags() {
+    QStringList tags;
+    ProceduresBar* bar = proceduresBar(1);
+    for (int i = 1; i <= bar->ubound(); ++i)
+      if (QPushButton* b = bar->btncodigo(i)) tags << ProceduresBar::tagOf(b);
+    return tags;
+  }
+
+  QString folder;
+  int menuItems = 0;
+};
+
+// ---------------------------------------------------------------------------------------
+// Every command that saves, compiles or leaves the project.
+
+struct CommandCase {
+  const char* name;
+  QAction* MainMenus::*action;
+  bool asks;  // the project is left: the question comes, answered Yes
+};
+
+class UnstoredCodeTest : public OpenCodeTest, public ::testing::WithParamInterface<CommandCase> {};
+
+TEST_P(UnstoredCodeTest, TheCommandTakesTheTextOfTheOpenWindows) {
+  const CommandCase c = GetParam();
+  create("Button", {20, 20});
+  setProjectPath(in(QStringLiteral("demo.tqp")));
+  s().FormRecs[1].FilePath = in(QStringLiteral("Form1.ftq"));
+  s().Modified = false;
+  ASSERT_NE(typeCode(w()->control(ControlKind::Button, 1), "Beep"), nullptr);
+  QTest::mouseClick(main->BtnMenu(11), Qt::LeftButton);
+  ASSERT_NE(declarationsWindow(), nullptr);
+  QTest::keyClicks(declarationsWindow()->EditorPublic(), "Dim n");
+  // Yes to the question; the dialogs of Open are cancelled.
+  if (c.asks) dialogs->pushAnswer(Answer::Yes);
+  if (c.action == &MainMenus::mnuSaveAs) dialogs->push(in(QStringLiteral("demo")));
+
+  (main->menus().*c.action)->trigger();
+
+  const QByteArray saved = bytes(in(QStringLiteral("Form1.ftq")));
+  EXPECT_TRUE(saved.contains("Beep")) << saved.toStdString();
+  EXPECT_TRUE(saved.contains("Dim n")) << saved.toStdString();
+  EXPECT_EQ(dialogs->messages().count(kQuestion), c.asks ? 1 : 0);
+  if (c.asks) return;
+  // Stored once, under the control's key, and the windows stay open on it.
+  EXPECT_EQ(s().EventCode.value(QStringLiteral("Form1.Button1.OnClick")), "Beep");
+  EXPECT_EQ(s().FormRecs[1].PublicDeclarations, "Dim n");
+  EXPECT_EQ(barTags(), QStringList{"Button1"});
+  ASSERT_NE(codeWindow(), nullptr);
+  EXPECT_FALSE(codeWindow()->Editor()->isModified());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Commands, UnstoredCodeTest,
+    ::testing::Values(CommandCase{"Save", &MainMenus::mnuSave, false}, CommandCase{"SaveAs", &MainMenus::mnuSaveAs, false},
+                      CommandCase{"SaveForm", &MainMenus::mnuSaveForm, false},
+                      CommandCase{"CompileAndRun", &MainMenus::mnuCompile, false},
+                      CommandCase{"New", &MainMenus::mnuNew, true}, CommandCase{"Open", &MainMenus::mnuOpen, true},
+                      CommandCase{"OpenOldVersion", &MainMenus::mnuOpenOldVersion, true},
+                      CommandCase{"Exit", &MainMenus::mnuExit, true}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// Leaving the project after No takes the windows with it: they would edit forms that are gone.
+TEST_F(OpenCodeTest, TheWindowsGoWithTheProject) {
+  DesignControl* button = create("Button", {20, 20});
+  typeCode(button, "Beep");
+  QTest::mouseClick(main->BtnMenu(11), Qt::LeftButton);
+  dialogs->pushAnswer(Answer::No);
+  QTest::mouseClick(main->BtnMenu(0), Qt::LeftButton);  // New
+  EXPECT_EQ(dialogs->messages(), QStringList{kQuestion});
+  EXPECT_EQ(codeWindow(), nullptr);
+  EXPECT_EQ(declarationsWindow(), nullptr);
+  EXPECT_TRUE(s().EventCode.value(QStringLiteral("Form1.Button1.OnClick")).isEmpty());
+}
+
+// ---------------------------------------------------------------------------------------
+// A deleted control.
+
+TEST_F(OpenCodeTest, ADeletedControlsWindowRefusesOkAndStoresNothing) {
+  DesignControl* first = create("Button", {20, 20});
+  CodeWindow* cw = typeCode(first, "Beep");
+  ASSERT_NE(cw, nullptr);
+  select(first);
+  QTest::keyClick(w(), Qt::Key_Delete);
+  QTest::qWait(0);  // back in the event loop, as the user is
+  ASSERT_EQ(w()->control(ControlKind::Button, 1), nullptr);
+  // A new button takes the index and the name of the deleted one.
+  DesignControl* second = create("Button", {20, 20});
+  ASSERT_EQ(second->index(), 1);
+  s().Modified = false;
+  const auto nothingStored = [&] {
+    EXPECT_TRUE(s().EventCode.value(QStringLiteral("Form1.Button1.OnClick")).isEmpty());
+    EXPECT_TRUE(s().EventCode.value(QStringLiteral("Form1.Button1.OnKeyDown")).isEmpty());
+    EXPECT_TRUE(barTags().isEmpty());
+  };
+
+  QTest::mouseClick(cw->BtnFrm(0), Qt::LeftButton);
+  EXPECT_EQ(dialogs->messages(), QStringList{kNoObject});
+  EXPECT_EQ(codeWindow(), cw) << "the text stays to be copied";
+  EXPECT_EQ(cw->Editor()->text(), "Beep");
+  EXPECT_FALSE(s().Modified);
+  nothingStored();
+
+  // Nor does a switch of event store it, nor a save, nor Ok after a menu edit.
+  QTest::keyClick(cw->Events(), Qt::Key_Down);
+  EXPECT_EQ(cw->Events()->currentIndex(), 0);
+  QTest::keyClicks(cw->Editor(), "x");
+  main->menus().mnuSave->trigger();
+  menuEdit();
+  QTest::mouseClick(cw->BtnFrm(0), Qt::LeftButton);
+  EXPECT_EQ(dialogs->messages(), QStringList(4, kNoObject));
+  nothingStored();
+}
+
+TEST_F(OpenCodeTest, AMenuEditRebuildsTheControlsButDeletesNone) {
+  DesignControl* first = create("Button", {20, 20});
+  CodeWindow* cw = typeCode(first, "Beep");
+  const QPointer<DesignControl> before = first;
+  menuEdit();
+  ASSERT_TRUE(before.isNull()) << "the controls were made anew";
+
+  QTest::mouseClick(cw->BtnFrm(0), Qt::LeftButton);
+  EXPECT_EQ(dialogs->messages(), QStringList{});
+  EXPECT_EQ(codeWindow(), nullptr);
+  EXPECT_EQ(s().EventCode.value(QStringLiteral("Form1.Button1.OnClick")), "Beep");
+  EXPECT_EQ(barTags(), QStringList{"Button1"});
+}
+}  // namespace
