@@ -5,6 +5,7 @@
 #include "designer/design_window.h"
 #include "formfile/form_snapshot.h"
 #include "menus/design_menu_bar.h"
+#include "menus/item_renames.h"
 #include "platform/dialogs.h"
 #include "project/project_state.h"
 
@@ -30,6 +31,7 @@ void MenuEditor::Ok() {
     if (!noMenus) fillMenuStore(menuStore(n), list);
     QString error;
     if (GuardarFormTemp(n, &error) && LeerFormTemp(n, &error)) {
+      moveRenamedItemsCode(n, renames(), true);
       if (!noMenus) {
         ArmarMenuForm(*window);
         focusTarget();

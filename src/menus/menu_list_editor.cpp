@@ -12,6 +12,9 @@
 
 namespace {
 
+// A line listed from the store keeps the name it had there, so Ok can tell a renamed line.
+constexpr int kListedNameRole = Qt::UserRole;
+
 QFont arial8() {
   QFont f(QStringLiteral("Arial"));
   f.setPointSizeF(8.25);
@@ -105,6 +108,28 @@ void MenuListEditor::insertLine(int row, const QString& text) {
   list_->blockSignals(blocked);
 }
 
+void MenuListEditor::swapLines(int a, int b) {
+  QListWidgetItem* first = list_->item(a);
+  QListWidgetItem* second = list_->item(b);
+  if (!first || !second) return;
+  const QString text = first->text();
+  const QVariant listed = first->data(kListedNameRole);
+  first->setText(second->text());
+  first->setData(kListedNameRole, second->data(kListedNameRole));
+  second->setText(text);
+  second->setData(kListedNameRole, listed);
+}
+
+QList<ItemRename> MenuListEditor::renames() const {
+  QList<ItemRename> out;
+  for (int i = 0; i < list_->count(); ++i) {
+    const QString from = list_->item(i)->data(kListedNameRole).toString();
+    const QString to = menuline::split(line(i)).name;
+    if (!from.isEmpty() && !to.isEmpty() && from != to) out.append({from, to});
+  }
+  return out;
+}
+
 QStringList MenuListEditor::lines() const {
   QStringList out;
   for (int i = 0; i < list_->count(); ++i) out << line(i);
@@ -124,7 +149,10 @@ void MenuListEditor::selectLine(int row) {
 void MenuListEditor::listLines(const QStringList& lines) {
   const bool blocked = list_->blockSignals(true);
   list_->clear();
-  list_->addItems(lines);
+  for (const QString& text : lines) {
+    auto* item = new QListWidgetItem(text, list_);
+    item->setData(kListedNameRole, menuline::split(text).name);
+  }
   list_->blockSignals(blocked);
   selectLine(lines.isEmpty() ? -1 : 0);
 }
@@ -177,14 +205,12 @@ void MenuListEditor::Command1_Click(int index) {
       break;
     case UpCmd:
       if (i <= 0) break;
-      setLine(i, line(i - 1));
-      setLine(i - 1, current);
+      swapLines(i, i - 1);
       selectLine(i - 1);
       break;
     case DownCmd:
       if (i < 0 || i >= n - 1) break;
-      setLine(i, line(i + 1));
-      setLine(i + 1, current);
+      swapLines(i, i + 1);
       selectLine(i + 1);
       break;
     case DelItemCmd: {

@@ -7,6 +7,7 @@
 #include "designer/design_control.h"
 #include "designer/design_hooks.h"
 #include "designer/design_window.h"
+#include "menus/item_renames.h"
 #include "project/project_state.h"
 
 PopupMenuEditor::PopupMenuEditor(DesignWindow& window, QWidget* parent)
@@ -37,6 +38,7 @@ PopupMenuEditor::PopupMenuEditor(DesignWindow& window, QWidget* parent)
 void PopupMenuEditor::Ok() {
   if (window_ && popup_) {
     fillPopupEntry(popupStore(window_->number(), index_), lines());
+    moveRenamedItemsCode(window_->number(), renames(), false);
     markModified();
   }
   accept();
