@@ -58,6 +58,11 @@ class MenuListEditor : public QDialog {
 
   virtual void Ok() = 0;
   virtual void Example() = 0;
+  // The names the store this editor stores into holds now; the project's names count them.
+  virtual QStringList storedNames() const = 0;
+  // False, after telling the user, when a line given a new name since it was listed, or
+  // added, bears a name in use: by another line, or by an object outside the edited store.
+  bool listNamesFree();
   // Closes without storing; the design window gets the focus.
   void Cancel();
   void focusTarget();
@@ -73,6 +78,8 @@ class MenuListEditor : public QDialog {
   // Selects a line (-1: none) and, for a line, shows it.
   void selectLine(int row);
   void storeBoxes();
+  bool nameTaken(const QString& name, int row) const;
+  bool refuseTakenName(int row, const QString& name);
 
   QListWidget* list_ = nullptr;
   QLineEdit* texto_[2] = {};

@@ -409,7 +409,7 @@ QString refusalMessage(RenameRefusal refusal, const QString& newName) {
     case RenameRefusal::Empty: return QStringLiteral("A name cannot be empty.");
     case RenameRefusal::NotIdentifier:
       return QStringLiteral("'") + newName + QStringLiteral("' is not a valid name: use letters, digits and _, starting with a letter.");
-    case RenameRefusal::Taken: return QStringLiteral("The name '") + newName + QStringLiteral("' is already in use.");
+    case RenameRefusal::Taken: return nameInUseMessage(newName);
     case RenameRefusal::TooLong:
       return QStringLiteral("A name has at most ") + QString::number(kMaxNameLength) + QStringLiteral(" characters; '") +
              newName.left(40) + QStringLiteral("...' has ") + QString::number(newName.size()) + QLatin1Char('.');
