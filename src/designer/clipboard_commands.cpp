@@ -51,32 +51,18 @@ QString pasteUserName(const QString& formName, K kind, int index) {
 QSet<QString> itemNamesInUse() {
   QSet<QString> names;
   const ProjectState& s = project();
-  for (const auto& popups : s.PopupMenuStores)
-    for (const PopupMenuData& popup : popups)
-      for (const PopupItemRec& item : popup.Items) {
-        names.insert(item.Name.toCaseFolded());
-        for (const PopupSubItemRec& sub : item.SubItems) names.insert(sub.Name.toCaseFolded());
-      }
-  for (const MenuStore& menus : s.MenuStores) {
-    for (const MenuTopRec& top : menus.MenuTops) names.insert(top.Name.toCaseFolded());
-    for (const MenuItemRec& item : menus.MenuItems) names.insert(item.Name.toCaseFolded());
-  }
+  for (int f = 0; f < s.MenuStores.size() || f < s.PopupMenuStores.size(); ++f)
+    for (const QString& name : formItemNames(f)) names.insert(name.toCaseFolded());
   return names;
 }
 
 // A name like `name` that no item and no object uses: its trailing number counts on.
 QString freeItemName(const QString& name, QSet<QString>& taken) {
   if (name.isEmpty()) return name;
-  const QString base = stripTrailingDigits(name);
-  bool ok = false;
-  qint64 n = name.mid(base.size()).toLongLong(&ok);
-  if (!ok) n = 1;
-  for (;;) {
-    const QString candidate = base + QString::number(++n);
-    if (taken.contains(candidate.toCaseFolded()) || userNameInUse(candidate)) continue;
-    taken.insert(candidate.toCaseFolded());
-    return candidate;
-  }
+  const QString free = nextFreeName(
+      name, [&taken](const QString& c) { return taken.contains(c.toCaseFolded()) || userNameInUse(c); });
+  taken.insert(free.toCaseFolded());
+  return free;
 }
 
 // The copied popup menu's items under new names: the item names are the objects of the
@@ -92,17 +78,6 @@ PopupMenuData renamedItems(PopupMenuData items) {
 
 // ---- delete ----
 
-// The names of a popup menu's items and sub-items, which key their code.
-QStringList itemNames(const PopupMenuData& popup) {
-  QStringList names;
-  for (const PopupItemRec& item : popup.Items) {
-    if (!item.Name.isEmpty()) names << item.Name;
-    for (const PopupSubItemRec& sub : item.SubItems)
-      if (!sub.Name.isEmpty()) names << sub.Name;
-  }
-  return names;
-}
-
 // Every code entry of the control goes, with its buttons on the procedures bar; a popup
 // menu's items go with it.
 void removeCode(int formNumber, const DesignControl& control) {
@@ -114,8 +89,10 @@ void removeCode(int formNumber, const DesignControl& control) {
   drop(control.eventKey(), control.eventKey(), {});
   if (control.kind() == K::PopUpMenu) {
     PopupMenuData& items = popupStore(formNumber, control.index());
-    for (const QString& name : itemNames(items)) drop(name, QStringLiteral("Item"), name);
+    const QStringList names = popupEntryNames(items);
+    for (const QString& name : names) drop(name, QStringLiteral("Item"), name);
     items = PopupMenuData{};
+    exchangeItemNames(names, {});
   }
 }
 
@@ -156,7 +133,11 @@ void pasteSnapshot(DesignWindow& window, const ControlSnapshot& clip) {
   window.NewControlName = pasteUserName(rec->Name, clip.kind, n);
   writeRecord(*rec, formNumber, clip.kind, n, window.NextTabIndex);
   writeCopiedRecord(clip, *rec, n);
-  if (clip.kind == K::PopUpMenu) popupStore(formNumber, n) = renamedItems(clip.popupItems);
+  if (clip.kind == K::PopUpMenu) {
+    PopupMenuData& items = popupStore(formNumber, n);
+    items = renamedItems(clip.popupItems);
+    exchangeItemNames({}, popupEntryNames(items));
+  }
   resetEventEntries(formNumber, eventKey(clip.kind, n));
 
   DesignControl* c = array.load(n);

@@ -52,7 +52,38 @@ void rebuildUserNames() {
     if (!w) continue;
     w->holdFormName(s.FormRecs[f].Name);
     for (DesignControl* c : w->controls()) c->setTag(c->tag());
+    exchangeItemNames({}, formItemNames(f));
   }
+}
+
+QStringList formItemNames(int formNumber) {
+  const ProjectState& s = project();
+  QStringList names;
+  if (formNumber >= 0 && formNumber < s.MenuStores.size()) names = menuStoreNames(s.MenuStores[formNumber]);
+  if (formNumber >= 0 && formNumber < s.PopupMenuStores.size())
+    for (const PopupMenuData& popup : s.PopupMenuStores[formNumber]) names << popupEntryNames(popup);
+  return names;
+}
+
+void exchangeItemNames(const QStringList& released, const QStringList& held) {
+  CiNameSet& names = project().UserNames;
+  for (const QString& name : released) names.remove(name);
+  for (const QString& name : held) names.add(name);
+}
+
+QString nextFreeName(const QString& name, const std::function<bool(const QString&)>& taken) {
+  const QString base = stripTrailingDigits(name);
+  bool ok = false;
+  qint64 n = name.mid(base.size()).toLongLong(&ok);
+  if (!ok) n = 1;
+  for (;;) {
+    const QString candidate = base + QString::number(++n);
+    if (!taken(candidate)) return candidate;
+  }
+}
+
+QString nameInUseMessage(const QString& name) {
+  return QStringLiteral("The name '") + name + QStringLiteral("' is already in use.");
 }
 
 QString freeFormName(int formNumber) {

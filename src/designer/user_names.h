@@ -1,5 +1,7 @@
 #pragma once
 #include <QString>
+#include <QStringList>
+#include <functional>
 
 #include "project/control_kinds.h"
 
@@ -9,6 +11,11 @@
 // renaming, pasting or deleting a control, and adding or removing a form, keep the set in
 // step by themselves, as long as a control's name goes through `DesignControl::setTag` and
 // a form's through `setFormName`.
+//
+// The names of menu-bar and popup-menu items are user names too. Their stores are plain
+// records, so whatever changes a store's names (the menu editors' Ok, deleting, pasting
+// a popup menu, removing a form) lets go of the old names and holds the new ones itself
+// (`exchangeItemNames`).
 //
 // Whatever writes form names straight into the records (a project being read from its
 // files) calls `rebuildUserNames` once it is done, before the next control is created or
@@ -44,8 +51,18 @@ QString freeUserName(const QString& formName, ControlKind kind, int index);
 // Names form N (its record's Name) and has its design window, if it has one, hold the name.
 void setFormName(int formNumber, const QString& name);
 // Empties the set and fills it again from every design window in FormUsers: the record's
-// Name of its form and the Tag of each of its controls.
+// Name of its form, the Tag of each of its controls and the names of its form's menu bar
+// and popup menus.
 void rebuildUserNames();
+// The menu-bar and popup-menu item names of form N.
+QStringList formItemNames(int formNumber);
+// Lets go of one holder of each name of `released`, then holds each name of `held`.
+void exchangeItemNames(const QStringList& released, const QStringList& held);
+// A name like `name` for which `taken` is false: its trailing number counts on (from 2 when
+// it has none).
+QString nextFreeName(const QString& name, const std::function<bool(const QString&)>& taken);
+// What a rename to a name in use is told.
+QString nameInUseMessage(const QString& name);
 // The name of a new form in slot `formNumber`: "Form" and its number when free, else the
 // first free name with a following number. The slot's own record does not count.
 QString freeFormName(int formNumber);

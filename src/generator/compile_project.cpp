@@ -20,20 +20,11 @@ QString missingFile(const QString& path) {
 
 void report(const QString& text) { Dialogs::instance().message(text, Dialogs::Buttons::Ok, Dialogs::Icon::Warning); }
 
-// A main form that was removed from the project gives way to the first form still in it.
+// A main form that is no longer in the project, under its name, gives way to the form
+// the program starts with, so the project file names that form too.
 void repairMainForm() {
-  ProjectState& s = project();
-  const qsizetype cut = s.MainForm.indexOf(QLatin1String(" ("));
-  if (cut < 0) return;
-  const QString name = s.MainForm.left(cut);
-  QString firstLive;
-  bool removed = false;
-  for (int i = 1; i <= s.FormCount && i < s.FormRecs.size(); ++i) {
-    const FormRec& rec = s.FormRecs[i];
-    if (rec.Removed == 1) removed = removed || rec.Name == name;
-    else if (firstLive.isEmpty()) firstLive = formsListText(rec);
-  }
-  if (removed && !firstLive.isEmpty()) s.MainForm = firstLive;
+  const FormRec* start = formRecord(startFormNumber());
+  if (start && !mainFormIs(start->Name)) project().MainForm = formsListText(*start);
 }
 
 // The whole source in one write: the file is complete, or the old one stays.

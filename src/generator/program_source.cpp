@@ -78,16 +78,14 @@ void EscribirSubs(SourceBuilder& out, const FormWalk& walk) {
   for (const Procedure& p : walk.menuProcedures) writeBody(out, p, 1);
 }
 
-// Form 1 opens through its opener when it has a transparent frame; otherwise the main
+// Form 1 opens through its opener when it has a transparent frame; otherwise the start
 // form opens modally. Nothing when the main form cannot be named.
 void writeStartUp(SourceBuilder& out, const QList<FormWalk>& walks) {
   if (!walks.isEmpty() && walks.first().number == 1 && transparentFrame(walks.first())) {
     out.line(walks.first().rec->Name, ".Show");
     return;
   }
-  const QString& mainForm = project().MainForm;
-  const qsizetype cut = mainForm.indexOf(QLatin1String(" ("));
-  if (cut >= 0) out.line(mainForm.left(cut), ".ShowModal");
+  if (const FormRec* start = formRecord(startFormNumber())) out.line(start->Name, ".ShowModal");
 }
 // Room for the whole program at once: each procedure's code stands in it once, and each
 // control takes a few dozen short lines.
@@ -108,6 +106,18 @@ qsizetype expectedSize(const QList<FormWalk>& walks) {
   return size;
 }
 }  // namespace
+
+int startFormNumber() {
+  const ProjectState& s = project();
+  if (!s.MainForm.contains(QLatin1String(" ("))) return 0;
+  int firstLive = 0;
+  for (int i = 1; i <= s.FormCount && i < s.FormRecs.size(); ++i) {
+    if (s.FormRecs[i].Removed == 1) continue;
+    if (mainFormIs(s.FormRecs[i].Name)) return i;
+    if (firstLive == 0) firstLive = i;
+  }
+  return firstLive;
+}
 
 QString programSource() {
   Generation g;

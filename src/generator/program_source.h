@@ -8,3 +8,8 @@
 // every line ended by CR LF. Generated from the project model alone, whether or not
 // any window is shown; nothing of the project changes.
 QString programSource();
+
+// The form the program starts with: the live form that MainForm names, else the first
+// live form (the one named was removed or renamed meanwhile). 0 when MainForm names no
+// form at all or no form is live.
+int startFormNumber();

@@ -3,8 +3,10 @@
 #include <QMenuBar>
 
 #include "designer/design_window.h"
+#include "designer/user_names.h"
 #include "formfile/form_snapshot.h"
 #include "menus/design_menu_bar.h"
+#include "menus/item_renames.h"
 #include "platform/dialogs.h"
 #include "project/project_state.h"
 
@@ -15,7 +17,12 @@ MenuEditor::MenuEditor(DesignWindow& window, QWidget* parent)
   else listLines(menuStoreLines(menuStore(window.number())));
 }
 
+QStringList MenuEditor::storedNames() const {
+  return window_ ? menuStoreNames(menuStore(window_->number())) : QStringList{};
+}
+
 void MenuEditor::Ok() {
+  if (window_ && !listNamesFree()) return;
   ProjectState& s = project();
   s.Ocupado = 1;
   hide();
@@ -25,11 +32,13 @@ void MenuEditor::Ok() {
     const int n = window->number();
     // What the window had, put back when its copy cannot be written or read back whole.
     const MenuStore before = menuStore(n);
+    const QStringList namesBefore = menuStoreNames(before);
     const bool barShown = !window->menuBarWidget()->isHidden();
     BorrarMenus(*window);
     if (!noMenus) fillMenuStore(menuStore(n), list);
     QString error;
     if (GuardarFormTemp(n, &error) && LeerFormTemp(n, &error)) {
+      moveRenamedItemsCode(n, renames(), true);
       if (!noMenus) {
         ArmarMenuForm(*window);
         focusTarget();
@@ -41,6 +50,7 @@ void MenuEditor::Ok() {
       Dialogs::instance().message(QStringLiteral("The menu was not changed. ") + error, Dialogs::Buttons::Ok,
                                   Dialogs::Icon::Warning);
     }
+    exchangeItemNames(namesBefore, menuStoreNames(menuStore(n)));
   } else {
     Dialogs::instance().message(QStringLiteral("The form of this menu has been removed; the menu was not stored."),
                                 Dialogs::Buttons::Ok, Dialogs::Icon::Warning);

@@ -12,4 +12,5 @@ class MenuEditor : public MenuListEditor {
  protected:
   void Ok() override;
   void Example() override;
+  QStringList storedNames() const override;
 };

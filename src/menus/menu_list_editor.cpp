@@ -5,12 +5,18 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QStyle>
+#include <algorithm>
 
 #include "designer/design_window.h"
+#include "designer/user_names.h"
+#include "platform/dialogs.h"
 #include "platform/screen_metrics.h"
 #include "project/project_state.h"
 
 namespace {
+
+// A line listed from the store keeps the name it had there, so Ok can tell a renamed line.
+constexpr int kListedNameRole = Qt::UserRole;
 
 QFont arial8() {
   QFont f(QStringLiteral("Arial"));
@@ -105,6 +111,28 @@ void MenuListEditor::insertLine(int row, const QString& text) {
   list_->blockSignals(blocked);
 }
 
+void MenuListEditor::swapLines(int a, int b) {
+  QListWidgetItem* first = list_->item(a);
+  QListWidgetItem* second = list_->item(b);
+  if (!first || !second) return;
+  const QString text = first->text();
+  const QVariant listed = first->data(kListedNameRole);
+  first->setText(second->text());
+  first->setData(kListedNameRole, second->data(kListedNameRole));
+  second->setText(text);
+  second->setData(kListedNameRole, listed);
+}
+
+QList<ItemRename> MenuListEditor::renames() const {
+  QList<ItemRename> out;
+  for (int i = 0; i < list_->count(); ++i) {
+    const QString from = list_->item(i)->data(kListedNameRole).toString();
+    const QString to = menuline::split(line(i)).name;
+    if (!from.isEmpty() && !to.isEmpty() && from != to) out.append({from, to});
+  }
+  return out;
+}
+
 QStringList MenuListEditor::lines() const {
   QStringList out;
   for (int i = 0; i < list_->count(); ++i) out << line(i);
@@ -124,7 +152,10 @@ void MenuListEditor::selectLine(int row) {
 void MenuListEditor::listLines(const QStringList& lines) {
   const bool blocked = list_->blockSignals(true);
   list_->clear();
-  list_->addItems(lines);
+  for (const QString& text : lines) {
+    auto* item = new QListWidgetItem(text, list_);
+    item->setData(kListedNameRole, menuline::split(text).name);
+  }
   list_->blockSignals(blocked);
   selectLine(lines.isEmpty() ? -1 : 0);
 }
@@ -148,6 +179,11 @@ void MenuListEditor::storeBoxes() {
     selectLine(0);
     return;
   }
+  if (refuseTakenName(i, texto_[1]->text())) {
+    texto_[1]->setFocus();
+    texto_[1]->selectAll();
+    return;
+  }
   const QString current = line(i);
   // An empty line just below a second-level line is typed at that level too.
   const bool sub = current.startsWith(menuline::Prefix) ||
@@ -157,6 +193,35 @@ void MenuListEditor::storeBoxes() {
   texto_[1]->clear();
   if (i == list_->count() - 1) insertLine(i + 1, QString());
   selectLine(i + 1);
+}
+
+bool MenuListEditor::nameTaken(const QString& name, int row) const {
+  if (name.isEmpty()) return false;
+  for (int r = 0; r < list_->count(); ++r)
+    if (r != row && menuline::split(line(r)).name.compare(name, Qt::CaseInsensitive) == 0) return true;
+  // The edited store's own names are given up at Ok: only holders beyond them count.
+  const QStringList own = storedNames();
+  const auto ownHolders = std::count_if(own.begin(), own.end(), [&name](const QString& n) {
+    return n.compare(name, Qt::CaseInsensitive) == 0;
+  });
+  return userNameHolders(name) > ownHolders;
+}
+
+bool MenuListEditor::refuseTakenName(int row, const QString& name) {
+  const QListWidgetItem* item = list_->item(row);
+  if (item && item->data(kListedNameRole).toString() == name) return false;
+  if (!nameTaken(name, row)) return false;
+  Dialogs::instance().message(nameInUseMessage(name), Dialogs::Buttons::Ok, Dialogs::Icon::Warning);
+  return true;
+}
+
+bool MenuListEditor::listNamesFree() {
+  for (int r = 0; r < list_->count(); ++r)
+    if (refuseTakenName(r, menuline::split(line(r)).name)) {
+      selectLine(r);
+      return false;
+    }
+  return true;
 }
 
 void MenuListEditor::Texto_KeyPress(int index, int keyAscii) {
@@ -177,14 +242,12 @@ void MenuListEditor::Command1_Click(int index) {
       break;
     case UpCmd:
       if (i <= 0) break;
-      setLine(i, line(i - 1));
-      setLine(i - 1, current);
+      swapLines(i, i - 1);
       selectLine(i - 1);
       break;
     case DownCmd:
       if (i < 0 || i >= n - 1) break;
-      setLine(i, line(i + 1));
-      setLine(i + 1, current);
+      swapLines(i, i + 1);
       selectLine(i + 1);
       break;
     case DelItemCmd: {
@@ -235,8 +298,13 @@ void MenuListEditor::appendExample(std::span<const ExampleLine> example) {
     if (list_->item(r) == current) current = nullptr;
     delete list_->takeItem(r);
   }
-  for (const ExampleLine& l : example)
-    list_->addItem(QString::fromLatin1(l.before) + formName + QString::fromLatin1(l.after));
+  // An example name in use gives way to the next free one, as a new control's name does.
+  const auto taken = [this](const QString& name) { return nameTaken(name, -1); };
+  for (const ExampleLine& l : example) {
+    const QString text = QString::fromLatin1(l.before) + formName + QString::fromLatin1(l.after);
+    const menuline::Parts p = menuline::split(text);
+    list_->addItem(taken(p.name) ? menuline::join(p.sub, p.caption, nextFreeName(p.name, taken)) : text);
+  }
   list_->addItem(QString());
   if (current) list_->setCurrentItem(current);
   else list_->setCurrentRow(-1);

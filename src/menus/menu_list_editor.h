@@ -5,6 +5,8 @@
 #include <QStringList>
 #include <span>
 
+#include "menus/item_renames.h"
+
 class DesignWindow;
 class QLabel;
 class QLineEdit;
@@ -28,6 +30,9 @@ class MenuListEditor : public QDialog {
 
   DesignWindow* target() const { return window_; }
   QStringList lines() const;
+  // The lines listed from the store whose name the user changed since; a line listed
+  // without a name, emptied of its name or deleted is not among them.
+  QList<ItemRename> renames() const;
   int selectedLine() const;
 
   // Shows the selected line in the boxes and keeps an empty line at the end of the list.
@@ -53,6 +58,11 @@ class MenuListEditor : public QDialog {
 
   virtual void Ok() = 0;
   virtual void Example() = 0;
+  // The names the store this editor stores into holds now; the project's names count them.
+  virtual QStringList storedNames() const = 0;
+  // False, after telling the user, when a line given a new name since it was listed, or
+  // added, bears a name in use: by another line, or by an object outside the edited store.
+  bool listNamesFree();
   // Closes without storing; the design window gets the focus.
   void Cancel();
   void focusTarget();
@@ -63,9 +73,13 @@ class MenuListEditor : public QDialog {
   QString line(int row) const;
   void setLine(int row, const QString& text);
   void insertLine(int row, const QString& text);
+  // Exchanges two lines together with the names they were listed under.
+  void swapLines(int a, int b);
   // Selects a line (-1: none) and, for a line, shows it.
   void selectLine(int row);
   void storeBoxes();
+  bool nameTaken(const QString& name, int row) const;
+  bool refuseTakenName(int row, const QString& name);
 
   QListWidget* list_ = nullptr;
   QLineEdit* texto_[2] = {};

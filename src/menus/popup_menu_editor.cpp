@@ -7,6 +7,8 @@
 #include "designer/design_control.h"
 #include "designer/design_hooks.h"
 #include "designer/design_window.h"
+#include "designer/user_names.h"
+#include "menus/item_renames.h"
 #include "project/project_state.h"
 
 PopupMenuEditor::PopupMenuEditor(DesignWindow& window, QWidget* parent)
@@ -34,9 +36,18 @@ PopupMenuEditor::PopupMenuEditor(DesignWindow& window, QWidget* parent)
   else listLines({QString(), QString()});
 }
 
+QStringList PopupMenuEditor::storedNames() const {
+  return window_ && popup_ ? popupEntryNames(popupStore(window_->number(), index_)) : QStringList{};
+}
+
 void PopupMenuEditor::Ok() {
+  if (window_ && popup_ && !listNamesFree()) return;
   if (window_ && popup_) {
-    fillPopupEntry(popupStore(window_->number(), index_), lines());
+    PopupMenuData& entry = popupStore(window_->number(), index_);
+    const QStringList namesBefore = popupEntryNames(entry);
+    fillPopupEntry(entry, lines());
+    exchangeItemNames(namesBefore, popupEntryNames(entry));
+    moveRenamedItemsCode(window_->number(), renames(), false);
     markModified();
   }
   accept();

@@ -20,6 +20,7 @@ class PopupMenuEditor : public MenuListEditor {
  protected:
   void Ok() override;
   void Example() override;
+  QStringList storedNames() const override;
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:

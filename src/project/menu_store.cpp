@@ -56,6 +56,25 @@ QStringList menuStoreLines(const MenuStore& store) {
   return lines;
 }
 
+QStringList menuStoreNames(const MenuStore& store) {
+  QStringList names;
+  for (const MenuTopRec& top : store.MenuTops)
+    if (!top.Name.isEmpty()) names << top.Name;
+  for (const MenuItemRec& item : store.MenuItems)
+    if (!item.Name.isEmpty()) names << item.Name;
+  return names;
+}
+
+QStringList popupEntryNames(const PopupMenuData& entry) {
+  QStringList names;
+  for (const PopupItemRec& item : entry.Items) {
+    if (!item.Name.isEmpty()) names << item.Name;
+    for (const PopupSubItemRec& sub : item.SubItems)
+      if (!sub.Name.isEmpty()) names << sub.Name;
+  }
+  return names;
+}
+
 void fillPopupEntry(PopupMenuData& entry, const QStringList& lines) {
   entry.Items = {PopupItemRec{}};
   if (lines.isEmpty() || (lines.size() == 2 && lines[0].isEmpty() && lines[1].isEmpty())) {

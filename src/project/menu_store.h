@@ -73,6 +73,11 @@ bool isBlank(const QString& line);
 void fillMenuStore(MenuStore& store, const QStringList& lines);
 QStringList menuStoreLines(const MenuStore& store);
 
+// The names a menu bar's titles and items, or a popup menu's items and sub-items, hold
+// (empty names left out): each is an object of the generated program.
+QStringList menuStoreNames(const MenuStore& store);
+QStringList popupEntryNames(const PopupMenuData& entry);
+
 // A popup menu's entry from the popup-menu editor's lines, and back. Every line but the
 // empty list (no line, or two empty ones) becomes an item or a sub-item.
 void fillPopupEntry(PopupMenuData& entry, const QStringList& lines);

@@ -57,6 +57,12 @@ QString formsListText(const FormRec& rec) {
   return rec.Name + QStringLiteral(" (") + paths::fileName(rec.FilePath) + QLatin1Char(')');
 }
 
+bool mainFormIs(const QString& formName) {
+  const QString& mainForm = state().MainForm;
+  const qsizetype cut = mainForm.indexOf(QLatin1String(" ("));
+  return cut >= 0 && QStringView(mainForm).left(cut).compare(formName, Qt::CaseInsensitive) == 0;
+}
+
 int FormYaExiste(const QString& name, const QString& path) {
   const QString entry = name + QStringLiteral(" (") + paths::fileName(path) + QLatin1Char(')');
   const ProjectState& s = state();

@@ -70,6 +70,10 @@ QString replaceExtension(const QString& path, const QString& ext);
 
 // The project's form-list text of a form: Name, " (", file name of FilePath, ")".
 QString formsListText(const FormRec& rec);
+// Whether MainForm names the form called `formName`: the name is MainForm's text before
+// " (", letter case ignored. MainForm keeps the list text as it was when the main form
+// was chosen, so its part in parentheses may be out of date.
+bool mainFormIs(const QString& formName);
 // 1 when a live form of the project already has the list text name " (" file name of
 // `path` ")" (letter case ignored), after the message name " already exist!"; else 0.
 int FormYaExiste(const QString& name, const QString& path);

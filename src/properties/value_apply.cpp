@@ -409,7 +409,7 @@ QString refusalMessage(RenameRefusal refusal, const QString& newName) {
     case RenameRefusal::Empty: return QStringLiteral("A name cannot be empty.");
     case RenameRefusal::NotIdentifier:
       return QStringLiteral("'") + newName + QStringLiteral("' is not a valid name: use letters, digits and _, starting with a letter.");
-    case RenameRefusal::Taken: return QStringLiteral("The name '") + newName + QStringLiteral("' is already in use.");
+    case RenameRefusal::Taken: return nameInUseMessage(newName);
     case RenameRefusal::TooLong:
       return QStringLiteral("A name has at most ") + QString::number(kMaxNameLength) + QStringLiteral(" characters; '") +
              newName.left(40) + QStringLiteral("...' has ") + QString::number(newName.size()) + QLatin1Char('.');
@@ -427,11 +427,11 @@ std::optional<QString> renameObject(const ShownObject& object, const QString& ne
     if (!rec) return std::nullopt;
     oldName = rec->Name;
     if (oldName == newName) return std::nullopt;
-    const QString oldEntry = formsListText(*rec);
+    // The main form keeps its place whatever its list text was when it was chosen.
+    ProjectState& p = project();
+    if (mainFormIs(oldName)) p.MainForm = newName + p.MainForm.mid(p.MainForm.indexOf(QLatin1String(" (")));
     setFormName(object.form, newName);
     const QString newEntry = formsListText(*rec);
-    ProjectState& p = project();
-    if (p.MainForm == oldEntry) p.MainForm = newEntry;
     if (hooks.formListEntryChanged) hooks.formListEntryChanged(object.form, newEntry);
     if (hooks.setProceduresCaption) hooks.setProceduresCaption(object.form, newName + QStringLiteral("  Procedures"));
     if (hooks.setProceduresButtonTip) hooks.setProceduresButtonTip(object.form, QStringLiteral("Form"), newName);

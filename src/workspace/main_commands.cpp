@@ -11,6 +11,7 @@
 #include "designer/context_menu.h"
 #include "designer/design_control.h"
 #include "designer/design_window.h"
+#include "designer/user_names.h"
 #include "generator/compile_project.h"
 #include "platform/dialogs.h"
 #include "platform/program_folder.h"
@@ -187,6 +188,8 @@ void removeForm(int i) {
   ProjectState& s = project();
   if (i < s.FormUsers.size() && s.FormUsers[i] && s.FormUsers[i] == s.FormActivo) s.FormActivo = nullptr;
   s.FormRecs[i].Removed = 1;
+  // The form's menus stay in its slot, but their names are free for the forms that remain.
+  exchangeItemNames(formItemNames(i), {});
   if (i < s.FormUsers.size()) unloadDesignWindow(s.FormUsers[i].data());
   if (i < s.FrmBarras.size() && s.FrmBarras[i]) {
     s.FrmBarras[i]->unloadButtons();

@@ -79,6 +79,8 @@ void unloadAllForms() {
 
 void closeProject() {
   ProjectState& s = project();
+  // Every name goes with its project; the windows still to go let go of nothing.
+  s.UserNames.clear();
   s.MenuStores = {MenuStore{}};
   s.PopupMenuStores = {{}};
   s.FormRecs = {FormRec{}};

@@ -6,6 +6,7 @@
 
 #include "code/procedures_bar.h"
 #include "designer/design_window.h"
+#include "designer/user_names.h"
 #include "formfile/form_reader.h"
 #include "platform/cp1252.h"
 #include "platform/dialogs.h"
@@ -116,6 +117,8 @@ bool openProjectFile(const QString& path) {
   EscribirIni(QStringLiteral("Paths"), QStringLiteral("OpenDlg"), path);
 
   const QStringList problems = readListedForms(contents);
+  // The reader writes the menus straight into their stores.
+  rebuildUserNames();
   if (contents.mainForm) s.MainForm = *contents.mainForm;
   if (s.FormCount == 0) AddFirstForm();
   else showFirstForm();

@@ -59,8 +59,11 @@ TEST_F(DesignerTest, AWindowOfAnEarlierProjectFreesNoNameOfTheNextOne) {
 TEST_F(DesignerTest, RebuildingTakesNamesWrittenStraightIntoTheRecords) {
   create("Button", {10, 10});
   project().FormRecs[1].Name = "Read";
+  fillMenuStore(menuStore(1), {"&File    (mnuFile)", "...&Open    (mnuOpen)"});
+  fillPopupEntry(popupStore(1, 1), {"&Copy    (ppmCopy)", "...&Deep    (ppmDeep)"});
   rebuildUserNames();
-  EXPECT_EQ(inUse({"Form1", "READ", "Form1Btn1"}), QStringList({"Form1=0", "READ=1", "Form1Btn1=1"}));
+  EXPECT_EQ(inUse({"Form1", "READ", "Form1Btn1", "mnuFile", "mnuOpen", "ppmCopy", "ppmDeep"}),
+            QStringList({"Form1=0", "READ=1", "Form1Btn1=1", "mnuFile=1", "mnuOpen=1", "ppmCopy=1", "ppmDeep=1"}));
   // The holders are those of the rebuilt set: letting go frees the names.
   w->designArray(ControlKind::Button).unload(1);
   setFormName(1, "Other");

@@ -1,9 +1,12 @@
 // Compile and Run from the main window's toolbar: the project is saved first, then the
 // source is written and the compiler started.
 #include <QFile>
+#include <QLineEdit>
 #include <QTest>
 
 #include "platform/program_folder.h"
+#include "properties/property_grid_panel.h"
+#include "workspace/project_files.h"
 #include "workspace/workspace_fixture.h"
 
 TEST_F(WorkspaceTest, CompileButtonSavesWritesAndStartsTheCompiler) {
@@ -22,4 +25,37 @@ TEST_F(WorkspaceTest, CompileButtonSavesWritesAndStartsTheCompiler) {
   EXPECT_EQ(launcher->starts[0].arguments,
             QStringList({"/COMPILE", file("IconApp.ico"), source, ProgramFolder::writableFile("UnTitle.EXE"),
                          ProgramFolder::writableFile("UnTitle.exe")}));
+}
+
+// The main form renamed in the grid after the project was saved (its list text then has
+// its file, the stored main form does not) still starts the program, and the project
+// file names it under its new name.
+TEST_F(WorkspaceTest, AMainFormRenamedAfterTheFirstSaveStartsTheProgram) {
+  {
+    QFile compiler(file(QStringLiteral("Rc.exe")));
+    ASSERT_TRUE(compiler.open(QIODevice::WriteOnly));
+  }
+  const QString folder = programFolder();
+  dialogs->push(folder + QStringLiteral("/p"));
+  dialogs->push(folder + QStringLiteral("/Form1"));
+  ASSERT_TRUE(mnuSave_Click());
+  ASSERT_EQ(listTexts(), QStringList{"Form1 (Form1.ftq)"});
+  ASSERT_EQ(s().MainForm, "Form1 ()");
+
+  PropertyGridPanel* grid = main->gridPanel();
+  MostrarPropiedades(QStringLiteral("Form"), QStringLiteral("Form1"));
+  grid->valueBox(0)->setText(QStringLiteral("Main"));
+  QTest::keyClick(grid->valueBox(0), Qt::Key_Return);
+  ASSERT_EQ(s().FormRecs[1].Name, "Main");
+  QTest::mouseClick(main->BtnMenu(10), Qt::LeftButton);
+
+  const auto read = [](const QString& path) {
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+  };
+  const QByteArray source = read(folder + QStringLiteral("/p.com"));
+  EXPECT_TRUE(source.contains("Dim Main As QForm"));
+  EXPECT_TRUE(source.endsWith("\r\n\r\nMain.ShowModal\r\n\r\n")) << source.right(40).toStdString();
+  EXPECT_TRUE(read(folder + QStringLiteral("/p.tqp")).endsWith("MF##Main ()\r\n"));
+  EXPECT_EQ(launcher->starts.size(), 1);
 }

@@ -137,14 +137,32 @@ TEST_F(CompileTest, SaveFirstAndOneCompileAtATime) {
   EXPECT_EQ(launcher->starts[0].arguments[2], projectFile(QStringLiteral("Named.com")));
 }
 
-// A main form that was removed from the project gives way to the first form left.
-TEST_F(CompileTest, RemovedMainFormGivesWayToTheFirstLiveForm) {
-  addForm();
-  addForm();
-  rec(2).FilePath = projectFile(QStringLiteral("Form2.ftq"));
-  rec(1).Removed = 1;
-  project().MainForm = QStringLiteral("Form1 ()");
-  ASSERT_TRUE(compile());
-  EXPECT_EQ(project().MainForm, QStringLiteral("Form2 (Form2.ftq)"));
-  EXPECT_TRUE(contents(projectFile(QStringLiteral("Game.com"))).endsWith("\r\n\r\nForm2.ShowModal\r\n\r\n"));
+// A main form that is no longer in the project under its name gives way to the first
+// form left, in the project as in the source; one named in other letters stays.
+TEST_F(CompileTest, AMainFormNoLongerInTheProjectGivesWayToTheFirstLiveForm) {
+  struct Case {
+    const char* mainForm;
+    bool removeFormOne;
+    const char* mainFormAfter;
+    const char* startUp;
+  };
+  const Case cases[] = {
+      {"Form1 ()", true, "Form2 (Form2.ftq)", "Form2"},
+      {"Renamed (Form1.ftq)", false, "Form1 ()", "Form1"},
+      {"form2 ()", false, "form2 ()", "Form2"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.mainForm);
+    TearDown();
+    SetUp();
+    addForm();
+    addForm();
+    rec(2).FilePath = projectFile(QStringLiteral("Form2.ftq"));
+    if (c.removeFormOne) rec(1).Removed = 1;
+    project().MainForm = QString::fromLatin1(c.mainForm);
+    ASSERT_TRUE(compile());
+    EXPECT_EQ(project().MainForm, QString::fromLatin1(c.mainFormAfter));
+    EXPECT_TRUE(contents(projectFile(QStringLiteral("Game.com")))
+                    .endsWith("\r\n\r\n" + QByteArray(c.startUp) + ".ShowModal\r\n\r\n"));
+  }
 }

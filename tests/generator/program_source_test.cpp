@@ -693,6 +693,11 @@ TEST_F(GeneratorTest, StartUpLine) {
       {"Form2 (Form2.ftq)", 0, true, "\r\n\r\nForm2.ShowModal\r\n\r\n"},
       // A main form that cannot be named gives no start-up line.
       {"Form2", 0, false, "WindowState = 0\r\n\r\n\r\n\r\n"},
+      // The form is found by its name whatever its letters; a name no form has any more
+      // (renamed or removed since it was chosen) gives way to the first live form.
+      {"FORM2 (Form2.ftq)", 0, false, "\r\n\r\nForm2.ShowModal\r\n\r\n"},
+      {"Main ()", 0, false, "\r\n\r\nForm1.ShowModal\r\n\r\n"},
+      {"Form1 (Form1.ftq)", 0, true, "\r\n\r\nForm2.ShowModal\r\n\r\n"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.mainForm);

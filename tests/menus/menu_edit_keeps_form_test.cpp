@@ -92,7 +92,7 @@ class MenuEditKeepsFormTest : public MenusTest {
   }
 
   // The user's menu edit: the editor opened on `form`, an item added to the last menu, Ok.
-  void addMenuItem(DesignWindow* form, const char* caption, const char* name) {
+  void addMenuItem(DesignWindow* form, const char* caption, const QString& name) {
     project().FormActivo = form;
     MenuEditor* ed = openMenuEditor();
     ASSERT_NE(ed, nullptr);
@@ -170,7 +170,8 @@ TEST_F(MenuEditKeepsFormTest, AMenuEditChangesOnlyTheMenuBarOfItsForm) {
     const int items = int(form->ItemMnuBar().size());
     const QPointer<DesignControl> old = form->controls().first();
     grid.calls.clear();
-    addMenuItem(form, "&Close", "mnuClose");
+    // Item names are the project's: each form's item has its own.
+    addMenuItem(form, "&Close", "mnuClose" + QString::number(form->number()));
     // The grid no longer shows a control that is gone: it shows the form.
     EXPECT_TRUE(grid.calls.contains(QStringLiteral("Mostrar Form Form") + QString::number(form->number())));
     EXPECT_TRUE(dialogs->messages().isEmpty()) << dialogs->messages().join('\n').toStdString();

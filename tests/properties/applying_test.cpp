@@ -168,6 +168,30 @@ TEST_F(GridTest, RenameCommitsOnEnterAndReachesEveryList) {
   EXPECT_EQ(panel->rowText(0), "Btn(2)");
 }
 
+// The main form is known by its name alone: its list text may be one from before the
+// form's first save. A rename keeps the part in parentheses.
+TEST_F(GridTest, RenamingTheMainFormKeepsItTheMainForm) {
+  const std::pair<const char*, const char*> cases[] = {
+      {"Form1 ()", "Main ()"},
+      {"FORM1 (Old.ftq)", "Main (Old.ftq)"},
+      {"Form1 (Form1.ftq)", "Main (Form1.ftq)"},
+      {"Form10 ()", "Form10 ()"},
+      {"Form2 ()", "Form2 ()"},
+  };
+  rec().FilePath = QStringLiteral("/work/Form1.ftq");
+  for (const auto& [before, after] : cases) {
+    SCOPED_TRACE(before);
+    project().MainForm = QString::fromLatin1(before);
+    type("Name", "Main");
+    enter("Name");
+    ASSERT_EQ(rec().Name, "Main");
+    EXPECT_EQ(project().MainForm, QString::fromLatin1(after));
+    type("Name", "Form1");
+    enter("Name");
+    ASSERT_EQ(rec().Name, "Form1");
+  }
+}
+
 TEST_F(GridTest, RefusedNamesAreReportedAndRestored) {
   DesignControl* b1 = create("Button", {10, 10});
   create("Button", {10, 80});

@@ -13,6 +13,7 @@
 #include "designer/control_defaults.h"
 #include "designer/design_array.h"
 #include "designer/design_control.h"
+#include "designer/user_names.h"
 #include "properties/property_grid_panel.h"
 #include "designer/proxy_properties.h"
 #include "workspace_fixture.h"
@@ -362,6 +363,7 @@ TEST_F(ClipboardTest, PastedPopupMenuHasTheCopiedParentAndItsItemsUnderNewNames)
   quit.Caption = "Quit";
   popupStore(1, 1).Items += {edit, quit};
   menuStore(1).MenuItems += MenuItemRec{"Exit", 1, {}, "ppmQuit2"};  // a name already in use
+  rebuildUserNames();
   for (const char* item : {"ppmEdit", "ppmCut"}) {
     s().EventCode.set(eventCodeKey(1, item, ".OnClick"), "Print 1");
     proceduresBar(1)->AddButtons("Item", item);
@@ -383,6 +385,7 @@ TEST_F(ClipboardTest, PastedPopupMenuHasTheCopiedParentAndItsItemsUnderNewNames)
   EXPECT_EQ(copy.Items[1].SubItems[2].Caption, "Paste");
   EXPECT_EQ(copy.Items[2].Name, "ppmQuit3");
   for (const char* item : {"ppmEdit2", "ppmCut2"}) EXPECT_TRUE(codeOf(1, item).isEmpty()) << item;
+  EXPECT_TRUE(userNameInUse("ppmCut2"));
 
   // Deleting the original takes its items' code and buttons; the copy keeps its items.
   QTest::mousePress(popup, Qt::LeftButton, {}, {5, 5});
@@ -394,6 +397,8 @@ TEST_F(ClipboardTest, PastedPopupMenuHasTheCopiedParentAndItsItemsUnderNewNames)
   EXPECT_TRUE(barTags(1).isEmpty());
   EXPECT_EQ(popupStore(1, 1).Items.size(), 1);
   EXPECT_EQ(popupStore(1, 2).Items.size(), 3);
+  EXPECT_FALSE(userNameInUse("ppmCut"));
+  EXPECT_TRUE(userNameInUse("ppmCut2"));
 }
 
 TEST_F(ClipboardTest, PastedPicturesComeFromTheControlsOwnRecord) {

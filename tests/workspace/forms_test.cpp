@@ -69,10 +69,14 @@ TEST_F(WorkspaceTest, RemovingTheCurrentFormMovesTheMainForm) {
   main->BtnBarMenu_Click(0);
   selectEntry(QStringLiteral("Form1 ()"));
   main->BtnBarMenu_Click(1);
+  fillMenuStore(menuStore(1), {"&File    (mnuFile)"});
+  rebuildUserNames();
+  ASSERT_TRUE(userNameInUse("mnuFile"));
   dialogs->pushAnswer(Answer::Yes);
   main->BtnBarMenu_Click(2);
 
   EXPECT_EQ(s().FormRecs[1].Removed, 1);
+  EXPECT_FALSE(userNameInUse("mnuFile")) << "a removed form's item names are free";
   EXPECT_EQ(form(1), nullptr);
   EXPECT_EQ(s().FrmBarras[1].data(), nullptr);
   EXPECT_EQ(s().FormActivo.data(), nullptr);

@@ -8,6 +8,7 @@
 
 #include "code/procedures_bar.h"
 #include "designer/design_array.h"
+#include "designer/user_names.h"
 #include "formfile/design_description.h"
 #include "menus/design_menu_bar.h"
 #include "project/menu_store.h"
@@ -92,8 +93,11 @@ TEST_F(ProjectRoundTripTest, ASavedProjectOpensWithEverythingInPlace) {
   const QByteArray form2 = readFile(QStringLiteral("elsewhere/Second.ftq"));
   const QByteArray projectFile = readFile(QStringLiteral("Game.tqp"));
 
+  rebuildUserNames();
+  ASSERT_TRUE(userNameInUse("mnuAbout"));
   s().Modified = false;
   ASSERT_TRUE(mnuNew_Click());
+  EXPECT_FALSE(userNameInUse("mnuAbout"));
   main->resize(1200, 800);
   main->show();
   dialogs->push(file(QStringLiteral("Game.tqp")));
@@ -106,6 +110,8 @@ TEST_F(ProjectRoundTripTest, ASavedProjectOpensWithEverythingInPlace) {
   EXPECT_EQ(s().FormRecs[2].FilePath, file(QStringLiteral("elsewhere/Second.ftq")));
   EXPECT_EQ(s().MainForm, "Form2 (Second.ftq)");
   EXPECT_EQ(s().FormActivo.data(), form(1));
+  // Menu-bar and popup item names are taken once the project is open.
+  EXPECT_TRUE(userNameInUse("mnuAbout") && userNameInUse("ppmDeep"));
   EXPECT_TRUE(shown(form(1)));
   EXPECT_FALSE(shown(form(2)));
   EXPECT_EQ(s().AccionProject, accion::Open);

@@ -1,0 +1,78 @@
+#include "designer/user_names.h"
+#include "menus_fixture.h"
+
+namespace {
+QStringList inUse(const QStringList& names) {
+  QStringList out;
+  for (const QString& n : names) out << n + "=" + QString::number(userNameHolders(n));
+  return out;
+}
+}  // namespace
+
+TEST_F(MenusTest, ItemNamesAreUserNamesOfTheProject) {
+  const QString button = create("Button", {10, 10})->tag();
+  MenuEditor* ed = openMenuEditor();
+  type(ed, "&File", "mnuFile");
+  click(ed, MenuListEditor::SubMenuCmd);
+  // A control's or the form's name, any case, is refused and left in the boxes.
+  for (const QString& taken : {button.toUpper(), QString("form1"), QString("MNUFILE")}) {
+    SCOPED_TRACE(taken.toStdString());
+    dialogs->calls.clear();
+    type(ed, "&Open", taken);
+    EXPECT_EQ(dialogs->messages(), QStringList{"The name '" + taken + "' is already in use."});
+    EXPECT_EQ(ed->lines(), (QStringList{"&File    (mnuFile)", "..."}));
+    EXPECT_EQ(boxes(ed), (QStringList{"&Open", taken}));
+  }
+  type(ed, "&Open", "mnuOpen");
+  click(ed, MenuListEditor::OkCmd);
+  EXPECT_EQ(inUse({"mnuFile", "mnuOpen"}), (QStringList{"mnuFile=1", "mnuOpen=1"}));
+
+  // Another menu's items count: a popup item may not take a menu-bar item's name.
+  create("PopUpMenu", {10, 60});
+  PopupMenuEditor* popup = openPopupEditor();
+  dialogs->calls.clear();
+  type(popup, "&Copy", "mnuopen");
+  EXPECT_EQ(dialogs->messages().size(), 1);
+  type(popup, "&Copy", "ppmCopy");
+  // Taken while the editor was open: Ok refuses and stores nothing.
+  create("Label", {10, 120})->setTag("PPMCOPY");
+  click(popup, MenuListEditor::OkCmd);
+  EXPECT_EQ(dialogs->messages().size(), 2);
+  EXPECT_EQ(popupMenuEditor(), popup);
+  EXPECT_FALSE(popupStore(1, 1).hasItems());
+  clickLine(popup, 0);
+  type(popup, "&Copy", "ppmCopy1");
+  click(popup, MenuListEditor::OkCmd);
+  EXPECT_EQ(popupMenuEditor(), nullptr);
+
+  // A rename frees the old name; a name kept, a line moved or deleted are not renames.
+  ed = openMenuEditor();
+  clickLine(ed, 1);
+  type(ed, "&Open", "mnuLoad");
+  type(ed, "&Exit", "mnuFile2");
+  clickLine(ed, 2);
+  click(ed, MenuListEditor::UpCmd);
+  click(ed, MenuListEditor::OkCmd);
+  EXPECT_EQ(inUse({"mnuFile", "mnuOpen", "mnuLoad", "mnuFile2", "ppmCopy1", "PPMCOPY"}),
+            (QStringList{"mnuFile=1", "mnuOpen=0", "mnuLoad=1", "mnuFile2=1", "ppmCopy1=1", "PPMCOPY=1"}));
+  ed = openMenuEditor();
+  click(ed, MenuListEditor::DelAllCmd);
+  click(ed, MenuListEditor::OkCmd);
+  EXPECT_EQ(inUse({"mnuFile", "mnuLoad", "mnuFile2"}), (QStringList{"mnuFile=0", "mnuLoad=0", "mnuFile2=0"}));
+}
+
+TEST_F(MenusTest, ExampleNamesSkipNamesInUse) {
+  create("Button", {10, 10})->setTag("Form1mnuFile");
+  MenuEditor* ed = openMenuEditor();
+  click(ed, MenuListEditor::ExampleCmd);
+  click(ed, MenuListEditor::ExampleCmd);
+  QStringList names;
+  for (const QString& line : ed->lines()) names << menuline::split(line).name;
+  EXPECT_EQ(names.mid(0, 7), (QStringList{"Form1mnuFile2", "Form1mnuNew", "Form1mnuOpen", "Form1mnuSave",
+                                          "Form1mnuSaveAs", "Form1sep1", "Form1mnuExit"}));
+  EXPECT_EQ(names.mid(13, 7), (QStringList{"Form1mnuFile3", "Form1mnuNew2", "Form1mnuOpen2", "Form1mnuSave2",
+                                           "Form1mnuSaveAs2", "Form1sep3", "Form1mnuExit2"}));
+  click(ed, MenuListEditor::OkCmd);
+  EXPECT_EQ(dialogs->messages(), QStringList{});
+  EXPECT_EQ(menuStore(1).MenuTops.size(), 5);
+}
