@@ -22,10 +22,10 @@ TEST_F(GeneratorTest, SmallestProjectGivesTheFormTheIncludeLineAndTheStartUpLine
   addForm(400, 300);
   EXPECT_EQ(source(), lines({
       "Dim Font As QFont",
+      "$Include \"<prog>/Tarvelle1.lib\"",
       "Dim Form1 As QForm",
       "",
       "$Resource Default_Icon As \"<prog>/IconApp.ico\"",
-      "$Include \"<prog>/Tarvelle1.lib\"",
       "",
       "",
       "'---Public Declarations",
@@ -115,6 +115,7 @@ TEST_F(GeneratorTest, FormWithOneControlOfEachKind) {
 
   EXPECT_EQ(source(), lines({
       "Dim Font As QFont",
+      "$Include \"<prog>/Tarvelle1.lib\"",
       "Dim Form1 As QForm",
       "Dim Form1pMenu1 As QPopupmenu",
       "Dim ppmCopy As QMenuItem",
@@ -153,7 +154,6 @@ TEST_F(GeneratorTest, FormWithOneControlOfEachKind) {
       "DoEvents",
       "Loop Until Form1.Visible = 0",
       "End Sub",
-      "$Include \"<prog>/Tarvelle1.lib\"",
       "",
       "Declare Sub Form1Btn1_OnClick",
       "Declare Sub Form1Time1_OnTimer",
@@ -667,7 +667,7 @@ TEST_F(GeneratorTest, ResourcesDeclareTheDefaultIconOnceAndEachPictureOncePerKin
       "Dim Form3 As QForm",
       "",
   }));
-  EXPECT_EQ(block(s, QStringLiteral("Dim Form3 As QForm"), 3), lines({"Dim Form3 As QForm", "", "$Include \"<prog>/Tarvelle1.lib\""}));
+  EXPECT_EQ(block(s, QStringLiteral("Dim Form3 As QForm"), 3), lines({"Dim Form3 As QForm", "", ""}));
   EXPECT_TRUE(s.contains(QStringLiteral("Form2Btn2.BmpHandle = Frm2Btn2_Bmp\r\n")));
   EXPECT_TRUE(s.contains(QStringLiteral("Form2Btn3.BmpHandle = Frm2Btn2_Bmp\r\n")));
   EXPECT_TRUE(s.contains(QStringLiteral("Form2Image1.BmpHandle = Frm2Image1_Bmp\r\n")));
