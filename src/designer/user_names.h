@@ -40,9 +40,11 @@ class UserNameClaim {
 };
 
 // Whether a user name is taken in the project: a form's name or a control's Tag on any
-// live design window, compared without regard to case.
+// live design window, or the name of an object the generated program declares itself,
+// compared without regard to case.
 bool userNameInUse(const QString& name);
-// How many forms and controls hold the name (without regard to case).
+// How many forms and controls hold the name (without regard to case); the generated
+// program's own objects hold theirs once.
 int userNameHolders(const QString& name);
 // The user name of control n of a kind on the form named `formName`; when the rules' name
 // is taken, the first of name2, name3, ... (for the transparent frame) or of the names

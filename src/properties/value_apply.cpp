@@ -400,6 +400,10 @@ RenameRefusal checkNewName(const ShownObject& object, const QString& newName) {
   if (newName.size() > kMaxNameLength) return RenameRefusal::TooLong;
   static const QRegularExpression identifier(QStringLiteral("^[A-Za-z_][A-Za-z0-9_]*(\\([0-9]+\\))?$"));
   if (!identifier.match(newName).hasMatch()) return RenameRefusal::NotIdentifier;
+  // A form's and a popup menu's procedures are named after the name itself, so it
+  // cannot be an array element.
+  if ((object.isForm() || object.isKind(K::PopUpMenu)) && newName.contains(QLatin1Char('(')))
+    return RenameRefusal::NotIdentifier;
   if (nameTaken(object, newName)) return RenameRefusal::Taken;
   return RenameRefusal::None;
 }
