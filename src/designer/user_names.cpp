@@ -1,5 +1,7 @@
 #include "designer/user_names.h"
 
+#include <QRegularExpression>
+
 #include "designer/design_control.h"
 #include "designer/design_window.h"
 #include "project/project_state.h"
@@ -106,4 +108,14 @@ QString freeFormName(int formNumber) {
     const QString name = QStringLiteral("Form") + QString::number(n);
     if (!userNameInUse(name)) return name;
   }
+}
+
+bool isObjectName(const QString& name, bool element) {
+  static const QRegularExpression plain(QStringLiteral("^[A-Za-z_][A-Za-z0-9_]*$"));
+  static const QRegularExpression arrayElement(QStringLiteral("^[A-Za-z_][A-Za-z0-9_]*(\\([0-9]+\\))?$"));
+  return (element ? arrayElement : plain).match(name).hasMatch();
+}
+
+QString notObjectNameMessage(const QString& name) {
+  return QStringLiteral("'") + name + QStringLiteral("' is not a valid name: use letters, digits and _, starting with a letter.");
 }

@@ -65,6 +65,11 @@ void exchangeItemNames(const QStringList& released, const QStringList& held);
 QString nextFreeName(const QString& name, const std::function<bool(const QString&)>& taken);
 // What a rename to a name in use is told.
 QString nameInUseMessage(const QString& name);
+// Whether `name` can name an object of the generated program: a letter or "_", then
+// letters, digits and "_"; where `element` allows it, an array element's "(n)" after it.
+bool isObjectName(const QString& name, bool element);
+// What a rename to a name that is no object name is told.
+QString notObjectNameMessage(const QString& name);
 // The name of a new form in slot `formNumber`: "Form" and its number when free, else the
 // first free name with a following number. The slot's own record does not count.
 QString freeFormName(int formNumber);
