@@ -1,5 +1,7 @@
 #include "designer/user_names.h"
 
+#include <QRegularExpression>
+
 #include "designer/design_control.h"
 #include "designer/design_window.h"
 #include "project/project_state.h"
@@ -19,9 +21,24 @@ void UserNameClaim::release() {
   name_.clear();
 }
 
-bool userNameInUse(const QString& name) { return project().UserNames.contains(name); }
+namespace {
+// The generated program declares objects of its own: the one shared font, and each
+// form's menu bar (MenuBar, then MenuBar and the form's number).
+bool programObjectName(const QString& name) {
+  if (name.compare(QLatin1String("Font"), Qt::CaseInsensitive) == 0) return true;
+  static const QLatin1StringView kMenuBar("MenuBar");
+  if (!name.startsWith(kMenuBar, Qt::CaseInsensitive)) return false;
+  for (QChar c : QStringView(name).mid(kMenuBar.size()))
+    if (c < QLatin1Char('0') || c > QLatin1Char('9')) return false;
+  return true;
+}
+}  // namespace
 
-int userNameHolders(const QString& name) { return project().UserNames.count(name); }
+bool userNameInUse(const QString& name) { return userNameHolders(name) > 0; }
+
+int userNameHolders(const QString& name) {
+  return project().UserNames.count(name) + (programObjectName(name) ? 1 : 0);
+}
 
 QString freeUserName(const QString& formName, ControlKind kind, int index) {
   QString name = userName(formName, kind, index);
@@ -91,4 +108,14 @@ QString freeFormName(int formNumber) {
     const QString name = QStringLiteral("Form") + QString::number(n);
     if (!userNameInUse(name)) return name;
   }
+}
+
+bool isObjectName(const QString& name, bool element) {
+  static const QRegularExpression plain(QStringLiteral("^[A-Za-z_][A-Za-z0-9_]*$"));
+  static const QRegularExpression arrayElement(QStringLiteral("^[A-Za-z_][A-Za-z0-9_]*(\\([0-9]+\\))?$"));
+  return (element ? arrayElement : plain).match(name).hasMatch();
+}
+
+QString notObjectNameMessage(const QString& name) {
+  return QStringLiteral("'") + name + QStringLiteral("' is not a valid name: use letters, digits and _, starting with a letter.");
 }

@@ -40,9 +40,11 @@ class UserNameClaim {
 };
 
 // Whether a user name is taken in the project: a form's name or a control's Tag on any
-// live design window, compared without regard to case.
+// live design window, or the name of an object the generated program declares itself,
+// compared without regard to case.
 bool userNameInUse(const QString& name);
-// How many forms and controls hold the name (without regard to case).
+// How many forms and controls hold the name (without regard to case); the generated
+// program's own objects hold theirs once.
 int userNameHolders(const QString& name);
 // The user name of control n of a kind on the form named `formName`; when the rules' name
 // is taken, the first of name2, name3, ... (for the transparent frame) or of the names
@@ -63,6 +65,11 @@ void exchangeItemNames(const QStringList& released, const QStringList& held);
 QString nextFreeName(const QString& name, const std::function<bool(const QString&)>& taken);
 // What a rename to a name in use is told.
 QString nameInUseMessage(const QString& name);
+// Whether `name` can name an object of the generated program: a letter or "_", then
+// letters, digits and "_"; where `element` allows it, an array element's "(n)" after it.
+bool isObjectName(const QString& name, bool element);
+// What a rename to a name that is no object name is told.
+QString notObjectNameMessage(const QString& name);
 // The name of a new form in slot `formNumber`: "Form" and its number when free, else the
 // first free name with a following number. The slot's own record does not count.
 QString freeFormName(int formNumber);

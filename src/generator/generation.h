@@ -1,4 +1,5 @@
 #pragma once
+#include <QSet>
 #include <QString>
 
 #include "generator/source_builder.h"
@@ -12,6 +13,8 @@ struct Generation {
   bool defaultIconDone = false;
   // The variables that read an HtmlViewer's page are declared once per program.
   bool pageVariablesDeclared = false;
+  // The declared forms and controls, case-folded; filled when first asked.
+  QSet<QString> objectNames;
 
   // A stored path as the compiler must find it: relative ones lie in the project folder.
   QString resolved(const QString& stored) const;

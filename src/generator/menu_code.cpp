@@ -1,4 +1,6 @@
 // The property code of a form's menu bar and of its popup menus.
+#include "designer/design_control.h"
+#include "designer/design_window.h"
 #include "generator/generation.h"
 #include "generator/procedure_walk.h"
 #include "generator/property_code.h"
@@ -31,13 +33,31 @@ void writeMenuBarCode(Generation& g, const FormWalk& walk) {
   }
 }
 
+namespace {
+// Whether the program declares a form or a control of that name.
+bool declaredObject(Generation& g, const QString& name) {
+  if (g.objectNames.isEmpty()) {
+    const ProjectState& s = project();
+    for (int i = 1; i <= s.FormCount; ++i) {
+      const FormRec* rec = formRecord(i);
+      if (!rec || rec->Removed == 1) continue;
+      g.objectNames.insert(rec->Name.toCaseFolded());
+      if (i < s.FormUsers.size() && s.FormUsers[i])
+        for (const DesignControl* c : s.FormUsers[i]->controls()) g.objectNames.insert(c->tag().toCaseFolded());
+    }
+  }
+  return g.objectNames.contains(name.toCaseFolded());
+}
+}  // namespace
+
 void writePopupCode(Generation& g, const FormWalk& walk, const WalkedControl& popup) {
   SourceBuilder& out = g.out;
   const QString& t = popup.tag;
   const QList<PopupMenuProps>& props = walk.rec->PopupMenus;
   if (popup.index < props.size()) {
     const PopupMenuProps& p = props[popup.index];
-    if (!p.Parent.isEmpty()) out.line(p.Parent, ".PopUpMenu = ", t);
+    // The object it pops up on may have been deleted since, or its form removed.
+    if (!p.Parent.isEmpty()) out.line(declaredObject(g, p.Parent) ? p.Parent : walk.rec->Name, ".PopUpMenu = ", t);
     out.line(t, ".Alignment = ", p.Alignment);
     out.line(t, ".AutoPopUp = ", p.AutoPopup);
   }

@@ -127,6 +127,10 @@ QString programSource() {
 
   g.out.reserve(expectedSize(walks));
   g.out.line("Dim Font As QFont");
+  // The library defines classes that forms declare their objects with (the viewer, the
+  // transparent frame): RapidQ knows a class only from its definition on.
+  if (!walks.isEmpty())
+    g.out.line("$Include \"", paths::join(g.programFolder, QStringLiteral("Tarvelle1.lib")), "\"");
   for (const FormWalk& w : walks) DeclararObjetos(g, w);
 
   QList<FramedForm> framed;
@@ -137,8 +141,6 @@ QString programSource() {
     }
   }
 
-  if (!walks.isEmpty())
-    g.out.line("$Include \"", paths::join(g.programFolder, QStringLiteral("Tarvelle1.lib")), "\"");
   for (const FormWalk& w : walks) DeclararSubs(g.out, w);
 
   for (const FormWalk& w : walks) {

@@ -2,8 +2,8 @@
 #include <QString>
 
 // The RapidQ program of the open project, exactly as the source file holds it: the
-// declarations of every live form with their resources, the openers of forms with a
-// transparent frame, the include line, the forward and public declarations, the event
+// include line, the declarations of every live form with their resources, the openers
+// of forms with a transparent frame, the forward and public declarations, the event
 // procedures and property code of each form, the start-up line and the release lines;
 // every line ended by CR LF. Generated from the project model alone, whether or not
 // any window is shown; nothing of the project changes.

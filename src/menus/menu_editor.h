@@ -13,4 +13,5 @@ class MenuEditor : public MenuListEditor {
   void Ok() override;
   void Example() override;
   QStringList storedNames() const override;
+  bool elementNames() const override { return true; }
 };

@@ -210,8 +210,11 @@ bool MenuListEditor::nameTaken(const QString& name, int row) const {
 bool MenuListEditor::refuseTakenName(int row, const QString& name) {
   const QListWidgetItem* item = list_->item(row);
   if (item && item->data(kListedNameRole).toString() == name) return false;
-  if (!nameTaken(name, row)) return false;
-  Dialogs::instance().message(nameInUseMessage(name), Dialogs::Buttons::Ok, Dialogs::Icon::Warning);
+  // The name is the item's object in the generated program.
+  const bool objectName = name.isEmpty() || isObjectName(name, elementNames());
+  if (objectName && !nameTaken(name, row)) return false;
+  Dialogs::instance().message(objectName ? nameInUseMessage(name) : notObjectNameMessage(name), Dialogs::Buttons::Ok,
+                              Dialogs::Icon::Warning);
   return true;
 }
 

@@ -60,6 +60,8 @@ class MenuListEditor : public QDialog {
   virtual void Example() = 0;
   // The names the store this editor stores into holds now; the project's names count them.
   virtual QStringList storedNames() const = 0;
+  // Whether an item's name may be an array element's.
+  virtual bool elementNames() const = 0;
   // False, after telling the user, when a line given a new name since it was listed, or
   // added, bears a name in use: by another line, or by an object outside the edited store.
   bool listNamesFree();

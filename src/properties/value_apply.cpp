@@ -2,7 +2,6 @@
 
 #include <QFileInfo>
 #include <QHash>
-#include <QRegularExpression>
 #include <functional>
 
 #include "designer/design_control.h"
@@ -398,8 +397,9 @@ void AplicarLista(const ShownObject& object, const QString& prop, const QString&
 RenameRefusal checkNewName(const ShownObject& object, const QString& newName) {
   if (newName.isEmpty()) return RenameRefusal::Empty;
   if (newName.size() > kMaxNameLength) return RenameRefusal::TooLong;
-  static const QRegularExpression identifier(QStringLiteral("^[A-Za-z_][A-Za-z0-9_]*(\\([0-9]+\\))?$"));
-  if (!identifier.match(newName).hasMatch()) return RenameRefusal::NotIdentifier;
+  // A form's and a popup menu's procedures are named after the name itself, so it
+  // cannot be an array element.
+  if (!isObjectName(newName, !object.isForm() && !object.isKind(K::PopUpMenu))) return RenameRefusal::NotIdentifier;
   if (nameTaken(object, newName)) return RenameRefusal::Taken;
   return RenameRefusal::None;
 }
@@ -407,8 +407,7 @@ RenameRefusal checkNewName(const ShownObject& object, const QString& newName) {
 QString refusalMessage(RenameRefusal refusal, const QString& newName) {
   switch (refusal) {
     case RenameRefusal::Empty: return QStringLiteral("A name cannot be empty.");
-    case RenameRefusal::NotIdentifier:
-      return QStringLiteral("'") + newName + QStringLiteral("' is not a valid name: use letters, digits and _, starting with a letter.");
+    case RenameRefusal::NotIdentifier: return notObjectNameMessage(newName);
     case RenameRefusal::Taken: return nameInUseMessage(newName);
     case RenameRefusal::TooLong:
       return QStringLiteral("A name has at most ") + QString::number(kMaxNameLength) + QStringLiteral(" characters; '") +

@@ -52,3 +52,19 @@ TEST_F(GeneratorTest, LibraryClassesHaveEveryMemberTheGeneratedLinesUse) {
     }
   }
 }
+
+// RapidQ knows a class from its definition on: the library's classes are defined before
+// any object is declared with them or any procedure uses one.
+TEST_F(GeneratorTest, LibraryIsIncludedBeforeItsClassesAreUsed) {
+  DesignWindow* w = addForm();
+  place(w, "HtmlViewer");
+  place(w, "TransparentFrame");
+  const QStringList source = this->source().split(QStringLiteral("\r\n"));
+  const qsizetype include = source.indexOf(QStringLiteral("$Include \"<prog>/Tarvelle1.lib\""));
+  ASSERT_GE(include, 0);
+  for (const char* use : {"Dim Form1Html1 As QOleContainer", "Dim Form1TrnspFrm As QGlassFrame", "Sub TrnspAbrFrm1"}) {
+    const qsizetype at = source.indexOf(QString::fromLatin1(use));
+    ASSERT_GE(at, 0) << use;
+    EXPECT_LT(include, at) << use;
+  }
+}

@@ -22,10 +22,10 @@ TEST_F(GeneratorTest, SmallestProjectGivesTheFormTheIncludeLineAndTheStartUpLine
   addForm(400, 300);
   EXPECT_EQ(source(), lines({
       "Dim Font As QFont",
+      "$Include \"<prog>/Tarvelle1.lib\"",
       "Dim Form1 As QForm",
       "",
       "$Resource Default_Icon As \"<prog>/IconApp.ico\"",
-      "$Include \"<prog>/Tarvelle1.lib\"",
       "",
       "",
       "'---Public Declarations",
@@ -115,6 +115,7 @@ TEST_F(GeneratorTest, FormWithOneControlOfEachKind) {
 
   EXPECT_EQ(source(), lines({
       "Dim Font As QFont",
+      "$Include \"<prog>/Tarvelle1.lib\"",
       "Dim Form1 As QForm",
       "Dim Form1pMenu1 As QPopupmenu",
       "Dim ppmCopy As QMenuItem",
@@ -153,7 +154,6 @@ TEST_F(GeneratorTest, FormWithOneControlOfEachKind) {
       "DoEvents",
       "Loop Until Form1.Visible = 0",
       "End Sub",
-      "$Include \"<prog>/Tarvelle1.lib\"",
       "",
       "Declare Sub Form1Btn1_OnClick",
       "Declare Sub Form1Time1_OnTimer",
@@ -638,6 +638,29 @@ TEST_F(GeneratorTest, MenusAndPopupsOfTwoForms) {
   EXPECT_FALSE(s.contains(QStringLiteral("mnuOther")));
 }
 
+// A popup menu pops up on the object it names while the program declares that object;
+// once the object is gone (deleted, or its form removed), on the popup's own form.
+TEST_F(GeneratorTest, PopupMenuOnAnObjectNoLongerThereGoesToItsForm) {
+  DesignWindow* one = addForm();
+  DesignWindow* two = addForm();
+  addForm();
+  place(one, "Button");
+  place(one, "Button");
+  place(two, "Button");
+  for (DesignWindow* w : {one, one, one, two}) place(w, "PopUpMenu");
+  rec(1).PopupMenus[1].Parent = QStringLiteral("Form1Btn1");
+  rec(1).PopupMenus[2].Parent = QStringLiteral("FORM2BTN1");
+  rec(1).PopupMenus[3].Parent = QStringLiteral("Form3");
+  rec(2).PopupMenus[1].Parent = QStringLiteral("Form1Btn2");
+  one->designArray(ControlKind::Button).unload(1);
+  rec(3).Removed = 1;
+  const QString s = source();
+  EXPECT_TRUE(s.contains(QStringLiteral("\r\nForm1.PopUpMenu = Form1pMenu1\r\n")));
+  EXPECT_TRUE(s.contains(QStringLiteral("\r\nFORM2BTN1.PopUpMenu = Form1pMenu2\r\n")));
+  EXPECT_TRUE(s.contains(QStringLiteral("\r\nForm1.PopUpMenu = Form1pMenu3\r\n")));
+  EXPECT_TRUE(s.contains(QStringLiteral("\r\nForm1Btn2.PopUpMenu = Form2pMenu1\r\n")));
+}
+
 // The default icon is declared once, by the first form that uses it; a picture file
 // once per kind and form, named after the lowest placed control that shows it.
 TEST_F(GeneratorTest, ResourcesDeclareTheDefaultIconOnceAndEachPictureOncePerKind) {
@@ -667,7 +690,7 @@ TEST_F(GeneratorTest, ResourcesDeclareTheDefaultIconOnceAndEachPictureOncePerKin
       "Dim Form3 As QForm",
       "",
   }));
-  EXPECT_EQ(block(s, QStringLiteral("Dim Form3 As QForm"), 3), lines({"Dim Form3 As QForm", "", "$Include \"<prog>/Tarvelle1.lib\""}));
+  EXPECT_EQ(block(s, QStringLiteral("Dim Form3 As QForm"), 3), lines({"Dim Form3 As QForm", "", ""}));
   EXPECT_TRUE(s.contains(QStringLiteral("Form2Btn2.BmpHandle = Frm2Btn2_Bmp\r\n")));
   EXPECT_TRUE(s.contains(QStringLiteral("Form2Btn3.BmpHandle = Frm2Btn2_Bmp\r\n")));
   EXPECT_TRUE(s.contains(QStringLiteral("Form2Image1.BmpHandle = Frm2Image1_Bmp\r\n")));

@@ -61,6 +61,33 @@ TEST_F(MenusTest, ItemNamesAreUserNamesOfTheProject) {
   EXPECT_EQ(inUse({"mnuFile", "mnuLoad", "mnuFile2"}), (QStringList{"mnuFile=0", "mnuLoad=0", "mnuFile2=0"}));
 }
 
+// An item's name is the name of its object in the generated program: it must be a name
+// there. A menu-bar item may be an array element; a popup item's procedures are named
+// after the name itself, so it may not.
+TEST_F(MenusTest, ItemNamesMustBeNamesTheProgramCanDeclare) {
+  MenuEditor* ed = openMenuEditor();
+  for (const char* bad : {"my item", "2nd", "mnu\"x\""}) {
+    dialogs->calls.clear();
+    type(ed, "&File", bad);
+    EXPECT_EQ(dialogs->messages().size(), 1) << bad;
+    EXPECT_TRUE(ed->lines().join("").isEmpty()) << bad;
+  }
+  type(ed, "&File", "mnuFile");
+  type(ed, "...Recent", "mnuRecent(1)");
+  EXPECT_EQ(ed->lines(), (QStringList{"&File    (mnuFile)", "...Recent    (mnuRecent(1))", ""}));
+  click(ed, MenuListEditor::OkCmd);
+
+  create("PopUpMenu", {10, 60});
+  PopupMenuEditor* popup = openPopupEditor();
+  for (const char* bad : {"ppm(1)", "my item"}) {
+    dialogs->calls.clear();
+    type(popup, "&Copy", bad);
+    EXPECT_EQ(dialogs->messages().size(), 1) << bad;
+  }
+  type(popup, "&Copy", "ppmCopy");
+  EXPECT_EQ(popup->lines().first(), "&Copy    (ppmCopy)");
+}
+
 TEST_F(MenusTest, ExampleNamesSkipNamesInUse) {
   create("Button", {10, 10})->setTag("Form1mnuFile");
   MenuEditor* ed = openMenuEditor();

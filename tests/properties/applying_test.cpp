@@ -210,6 +210,33 @@ TEST_F(GridTest, RefusedNamesAreReportedAndRestored) {
   EXPECT_EQ(w->ControlSel->tag(), "FORM1BTN2");
 }
 
+// Names the generated program cannot take: its own objects' names, and an array element
+// for a form or a popup menu, whose procedures are named after the name itself.
+TEST_F(GridTest, NamesTheProgramCannotTakeAreRefused) {
+  const struct {
+    const char* kind;  // nullptr: the form
+    const char* name;
+  } refused[] = {{"Button", "Font"}, {"Button", "menubar"}, {"Label", "MenuBar2"}, {nullptr, "Font"},
+                 {nullptr, "Main(1)"}, {"PopUpMenu", "Pop(1)"}};
+  for (const auto& c : refused) {
+    SCOPED_TRACE(c.name);
+    const QString before = c.kind ? create(c.kind, {10, 10})->tag() : rec().Name;
+    if (!c.kind) showForm();
+    activate();
+    box("Name")->setText(QLatin1String(c.name));
+    enter("Name");
+    EXPECT_EQ(c.kind ? w->ControlSel->tag() : rec().Name, before);
+  }
+  EXPECT_EQ(dialogs->calls.size(), std::size(refused));
+  // Names that only begin like them are free.
+  for (const char* free : {"Fonts", "MenuBarX", "Btn(3)"}) {
+    create("Button", {10, 10});
+    type("Name", free);
+    enter("Name");
+    EXPECT_EQ(w->ControlSel->tag(), free);
+  }
+}
+
 TEST_F(GridTest, GeometryUsesEachAxisFactorAndRefusesWhatNoRecordHolds) {
   ScreenMetrics::set(15, 12);
   DesignControl* b = create("Button", {10, 10});
