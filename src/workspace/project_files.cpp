@@ -1,5 +1,6 @@
 #include "workspace/project_files.h"
 
+#include <QDir>
 #include <QFileInfo>
 #include <QHash>
 #include <QListWidget>
@@ -68,19 +69,25 @@ Dialogs::Answer ask(const QString& text) {
 
 // A save dialog until a name is taken: the extension added, and the replace question
 // asked about the name that will be written, each time a chosen file exists. No shows
-// the dialog again, offering `offerAgain` (empty: the name just chosen).
+// the dialog again, offering `offerAgain` (empty: the name just chosen), and so does a
+// name `refusal` gives a reason against, after showing it.
 std::optional<QString> askSavePath(const QString& title, const QString& offer, const QString& filter,
-                                   const QString& extension, const QString& question, const QString& offerAgain) {
+                                   const QString& extension, const QString& question, const QString& offerAgain,
+                                   const std::function<QString(const QString&)>& refusal = {}) {
   QString initial = offer;
   for (;;) {
     const auto chosen = Dialogs::instance().saveFile(title, initial, filter);
     if (!chosen) return std::nullopt;
     QString path = *chosen;
     if (path.right(4).toLower() != extension) path += extension;
+    initial = offerAgain.isEmpty() ? path : offerAgain;
+    if (const QString why = refusal ? refusal(path) : QString(); !why.isEmpty()) {
+      Dialogs::instance().message(why, Dialogs::Buttons::Ok, Dialogs::Icon::Warning);
+      continue;
+    }
     const QFileInfo info(path);
     if (!info.exists() || !info.isFile()) return path;
     if (ask(QStringLiteral("The File ") + path + QStringLiteral("\r\n") + question) == Dialogs::Answer::Yes) return path;
-    initial = offerAgain.isEmpty() ? path : offerAgain;
   }
 }
 
@@ -189,13 +196,40 @@ void ActualizarListaFrms(const QString& oldName, const QString& oldPath, const Q
   }
 }
 
+namespace {
+// QFileInfo's own comparison takes any two missing files for one (both have no canonical path).
+bool sameFile(const QString& a, const QString& b) {
+  const QFileInfo x(a), y(b);
+  if (x.exists() && y.exists()) return x.canonicalFilePath() == y.canonicalFilePath();
+#ifdef Q_OS_WIN
+  const Qt::CaseSensitivity cs = Qt::CaseInsensitive;
+#else
+  const Qt::CaseSensitivity cs = Qt::CaseSensitive;
+#endif
+  return QDir::cleanPath(x.absoluteFilePath()).compare(QDir::cleanPath(y.absoluteFilePath()), cs) == 0;
+}
+
+// Two forms of one project in one file: the next save keeps only the last one written.
+QString fileOfAnotherForm(const QString& path, int formNumber) {
+  const ProjectState& s = project();
+  for (int n : liveForms()) {
+    const QString& used = s.FormRecs[n].FilePath;
+    if (n != formNumber && !used.isEmpty() && sameFile(used, path))
+      return QStringLiteral("The File ") + path + QStringLiteral("\r\nis the file of ") + s.FormRecs[n].Name +
+             QStringLiteral(" in this project. Choose another name.");
+  }
+  return {};
+}
+}  // namespace
+
 bool GuardarFormComo(int formNumber) {
   FormRec* rec = formRecord(formNumber);
   if (!rec) return false;
   showOnly(formNumber);
   const QString offer = paths::join(CarpetaProyecto(), rec->Name);
   const auto path = askSavePath(QStringLiteral("Save Form"), offer, kFormFilter, QStringLiteral(".ftq"),
-                                QStringLiteral("already exists. Replace it?"), offer);
+                                QStringLiteral("already exists. Replace it?"), offer,
+                                [formNumber](const QString& p) { return fileOfAnotherForm(p, formNumber); });
   if (!path) return false;
   rec->FilePath = *path;
   return true;

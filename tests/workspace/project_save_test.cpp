@@ -209,3 +209,29 @@ TEST_F(ProjectSaveTest, ExitSavesOnYesAndCloses) {
   EXPECT_TRUE(main->close());
   EXPECT_EQ(folderFiles(), (QStringList{"Demo.tqp", "Form1.ftq"}));
 }
+
+// A form cannot take the file of another form of the project, whether it exists already
+// or was only just chosen for a form saved before it: the dialog comes back.
+TEST_F(ProjectSaveTest, AFormCannotTakeTheFileOfAnotherForm) {
+  main->BtnBarMenu_Click(0);
+  dialogs->push(in(QStringLiteral("Demo")));
+  dialogs->push(in(QStringLiteral("One")));
+  dialogs->push(in(QStringLiteral("One")));
+  dialogs->pushAnswer(Answer::Ok);
+  dialogs->push(in(QStringLiteral("Two")));
+  ASSERT_TRUE(mnuSave_Click());
+  const QString refused = "The File " + in(QStringLiteral("One.ftq")) + "\r\nis the file of Form1 in this project. Choose another name.";
+  EXPECT_EQ(dialogs->messages(), QStringList{refused});
+  EXPECT_EQ(listTexts(), (QStringList{"Form1 (One.ftq)", "Form2 (Two.ftq)"}));
+
+  ASSERT_EQ(s().FormActivo.data(), form(2));
+  const QByteArray one = bytes(in(QStringLiteral("One.ftq")));
+  dialogs->calls.clear();
+  dialogs->push(in(QStringLiteral("One.ftq")));
+  dialogs->pushAnswer(Answer::Ok);
+  dialogs->pushCancel();
+  EXPECT_FALSE(mnuSaveFormAs_Click());
+  EXPECT_EQ(dialogs->messages(), QStringList{refused}) << "refused before any replace question";
+  EXPECT_EQ(bytes(in(QStringLiteral("One.ftq"))), one);
+  EXPECT_EQ(s().FormRecs[2].FilePath, in(QStringLiteral("Two.ftq")));
+}
