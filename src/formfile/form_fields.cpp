@@ -142,7 +142,9 @@ FieldSpec proxyColorField(const char* blanks, const char* tag, ProxyColor color)
 
 FieldSpec buttonFontColor(const char* blanks) {
   FieldSpec f = recordNumber<ControlRec>(blanks, "FontClr", &ControlRec::FontColor);
-  // The record is what the generator reads; the caption must show the same colour.
+  // The record is what the generator reads; the caption must show the same colour, also
+  // on a button the menu-edit snapshot rebuilds.
+  f.place = Place::Proxy;
   f.set = [set = f.set](const LineTarget& t, const QString& text) {
     if (!set(t, text)) return false;
     setProxyColor(t.control, ProxyColor::Fore, recordOf<ControlRec>(t)->FontColor);
