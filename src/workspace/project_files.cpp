@@ -100,13 +100,17 @@ QString caption() {
   return main ? main->windowTitle() : QString();
 }
 
+void rebasePictures(const QString& oldFolder);
+
 // The project's save dialog; on a chosen file the caption and paths name it.
 bool runProjectDialog() {
   const auto path = askSavePath(QString(), project().ArchivoProyecto, kProjectFilter, QStringLiteral(".tqp"),
                                 QStringLiteral("already exist. Replace it?"), QString());
   if (!path) return false;
   setCaption(QStringLiteral("Tarvelle   - ") + *path);
+  const QString oldFolder = CarpetaProyecto();
   setProjectPath(*path);
+  rebasePictures(oldFolder);
   return true;
 }
 
@@ -169,13 +173,35 @@ int currentFormNumber() {
   return active && formRecord(active->number()) ? active->number() : 0;
 }
 
-// Runs a save with the project's paths and caption put back when it did not happen.
+// Pictures are stored relative to the project folder where they lie inside it. When the
+// project file moves to another folder each such path is made to name the same file again
+// from there (relative where it lies inside the new folder, else in full).
+void rebasePictures(const QString& oldFolder) {
+  if (oldFolder == CarpetaProyecto()) return;
+  const auto rebase = [&oldFolder](QString& stored) {
+    if (stored.isEmpty() || paths::isAbsolute(stored)) return;
+    const QString file = paths::resolve(stored, oldFolder);
+    if (QFileInfo(file).isFile()) stored = RutaRelativa(file);
+  };
+  for (FormRec& rec : project().FormRecs) {
+    rebase(rec.IcoHandle);
+    for (ControlRec& c : rec.Buttons) rebase(c.BmpFile);
+    for (ControlRec& c : rec.Images) {
+      rebase(c.BmpFile);
+      rebase(c.IcoHandle);
+    }
+  }
+}
+
+// Runs a save with the project's paths, caption and pictures put back when it did not happen.
 bool keepingPathsOnFailure(const std::function<bool()>& save) {
   const QString oldPath = project().ArchivoProyecto;
   const QString oldCaption = caption();
+  const QList<FormRec> oldRecords = project().FormRecs;
   if (save()) return true;
   setProjectPath(oldPath);
   setCaption(oldCaption);
+  project().FormRecs = oldRecords;
   return false;
 }
 }  // namespace

@@ -235,3 +235,31 @@ TEST_F(ProjectSaveTest, AFormCannotTakeTheFileOfAnotherForm) {
   EXPECT_EQ(bytes(in(QStringLiteral("One.ftq"))), one);
   EXPECT_EQ(s().FormRecs[2].FilePath, in(QStringLiteral("Two.ftq")));
 }
+
+// A picture stored relative to the project folder still names the same file when Save
+// Project As moves the project file to another folder.
+TEST_F(ProjectSaveTest, SaveProjectAsKeepsRelativePicturesOnTheirFiles) {
+  setProjectPath(in(QStringLiteral("demo.tqp")));
+  s().FormRecs[1].FilePath = in(QStringLiteral("Form1.ftq"));
+  QDir(folder).mkpath(QStringLiteral("pics"));
+  put(in(QStringLiteral("pics/a.bmp")), "BM");
+  s().FormRecs[1].IcoHandle = QStringLiteral("pics/a.bmp");
+  s().FormRecs[1].IconApp = QStringLiteral("(Default)");
+  const QString moved = programFolder() + QStringLiteral("/moved");
+  QDir().mkpath(moved + QStringLiteral("/pics"));
+
+  dialogs->push(moved + QStringLiteral("/demo"));
+  ASSERT_TRUE(mnuSaveAs_Click());
+  EXPECT_EQ(s().FormRecs[1].IcoHandle, in(QStringLiteral("pics/a.bmp")));
+  EXPECT_TRUE(bytes(in(QStringLiteral("Form1.ftq"))).contains("Image<" + in(QStringLiteral("pics/a.bmp")).toUtf8() + ">Image"));
+  EXPECT_EQ(s().FormRecs[1].IconApp, "(Default)");
+
+  // A Save As that fails moves nothing.
+  s().FormRecs[1].IcoHandle = QStringLiteral("pics/a.bmp");
+  put(moved + QStringLiteral("/pics/a.bmp"), "BM");
+  s().FormRecs[1].FilePath = moved + QStringLiteral("/missing/Form1.ftq");
+  dialogs->push(in(QStringLiteral("again")));
+  dialogs->pushAnswer(Answer::Ok);
+  EXPECT_FALSE(mnuSaveAs_Click());
+  EXPECT_EQ(s().FormRecs[1].IcoHandle, "pics/a.bmp");
+}
