@@ -189,7 +189,7 @@ TEST_F(MenuEditKeepsFormTest, AMenuEditChangesOnlyTheMenuBarOfItsForm) {
 // rebuilt button must take its colour from there.
 TEST_F(MenuEditKeepsFormTest, AMenuEditKeepsTheColourOfAButtonsCaption) {
   nameForm(w);
-  DesignControl* button = placeOn(w, "Button", {10, 10});
+  const QPointer<DesignControl> button = placeOn(w, "Button", {10, 10});
   project().FormRecs[1].Buttons[button->index()].FontColor = 255;
   ASSERT_TRUE(setProxyColor(button, ProxyColor::Fore, 255));
   fillMenuStore(menuStore(1), {"&File    (mnuFile)"});
@@ -198,6 +198,6 @@ TEST_F(MenuEditKeepsFormTest, AMenuEditKeepsTheColourOfAButtonsCaption) {
   addMenuItem(w, "&Open", QStringLiteral("mnuOpen"));
   DesignControl* rebuilt = w->control(ControlKind::Button, 1);
   ASSERT_NE(rebuilt, nullptr);
-  EXPECT_NE(rebuilt, button);
+  EXPECT_TRUE(button.isNull()) << "the button is rebuilt";
   EXPECT_EQ(proxyColor(rebuilt, ProxyColor::Fore), 255);
 }
