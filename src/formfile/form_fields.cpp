@@ -140,6 +140,19 @@ FieldSpec proxyColorField(const char* blanks, const char* tag, ProxyColor color)
       [color](DesignControl* c, qint32 v) { return setProxyColor(c, color, v); }, wholeNumber32);
 }
 
+FieldSpec buttonFontColor(const char* blanks) {
+  FieldSpec f = recordNumber<ControlRec>(blanks, "FontClr", &ControlRec::FontColor);
+  // The record is what the generator reads; the caption must show the same colour, also
+  // on a button the menu-edit snapshot rebuilds.
+  f.place = Place::Proxy;
+  f.set = [set = f.set](const LineTarget& t, const QString& text) {
+    if (!set(t, text)) return false;
+    setProxyColor(t.control, ProxyColor::Fore, recordOf<ControlRec>(t)->FontColor);
+    return true;
+  };
+  return f;
+}
+
 FieldSpec proxyNumberField(const char* blanks, const char* tag, ProxyNumber number) {
   return proxyNumeral(
       blanks, tag, [number](const DesignControl* c) { return proxyNumber(c, number); },

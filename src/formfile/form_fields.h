@@ -68,6 +68,8 @@ FieldSpec geometry(const char* blanks, const char* tag, Axis axis);
 FieldSpec proxyColorField(const char* blanks, const char* tag, ProxyColor color);
 FieldSpec proxyFlagField(const char* blanks, const char* tag, ProxyFlag flag);
 FieldSpec proxyNumberField(const char* blanks, const char* tag, ProxyNumber number);
+// The button's font colour: kept in its record and shown on its caption.
+FieldSpec buttonFontColor(const char* blanks);
 // The tool tip; Text escapes it, Plain keeps it as it is (the transparent frame).
 FieldSpec tipField(const char* blanks, Escape escape);
 FieldSpec captionField(const char* blanks);

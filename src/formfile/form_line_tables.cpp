@@ -48,7 +48,7 @@ LineSpec buttonLine() {
   return numbered("Button", "   ", " ",
                   box("  ") + F{captionField("   "), tipField("  ", Escape::Text),
                                 recordText<CR>("  ", "Image", &CR::BmpFile, Escape::Plain), num("  ", "Cursor", &CR::Cursor),
-                                num("  ", "Enabled", &CR::Enabled), fontName("  "), num(" ", "FontClr", &CR::FontColor),
+                                num("  ", "Enabled", &CR::Enabled), fontName("  "), buttonFontColor(" "),
                                 fontSize(" "), fontBold("  "), fontItalic("  "), num("  ", "TabOrder", &CR::TabOrder),
                                 num("  ", "Visible", &CR::Visible), proxyColorField("  ", "Color", ProxyColor::Back),
                                 proxyFlagField("  ", "Default", ProxyFlag::Default),

@@ -78,6 +78,7 @@ ParsedLine parseLine(const LineSpec& layout, const QString& line, Mode mode) {
   parsed.kind = scanned->kind;
   parsed.number = scanned->number;
   parsed.name = scanned->name;
+  parsed.cutShort = scanned->cutShort;
   QStringList tags;
   tags.reserve(fields.size());
   for (const FieldSpec* f : fields) tags << f->tag;

@@ -129,6 +129,7 @@ struct ParsedLine {
   // Per field of the table in the mode, in order: the unescaped value, or nullopt when
   // the line does not carry the field (an older file).
   QList<std::optional<QString>> values;
+  bool cutShort = false;  // the line ends inside a field or with other text: the rest is lost
 };
 // Takes a line apart along its table (line_scanner.h): the line's fields from left to
 // right, each given to the next field of the table with its tag (letter case ignored), so

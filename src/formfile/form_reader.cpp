@@ -132,6 +132,9 @@ class FormReader {
   }
 
   void apply(const LineSpec& layout, const ParsedLine& parsed, const LineTarget& t, qsizetype lineIndex) {
+    // A file cut short (a copy broken off, a full disk) loses the rest of its last line
+    // and every line after it: the user must hear of it before saving over the file.
+    if (parsed.cutShort) note(lineIndex, QStringLiteral("breaks off inside a value; the rest of the line is left out."));
     for (const QString& tag : applyFields(layout, parsed, t, mode_))
       note(lineIndex, tag + QStringLiteral(" holds a value that does not fit; the default stays."));
   }

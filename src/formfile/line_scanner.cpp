@@ -53,11 +53,13 @@ std::optional<ScannedLine> scanLine(const QString& line) {
     const qsizetype tagStart = skipBlanks(line, at);
     qsizetype tagEnd = tagStart;
     while (tagEnd < line.size() && isTagChar(line[tagEnd])) ++tagEnd;
+    out.cutShort = tagStart < line.size();
     if (tagEnd == tagStart || tagEnd >= line.size() || line[tagEnd] != u'<') break;
     const QString tag = line.mid(tagStart, tagEnd - tagStart);
     const qsizetype valueStart = tagEnd + 1;
     const qsizetype valueEnd = valueEndIn(line, tag, valueStart);
     if (valueEnd < 0) break;
+    out.cutShort = false;
     out.fields.append({tag, line.mid(valueStart, valueEnd - valueStart)});
     at = valueEnd + 1 + tag.size();
   }

@@ -25,6 +25,7 @@ struct ScannedLine {
   std::optional<QString> number;  // the text between "(" and ")"
   std::optional<QString> name;    // the text between "{" and "}"
   QList<ScannedField> fields;     // in the order of the line
+  bool cutShort = false;          // text that is no whole field follows the last one
 };
 
 // Where a value of that tag starting at `from` ends: the first ">" tag (letter case

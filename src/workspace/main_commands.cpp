@@ -259,8 +259,9 @@ void MainWindow::BtnBarMenu_Click(int index) {
         }
         LlenarComboObjetos(active->number());
       }
-      // The generated program must start with a form that is still in the project.
-      if (s.MainForm == t) s.MainForm = firstLiveForm();
+      // The generated program must start with a form that is still in the project. The
+      // main form is known by its name: its text may predate the form's file.
+      if (mainFormIs(name)) s.MainForm = firstLiveForm();
       break;
     }
     case 3: MainFormDialog::showDialog(this); break;

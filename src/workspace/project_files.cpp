@@ -1,5 +1,6 @@
 #include "workspace/project_files.h"
 
+#include <QDir>
 #include <QFileInfo>
 #include <QHash>
 #include <QListWidget>
@@ -68,19 +69,25 @@ Dialogs::Answer ask(const QString& text) {
 
 // A save dialog until a name is taken: the extension added, and the replace question
 // asked about the name that will be written, each time a chosen file exists. No shows
-// the dialog again, offering `offerAgain` (empty: the name just chosen).
+// the dialog again, offering `offerAgain` (empty: the name just chosen), and so does a
+// name `refusal` gives a reason against, after showing it.
 std::optional<QString> askSavePath(const QString& title, const QString& offer, const QString& filter,
-                                   const QString& extension, const QString& question, const QString& offerAgain) {
+                                   const QString& extension, const QString& question, const QString& offerAgain,
+                                   const std::function<QString(const QString&)>& refusal = {}) {
   QString initial = offer;
   for (;;) {
     const auto chosen = Dialogs::instance().saveFile(title, initial, filter);
     if (!chosen) return std::nullopt;
     QString path = *chosen;
     if (path.right(4).toLower() != extension) path += extension;
+    initial = offerAgain.isEmpty() ? path : offerAgain;
+    if (const QString why = refusal ? refusal(path) : QString(); !why.isEmpty()) {
+      Dialogs::instance().message(why, Dialogs::Buttons::Ok, Dialogs::Icon::Warning);
+      continue;
+    }
     const QFileInfo info(path);
     if (!info.exists() || !info.isFile()) return path;
     if (ask(QStringLiteral("The File ") + path + QStringLiteral("\r\n") + question) == Dialogs::Answer::Yes) return path;
-    initial = offerAgain.isEmpty() ? path : offerAgain;
   }
 }
 
@@ -93,13 +100,17 @@ QString caption() {
   return main ? main->windowTitle() : QString();
 }
 
+void rebasePictures(const QString& oldFolder);
+
 // The project's save dialog; on a chosen file the caption and paths name it.
 bool runProjectDialog() {
   const auto path = askSavePath(QString(), project().ArchivoProyecto, kProjectFilter, QStringLiteral(".tqp"),
                                 QStringLiteral("already exist. Replace it?"), QString());
   if (!path) return false;
   setCaption(QStringLiteral("Tarvelle   - ") + *path);
+  const QString oldFolder = CarpetaProyecto();
   setProjectPath(*path);
+  rebasePictures(oldFolder);
   return true;
 }
 
@@ -162,13 +173,35 @@ int currentFormNumber() {
   return active && formRecord(active->number()) ? active->number() : 0;
 }
 
-// Runs a save with the project's paths and caption put back when it did not happen.
+// Pictures are stored relative to the project folder where they lie inside it. When the
+// project file moves to another folder each such path is made to name the same file again
+// from there (relative where it lies inside the new folder, else in full).
+void rebasePictures(const QString& oldFolder) {
+  if (oldFolder == CarpetaProyecto()) return;
+  const auto rebase = [&oldFolder](QString& stored) {
+    if (stored.isEmpty() || paths::isAbsolute(stored)) return;
+    const QString file = paths::resolve(stored, oldFolder);
+    if (QFileInfo(file).isFile()) stored = RutaRelativa(file);
+  };
+  for (FormRec& rec : project().FormRecs) {
+    rebase(rec.IcoHandle);
+    for (ControlRec& c : rec.Buttons) rebase(c.BmpFile);
+    for (ControlRec& c : rec.Images) {
+      rebase(c.BmpFile);
+      rebase(c.IcoHandle);
+    }
+  }
+}
+
+// Runs a save with the project's paths, caption and pictures put back when it did not happen.
 bool keepingPathsOnFailure(const std::function<bool()>& save) {
   const QString oldPath = project().ArchivoProyecto;
   const QString oldCaption = caption();
+  const QList<FormRec> oldRecords = project().FormRecs;
   if (save()) return true;
   setProjectPath(oldPath);
   setCaption(oldCaption);
+  project().FormRecs = oldRecords;
   return false;
 }
 }  // namespace
@@ -189,13 +222,40 @@ void ActualizarListaFrms(const QString& oldName, const QString& oldPath, const Q
   }
 }
 
+namespace {
+// QFileInfo's own comparison takes any two missing files for one (both have no canonical path).
+bool sameFile(const QString& a, const QString& b) {
+  const QFileInfo x(a), y(b);
+  if (x.exists() && y.exists()) return x.canonicalFilePath() == y.canonicalFilePath();
+#ifdef Q_OS_WIN
+  const Qt::CaseSensitivity cs = Qt::CaseInsensitive;
+#else
+  const Qt::CaseSensitivity cs = Qt::CaseSensitive;
+#endif
+  return QDir::cleanPath(x.absoluteFilePath()).compare(QDir::cleanPath(y.absoluteFilePath()), cs) == 0;
+}
+
+// Two forms of one project in one file: the next save keeps only the last one written.
+QString fileOfAnotherForm(const QString& path, int formNumber) {
+  const ProjectState& s = project();
+  for (int n : liveForms()) {
+    const QString& used = s.FormRecs[n].FilePath;
+    if (n != formNumber && !used.isEmpty() && sameFile(used, path))
+      return QStringLiteral("The File ") + path + QStringLiteral("\r\nis the file of ") + s.FormRecs[n].Name +
+             QStringLiteral(" in this project. Choose another name.");
+  }
+  return {};
+}
+}  // namespace
+
 bool GuardarFormComo(int formNumber) {
   FormRec* rec = formRecord(formNumber);
   if (!rec) return false;
   showOnly(formNumber);
   const QString offer = paths::join(CarpetaProyecto(), rec->Name);
   const auto path = askSavePath(QStringLiteral("Save Form"), offer, kFormFilter, QStringLiteral(".ftq"),
-                                QStringLiteral("already exists. Replace it?"), offer);
+                                QStringLiteral("already exists. Replace it?"), offer,
+                                [formNumber](const QString& p) { return fileOfAnotherForm(p, formNumber); });
   if (!path) return false;
   rec->FilePath = *path;
   return true;

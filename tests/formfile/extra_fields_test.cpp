@@ -60,3 +60,14 @@ TEST_F(GridTest, ValuesOnlyTheGridSetsComeBackFromTheFile) {
     EXPECT_EQ(values, shown[i].second) << edits[i].kind;
   }
 }
+
+// The button's font colour lives in its record; reading it back must also colour the caption.
+TEST_F(GridTest, ButtonFontColourShowsOnTheButtonAfterReopening) {
+  DesignControl* button = create(QStringLiteral("Button"), {10, 10});
+  type("FontColor", "255");
+  ASSERT_EQ(proxyColor(button, ProxyColor::Fore), 255);
+
+  DesignControl* copy = reopenInto(button, addForm());
+  ASSERT_NE(copy, nullptr);
+  EXPECT_EQ(proxyColor(copy, ProxyColor::Fore), 255);
+}

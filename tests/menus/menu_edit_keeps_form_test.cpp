@@ -184,3 +184,20 @@ TEST_F(MenuEditKeepsFormTest, AMenuEditChangesOnlyTheMenuBarOfItsForm) {
   EXPECT_EQ(barOf(w), (QStringList{"&File: &Open, &Close"}));
   EXPECT_EQ(barOf(second), (QStringList{"&Go: &Back, &Close"}));
 }
+
+// A button's font colour is kept in its record, which a menu edit leaves alone; the
+// rebuilt button must take its colour from there.
+TEST_F(MenuEditKeepsFormTest, AMenuEditKeepsTheColourOfAButtonsCaption) {
+  nameForm(w);
+  const QPointer<DesignControl> button = placeOn(w, "Button", {10, 10});
+  project().FormRecs[1].Buttons[button->index()].FontColor = 255;
+  ASSERT_TRUE(setProxyColor(button, ProxyColor::Fore, 255));
+  fillMenuStore(menuStore(1), {"&File    (mnuFile)"});
+  ArmarMenuForm(*w);
+
+  addMenuItem(w, "&Open", QStringLiteral("mnuOpen"));
+  DesignControl* rebuilt = w->control(ControlKind::Button, 1);
+  ASSERT_NE(rebuilt, nullptr);
+  EXPECT_TRUE(button.isNull()) << "the button is rebuilt";
+  EXPECT_EQ(proxyColor(rebuilt, ProxyColor::Fore), 255);
+}

@@ -9,6 +9,7 @@
 #include "project/grid_services.h"
 #include "properties/property_grid_panel.h"
 #include "workspace/main_form_dialog.h"
+#include "workspace/project_files.h"
 #include "workspace/project_lifecycle.h"
 #include "workspace/toolboxes.h"
 #include "workspace_fixture.h"
@@ -92,6 +93,24 @@ TEST_F(WorkspaceTest, RemovingTheCurrentFormMovesTheMainForm) {
   EXPECT_EQ(s().FormActivo.data(), form(3));
   main->BtnBarMenu_Click(0);
   EXPECT_EQ(s().FormCount, 4);
+}
+
+// A new project names its main form before the form has a file; once saved, the entry
+// carries the file's name, and removing that form must still move the main form on.
+TEST_F(WorkspaceTest, RemovingASavedMainFormMovesTheMainForm) {
+  main->BtnBarMenu_Click(0);
+  dialogs->push(file(QStringLiteral("One.ftq")));
+  dialogs->push(file(QStringLiteral("Two.ftq")));
+  setProjectPath(file(QStringLiteral("Both.tqp")));
+  ASSERT_TRUE(GuardarProyecto(s().ArchivoProyecto));
+  ASSERT_EQ(listTexts(), (QStringList{"Form1 (One.ftq)", "Form2 (Two.ftq)"}));
+  ASSERT_TRUE(mainFormIs(QStringLiteral("Form1")));
+
+  selectEntry(QStringLiteral("Form1 (One.ftq)"));
+  dialogs->pushAnswer(Answer::Yes);
+  QTest::mouseClick(main->formsBar()->BtnBarMenu(2), Qt::LeftButton);
+  ASSERT_EQ(s().FormRecs[1].Removed, 1);
+  EXPECT_EQ(s().MainForm, "Form2 (Two.ftq)");
 }
 
 TEST_F(WorkspaceTest, RemovingAnotherFormShowsTheCurrentOneAgain) {

@@ -152,6 +152,25 @@ TEST_F(ProjectRoundTripTest, MissingFormFilesAreNamedAndAProjectWithoutFormsGets
   EXPECT_EQ(s().ArchivoProyecto, file(QStringLiteral("Gone.tqp")));
 }
 
+// A form file broken off in the middle of a line opens with what it holds, and says so.
+TEST_F(ProjectRoundTripTest, AFormFileCutShortIsNamedOnOpen) {
+  buildProject();
+  const QByteArray whole = readFile(QStringLiteral("Form1.ftq"));
+  const qsizetype cut = whole.indexOf("MsgBox");
+  ASSERT_GT(cut, 0);
+  writeFile(QStringLiteral("Form1.ftq"), whole.left(cut));
+  s().Modified = false;
+  ASSERT_TRUE(mnuNew_Click());
+  dialogs->push(file(QStringLiteral("Game.tqp")));
+  mnuOpen_Click();
+
+  ASSERT_EQ(dialogs->messages().size(), 1);
+  EXPECT_TRUE(dialogs->messages()[0].startsWith(file(QStringLiteral("Form1.ftq")) + QStringLiteral(": line ")));
+  EXPECT_TRUE(dialogs->messages()[0].contains(QStringLiteral("breaks off inside a value")));
+  EXPECT_EQ(listTexts(), QStringList({"Form1 (Form1.ftq)", "Form2 (Second.ftq)"}));
+  EXPECT_NE(form(1)->control(K::Button, 1), nullptr);
+}
+
 TEST_F(ProjectRoundTripTest, AnOldVersionProjectIsConvertedAndOpened) {
   QFile::copy(QStringLiteral(TARVELLE_FIXTURES_DIR "/old_version/Old.ptq"), file(QStringLiteral("Old.ptq")));
   dialogs->push(file(QStringLiteral("Old.ptq")));

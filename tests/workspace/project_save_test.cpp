@@ -209,3 +209,57 @@ TEST_F(ProjectSaveTest, ExitSavesOnYesAndCloses) {
   EXPECT_TRUE(main->close());
   EXPECT_EQ(folderFiles(), (QStringList{"Demo.tqp", "Form1.ftq"}));
 }
+
+// A form cannot take the file of another form of the project, whether it exists already
+// or was only just chosen for a form saved before it: the dialog comes back.
+TEST_F(ProjectSaveTest, AFormCannotTakeTheFileOfAnotherForm) {
+  main->BtnBarMenu_Click(0);
+  dialogs->push(in(QStringLiteral("Demo")));
+  dialogs->push(in(QStringLiteral("One")));
+  dialogs->push(in(QStringLiteral("One")));
+  dialogs->pushAnswer(Answer::Ok);
+  dialogs->push(in(QStringLiteral("Two")));
+  ASSERT_TRUE(mnuSave_Click());
+  const QString refused = "The File " + in(QStringLiteral("One.ftq")) + "\r\nis the file of Form1 in this project. Choose another name.";
+  EXPECT_EQ(dialogs->messages(), QStringList{refused});
+  EXPECT_EQ(listTexts(), (QStringList{"Form1 (One.ftq)", "Form2 (Two.ftq)"}));
+
+  ASSERT_EQ(s().FormActivo.data(), form(2));
+  const QByteArray one = bytes(in(QStringLiteral("One.ftq")));
+  dialogs->calls.clear();
+  dialogs->push(in(QStringLiteral("One.ftq")));
+  dialogs->pushAnswer(Answer::Ok);
+  dialogs->pushCancel();
+  EXPECT_FALSE(mnuSaveFormAs_Click());
+  EXPECT_EQ(dialogs->messages(), QStringList{refused}) << "refused before any replace question";
+  EXPECT_EQ(bytes(in(QStringLiteral("One.ftq"))), one);
+  EXPECT_EQ(s().FormRecs[2].FilePath, in(QStringLiteral("Two.ftq")));
+}
+
+// A picture stored relative to the project folder still names the same file when Save
+// Project As moves the project file to another folder.
+TEST_F(ProjectSaveTest, SaveProjectAsKeepsRelativePicturesOnTheirFiles) {
+  setProjectPath(in(QStringLiteral("demo.tqp")));
+  s().FormRecs[1].FilePath = in(QStringLiteral("Form1.ftq"));
+  QDir(folder).mkpath(QStringLiteral("pics"));
+  put(in(QStringLiteral("pics/a.bmp")), "BM");
+  s().FormRecs[1].IcoHandle = QStringLiteral("pics/a.bmp");
+  s().FormRecs[1].IconApp = QStringLiteral("(Default)");
+  const QString moved = programFolder() + QStringLiteral("/moved");
+  QDir().mkpath(moved + QStringLiteral("/pics"));
+
+  dialogs->push(moved + QStringLiteral("/demo"));
+  ASSERT_TRUE(mnuSaveAs_Click());
+  EXPECT_EQ(s().FormRecs[1].IcoHandle, in(QStringLiteral("pics/a.bmp")));
+  EXPECT_TRUE(bytes(in(QStringLiteral("Form1.ftq"))).contains("Image<" + in(QStringLiteral("pics/a.bmp")).toUtf8() + ">Image"));
+  EXPECT_EQ(s().FormRecs[1].IconApp, "(Default)");
+
+  // A Save As that fails moves nothing.
+  s().FormRecs[1].IcoHandle = QStringLiteral("pics/a.bmp");
+  put(moved + QStringLiteral("/pics/a.bmp"), "BM");
+  s().FormRecs[1].FilePath = moved + QStringLiteral("/missing/Form1.ftq");
+  dialogs->push(in(QStringLiteral("again")));
+  dialogs->pushAnswer(Answer::Ok);
+  EXPECT_FALSE(mnuSaveAs_Click());
+  EXPECT_EQ(s().FormRecs[1].IcoHandle, "pics/a.bmp");
+}
