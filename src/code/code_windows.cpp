@@ -95,8 +95,8 @@ void showObjectsExaminer(QWidget* owner) {
   bringForward(gExaminer);
 }
 
-void searchObjectsExaminer(const QString& text) {
-  showObjectsExaminer(nullptr);
+void searchObjectsExaminer(const QString& text, QWidget* owner) {
+  showObjectsExaminer(owner);
   gExaminer->Text1()->setText(text);
 }
 

@@ -214,9 +214,12 @@ TEST_F(OpenCodeTest, TheEditingWindowsStayAboveTheMainWindow) {
     std::function<QWidget*()> window;
   } cases[] = {{8, [] { return static_cast<QWidget*>(codeWindow()); }},
                {11, [] { return static_cast<QWidget*>(declarationsWindow()); }},
-               {12, [] { return static_cast<QWidget*>(objectsExaminer()); }}};
+               {12, [] { return static_cast<QWidget*>(objectsExaminer()); }},
+               // An entry of the Objects menu opens the examiner on that kind.
+               {-1, [] { return static_cast<QWidget*>(objectsExaminer()); }}};
   for (const auto& c : cases) {
-    QTest::mouseClick(main->BtnMenu(c.button), Qt::LeftButton);
+    if (c.button < 0) main->menus().mnuItemObj.value(0)->trigger();
+    else QTest::mouseClick(main->BtnMenu(c.button), Qt::LeftButton);
     QWidget* window = c.window();
     ASSERT_NE(window, nullptr) << c.button;
     EXPECT_EQ(window->windowType(), Qt::Dialog) << c.button;
