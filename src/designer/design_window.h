@@ -160,6 +160,8 @@ class DesignWindow : public QWidget {
   void setSizeTwips(double width, double height);
   // The size last set, so a frame added around the window takes it.
   QSize sizeHint() const override;
+  bool frameMaximized() const;
+  bool frameMinimized() const;
 
   // Qt key event -> Visual Basic key code and shift state.
   static qint16 vbKeyCode(const QKeyEvent& event);
@@ -195,8 +197,6 @@ class DesignWindow : public QWidget {
   void ShowContextMenu();
   void selectControl(DesignControl* control);
   QWidget* frameWidget() const;
-  bool frameMaximized() const;
-  bool frameMinimized() const;
   void confineCursor();
   void retargetOrHide(DesignControl* control, bool showHandles);
 
