@@ -1,5 +1,6 @@
 // What a press, a key or a click on one of the proxies does on the design surface.
 #include <QListWidget>
+#include <QPointer>
 
 #include "designer/context_menu.h"
 #include "designer/design_control.h"
@@ -101,7 +102,10 @@ void DesignWindow::controlMouseDown(DesignControl* control, int button, int shif
     const MenuGuard guard = menuGuardOf(kind);
     if (guard != MenuGuard::None) suspend(control, true);
     if (guard == MenuGuard::Brief) suspend(control, false);
+    // Cut or Delete in the menu can remove the control whose press this is.
+    const QPointer<DesignControl> pressed(control);
     ShowContextMenu();
+    if (!pressed) return;
     if (guard == MenuGuard::WhileOpen) suspend(control, false);
   } else {
     // Selected without a drag: no handles are left around another control.

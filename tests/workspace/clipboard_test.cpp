@@ -509,3 +509,22 @@ TEST_F(ClipboardTest, ToolbarEditMenuAndContextMenuReachTheClipboard) {
   EXPECT_EQ(w()->control(K::Button, 3)->caption(), "Form1Btn1");
   DesignContextMenu::setRunner({});
 }
+
+// Cut from the context menu of the control that was right-clicked removes that control
+// while its own press is still being handled; the press must not touch it afterwards. A
+// text box and a list box are kept disabled while their menu is open, the others not.
+TEST_F(ClipboardTest, CutFromTheContextMenuOfTheClickedControl) {
+  DesignContextMenu::setRunner([](QMenu&, const QPoint&) { DesignContextMenu::instance().popCut->trigger(); });
+  for (const char* kind : {"TextBox", "ListBox", "RichTextBox", "Button"}) {
+    SCOPED_TRACE(kind);
+    DesignControl* c = create(kind, {20, 20});
+    ASSERT_NE(c, nullptr);
+    const ControlKind k = c->kind();
+    // The release goes to the surface: the pressed control is gone by then.
+    QTest::mousePress(c, Qt::RightButton, {}, {5, 5});
+    QTest::mouseRelease(w()->surface(), Qt::RightButton, {}, {25, 25});
+    EXPECT_EQ(w()->control(k, 1), nullptr);
+    EXPECT_EQ(w()->ubound(k), 0);
+  }
+  DesignContextMenu::setRunner({});
+}
