@@ -224,6 +224,10 @@ class DesignWindow : public QWidget {
   QPointer<DesignControl> handleTarget_;
   QPointer<DesignControl> dragControl_;
   CRect dragRect_;
+  // The control whose right press has its context menu open, while it is open.
+  const DesignControl* menuFrom_ = nullptr;
   friend class DesignArray;
   void registerControl(DesignControl* control);
+  void forgetControl(const DesignControl* control);
+  bool openedMenu(const DesignControl* control) const { return control && control == menuFrom_; }
 };

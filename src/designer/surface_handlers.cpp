@@ -1,6 +1,5 @@
 // What a press, a key or a click on one of the proxies does on the design surface.
 #include <QListWidget>
-#include <QPointer>
 
 #include "designer/context_menu.h"
 #include "designer/design_control.h"
@@ -102,10 +101,10 @@ void DesignWindow::controlMouseDown(DesignControl* control, int button, int shif
     const MenuGuard guard = menuGuardOf(kind);
     if (guard != MenuGuard::None) suspend(control, true);
     if (guard == MenuGuard::Brief) suspend(control, false);
-    // Cut or Delete in the menu can remove the control whose press this is.
-    const QPointer<DesignControl> pressed(control);
+    // Cut in the menu removes the control whose press this is; it stays until the press is over.
+    menuFrom_ = control;
     ShowContextMenu();
-    if (!pressed) return;
+    menuFrom_ = nullptr;
     if (guard == MenuGuard::WhileOpen) suspend(control, false);
   } else {
     // Selected without a drag: no handles are left around another control.

@@ -520,11 +520,19 @@ TEST_F(ClipboardTest, CutFromTheContextMenuOfTheClickedControl) {
     DesignControl* c = create(kind, {20, 20});
     ASSERT_NE(c, nullptr);
     const ControlKind k = c->kind();
-    // The release goes to the surface: the pressed control is gone by then.
+    const QPointer<DesignControl> pressed(c);
     QTest::mousePress(c, Qt::RightButton, {}, {5, 5});
-    QTest::mouseRelease(w()->surface(), Qt::RightButton, {}, {25, 25});
     EXPECT_EQ(w()->control(k, 1), nullptr);
     EXPECT_EQ(w()->ubound(k), 0);
+    EXPECT_FALSE(w()->controls().contains(c));
+    // The window system hands the press on to the control after the menu (as a
+    // context-menu event on X11): it must still be there, out of the form.
+    ASSERT_FALSE(pressed.isNull());
+    EXPECT_TRUE(pressed->isHidden());
+    EXPECT_FALSE(w()->isAncestorOf(pressed));
+    QTest::mouseRelease(w()->surface(), Qt::RightButton, {}, {25, 25});
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(pressed.isNull());
   }
   DesignContextMenu::setRunner({});
 }
