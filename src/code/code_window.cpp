@@ -7,6 +7,7 @@
 
 #include "code/code_editor.h"
 #include "code/procedures_entries.h"
+#include "code/window_parts.h"
 #include "designer/design_control.h"
 #include "designer/design_window.h"
 #include "platform/dialogs.h"
@@ -15,7 +16,7 @@
 #include "project/project_state.h"
 #include "project/settings.h"
 
-CodeWindow::CodeWindow(QWidget* parent) : QWidget(parent, Qt::Window) {
+CodeWindow::CodeWindow(QWidget* parent) : QWidget(parent, ownedWindowFlags()) {
   setObjectName(QStringLiteral("FormCodigo"));
   buildFrame();
   setupFrame();

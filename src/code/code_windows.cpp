@@ -9,6 +9,7 @@
 #include "code/declarations_window.h"
 #include "code/editor_language.h"
 #include "code/objects_examiner.h"
+#include "code/window_parts.h"
 #include "designer/design_window.h"
 #include "project/project_state.h"
 
@@ -37,7 +38,7 @@ void bringForward(QWidget* w) {
 
 // A window shown for `owner`: owned by it (kept above it), or free.
 void setOwner(QWidget* w, QWidget* owner) {
-  if (w->parentWidget() != owner) w->setParent(owner, Qt::Window);
+  if (w->parentWidget() != owner) w->setParent(owner, ownedWindowFlags());
 }
 
 CodeWindow* loadCodeWindow() {
@@ -86,14 +87,16 @@ void showDeclarationsWindow(QWidget* owner) {
 }
 
 void showObjectsExaminer(QWidget* owner) {
-  if (!gExaminer) gExaminer = new ObjectsExaminer(owner);
-  gExaminer->setWindowFlag(Qt::Window);
+  if (!gExaminer) {
+    gExaminer = new ObjectsExaminer(owner);
+    gExaminer->setWindowFlags(ownedWindowFlags());
+  }
   setOwner(gExaminer, owner);
   bringForward(gExaminer);
 }
 
-void searchObjectsExaminer(const QString& text) {
-  showObjectsExaminer(nullptr);
+void searchObjectsExaminer(const QString& text, QWidget* owner) {
+  showObjectsExaminer(owner);
   gExaminer->Text1()->setText(text);
 }
 

@@ -27,7 +27,7 @@ void showCodeWindow();
 void showDeclarationsWindow(QWidget* owner);
 void showObjectsExaminer(QWidget* owner);
 // Shows the examiner (no owner) and writes `text` into its search box.
-void searchObjectsExaminer(const QString& text);
+void searchObjectsExaminer(const QString& text, QWidget* owner = nullptr);
 
 // The open windows, nullptr when closed.
 CodeWindow* codeWindow();

@@ -24,7 +24,7 @@ const QStringList kPopCaptions = {"UnDo", "ReDo", "-", "Copy", "Cut", "Paste", "
 const int kPopActions[] = {5, 6, -1, 3, 2, 4, -1, 7};
 }  // namespace
 
-DeclarationsWindow::DeclarationsWindow(QWidget* parent) : QWidget(parent, Qt::Window) {
+DeclarationsWindow::DeclarationsWindow(QWidget* parent) : QWidget(parent, ownedWindowFlags()) {
   setObjectName(QStringLiteral("FormViewCodes"));
   setWindowTitle(QStringLiteral("Public Declarations - Tarvelle -"));
   barra_ = new QWidget(this);

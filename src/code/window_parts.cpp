@@ -28,3 +28,9 @@ void fillMenu(QMenu* menu, const QStringList& captions, const std::function<void
     else QObject::connect(menu->addAction(captions[i]), &QAction::triggered, menu, [choose, i] { choose(i); });
   }
 }
+
+Qt::WindowFlags ownedWindowFlags() {
+  // X11 window managers stack only dialogs and tools above the window they belong to.
+  return Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinMaxButtonsHint |
+         Qt::WindowCloseButtonHint;
+}

@@ -1,5 +1,6 @@
 #pragma once
 #include <QRect>
+#include <Qt>
 #include <QStringList>
 #include <functional>
 
@@ -17,3 +18,7 @@ QRect twipsRect(const QRect& twips);
 QToolButton* addToolButton(QWidget* strip, const QString& toolTip, int leftTwips, std::function<void()> onClick);
 // Entries of a context menu, "-" for a separator line; choosing entry i calls choose(i).
 void fillMenu(QMenu* menu, const QStringList& captions, const std::function<void(int)>& choose);
+
+// The flags of a window that belongs to the main window: the window manager keeps it above
+// its owner, so a click on the design form does not bury the code being edited.
+Qt::WindowFlags ownedWindowFlags();

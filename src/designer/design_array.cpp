@@ -46,7 +46,17 @@ bool DesignArray::unload(int index) {
   DesignControl* c = index >= 1 ? at(index) : nullptr;
   if (!c) return false;
   items_[index] = nullptr;
-  delete c;
+  if (window_ && window_->openedMenu(c)) {
+    // Cut from the menu of this control's own right press: the window system still hands
+    // that press on to it once the menu is closed, so it goes when the press is over.
+    window_->forgetControl(c);
+    c->hide();
+    c->setTag(QString());
+    c->setParent(nullptr);
+    c->deleteLater();
+  } else {
+    delete c;
+  }
   while (items_.size() > 1 && !items_.last()) items_.removeLast();
   return true;
 }

@@ -167,6 +167,10 @@ void DesignWindow::registerControl(DesignControl* control) {
   order_.append(control);
 }
 
+void DesignWindow::forgetControl(const DesignControl* control) {
+  order_.removeIf([control](const QPointer<DesignControl>& c) { return c == control; });
+}
+
 DesignArray& DesignWindow::designArray(ControlKind kind) const { return *arrays_[static_cast<int>(kind)]; }
 DesignControl* DesignWindow::control(ControlKind kind, int index) const { return designArray(kind).at(index); }
 int DesignWindow::ubound(ControlKind kind) const { return designArray(kind).ubound(); }

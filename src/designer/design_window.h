@@ -160,6 +160,8 @@ class DesignWindow : public QWidget {
   void setSizeTwips(double width, double height);
   // The size last set, so a frame added around the window takes it.
   QSize sizeHint() const override;
+  bool frameMaximized() const;
+  bool frameMinimized() const;
 
   // Qt key event -> Visual Basic key code and shift state.
   static qint16 vbKeyCode(const QKeyEvent& event);
@@ -195,8 +197,6 @@ class DesignWindow : public QWidget {
   void ShowContextMenu();
   void selectControl(DesignControl* control);
   QWidget* frameWidget() const;
-  bool frameMaximized() const;
-  bool frameMinimized() const;
   void confineCursor();
   void retargetOrHide(DesignControl* control, bool showHandles);
 
@@ -224,6 +224,10 @@ class DesignWindow : public QWidget {
   QPointer<DesignControl> handleTarget_;
   QPointer<DesignControl> dragControl_;
   CRect dragRect_;
+  // The control whose right press has its context menu open, while it is open.
+  const DesignControl* menuFrom_ = nullptr;
   friend class DesignArray;
   void registerControl(DesignControl* control);
+  void forgetControl(const DesignControl* control);
+  bool openedMenu(const DesignControl* control) const { return control && control == menuFrom_; }
 };

@@ -101,7 +101,10 @@ void DesignWindow::controlMouseDown(DesignControl* control, int button, int shif
     const MenuGuard guard = menuGuardOf(kind);
     if (guard != MenuGuard::None) suspend(control, true);
     if (guard == MenuGuard::Brief) suspend(control, false);
+    // Cut in the menu removes the control whose press this is; it stays until the press is over.
+    menuFrom_ = control;
     ShowContextMenu();
+    menuFrom_ = nullptr;
     if (guard == MenuGuard::WhileOpen) suspend(control, false);
   } else {
     // Selected without a drag: no handles are left around another control.

@@ -223,6 +223,8 @@ void PropertyGridPanel::setRowCount(int count) {
     r.text->installEventFilter(this);
     QLineEdit* box = r.text;
     connect(box, &QLineEdit::textChanged, this, [this, box] { Text_Change(rowIndexOf(box)); });
+    // Tab goes down the rows; rows made after the panel's other boxes would come after them.
+    if (!rows_.isEmpty()) setTabOrder(rows_.last().text, box);
     rows_.append(r);
     r.label->show();
     r.text->show();

@@ -59,6 +59,9 @@ Shown geometry(const ShownObject& o, Axis a) {
     if (a == Axis::Left) return rec ? Shown(QString::number(rec->Left)) : std::nullopt;
     if (a == Axis::Top) return rec ? Shown(QString::number(rec->Top)) : std::nullopt;
     if (!o.window) return std::nullopt;
+    // Maximised or minimised, the window is not the form's size; the record keeps that.
+    if (rec && (o.window->frameMaximized() || o.window->frameMinimized()))
+      return QString::number(a == Axis::Width ? rec->Width : rec->Height);
     const double twips = a == Axis::Width ? o.window->widthTwips() : o.window->heightTwips();
     return gridnum::singleText(twips / perPixel);
   }

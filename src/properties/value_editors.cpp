@@ -5,6 +5,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPlainTextEdit>
 
 #include "designer/design_array.h"
 #include "designer/design_control.h"
@@ -155,6 +156,9 @@ void PropertyGridPanel::itemsEditorFor() {
   itemsEditor_->openFor(shown_);
   itemsEditor_->show();
   itemsEditor_->raise();
+  // The keys go to the items, as in any window just opened.
+  itemsEditor_->activateWindow();
+  itemsEditor_->TextAdd()->setFocus();
 }
 
 void PropertyGridPanel::Boton3_Click() {

@@ -148,7 +148,7 @@ void MainWindow::mnuRemove_Click() { BtnBarMenu_Click(2); }
 void MainWindow::mnuIconApp_Click() { grid_->Command2_Click(0); }
 
 void MainWindow::mnuItemObj_Click(int index) {
-  if (index >= 0 && index < menus_.mnuItemObj.size()) searchObjectsExaminer(menus_.mnuItemObj[index]->text());
+  if (index >= 0 && index < menus_.mnuItemObj.size()) searchObjectsExaminer(menus_.mnuItemObj[index]->text(), this);
 }
 
 // ---- Execute, About, Help ----

@@ -2,6 +2,7 @@
 #include <QDir>
 #include <QImage>
 #include <QPlainTextEdit>
+#include <QApplication>
 
 #include "grid_fixture.h"
 #include "properties/items_editor.h"
@@ -233,4 +234,26 @@ TEST_F(EditorsTest, AChosenFileTheSettingsCannotRememberIsStillTaken) {
   ASSERT_EQ(dialogs->messages().size(), 1);
   EXPECT_TRUE(dialogs->messages()[0].contains(file));
   EXPECT_EQ(LeerIni("Path", "All"), "/before/b.txt");
+}
+
+// The items editor opens with the keyboard in its text box: what the user types after the
+// "..." click becomes the items, not keys lost on the properties panel. A window manager may
+// not hand the focus to a tool window by itself, so the editor asks for it at once.
+TEST_F(EditorsTest, TheItemsEditorOpensWithTheKeyboard) {
+  create("ListBox", {10, 10});
+  activate();
+  QTest::mouseClick(box("AddItems"), Qt::LeftButton);
+  ASSERT_FALSE(panel->Boton1()->isHidden());
+  QTest::mouseClick(panel->Boton1(), Qt::LeftButton);
+  ItemsEditor* editor = panel->itemsEditor();
+  ASSERT_NE(editor, nullptr);
+  EXPECT_EQ(editor->focusWidget(), editor->TextAdd());
+  // A tool window counts as active with its owner; the keys follow the real activation.
+  QTest::qWaitFor([editor] { return QApplication::activeWindow() == editor; });
+  ASSERT_EQ(QApplication::focusWidget(), editor->TextAdd());
+  QTest::keyClicks(QApplication::focusWidget(), "alpha");
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+  QTest::keyClicks(QApplication::focusWidget(), "beta");
+  editor->Command1_Click(0);
+  EXPECT_EQ(rec().ListBoxes[1].Items, QString("alpha") + datamarks::LineMark + "beta");
 }

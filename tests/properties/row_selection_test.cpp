@@ -185,3 +185,15 @@ TEST_F(RowSelectionTest, EveryChoiceOfAShortListIsInViewWhenItOpens) {
     }
   }
 }
+
+// Tab goes down the rows from the first one: Name's Tab reaches Caption, not the icon box
+// under the grid.
+TEST_F(RowSelectionTest, TabGoesToTheNextRow) {
+  activate();
+  for (const char* name : {"Name", "Caption"}) {
+    QTest::mouseClick(box(name), Qt::LeftButton);
+    ASSERT_EQ(QApplication::focusWidget(), box(name)) << name;
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    EXPECT_EQ(QApplication::focusWidget(), panel->valueBox(row(name) + 1)) << name;
+  }
+}

@@ -509,3 +509,30 @@ TEST_F(ClipboardTest, ToolbarEditMenuAndContextMenuReachTheClipboard) {
   EXPECT_EQ(w()->control(K::Button, 3)->caption(), "Form1Btn1");
   DesignContextMenu::setRunner({});
 }
+
+// Cut from the context menu of the control that was right-clicked removes that control
+// while its own press is still being handled; the press must not touch it afterwards. A
+// text box and a list box are kept disabled while their menu is open, the others not.
+TEST_F(ClipboardTest, CutFromTheContextMenuOfTheClickedControl) {
+  DesignContextMenu::setRunner([](QMenu&, const QPoint&) { DesignContextMenu::instance().popCut->trigger(); });
+  for (const char* kind : {"TextBox", "ListBox", "RichTextBox", "Button"}) {
+    SCOPED_TRACE(kind);
+    DesignControl* c = create(kind, {20, 20});
+    ASSERT_NE(c, nullptr);
+    const ControlKind k = c->kind();
+    const QPointer<DesignControl> pressed(c);
+    QTest::mousePress(c, Qt::RightButton, {}, {5, 5});
+    EXPECT_EQ(w()->control(k, 1), nullptr);
+    EXPECT_EQ(w()->ubound(k), 0);
+    EXPECT_FALSE(w()->controls().contains(c));
+    // The window system hands the press on to the control after the menu (as a
+    // context-menu event on X11): it must still be there, out of the form.
+    ASSERT_FALSE(pressed.isNull());
+    EXPECT_TRUE(pressed->isHidden());
+    EXPECT_FALSE(w()->isAncestorOf(pressed));
+    QTest::mouseRelease(w()->surface(), Qt::RightButton, {}, {25, 25});
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(pressed.isNull());
+  }
+  DesignContextMenu::setRunner({});
+}

@@ -390,3 +390,26 @@ TEST_F(ShownWorkspaceTest, OnlyANormalSizeReachesTheRecordAndShowingKeepsTheCont
   EXPECT_EQ(grid->rowText(grid->rowOf("Height")), "360");
   EXPECT_TRUE(s().Modified);
 }
+
+// A grid filled afresh while the window is maximised shows the form's own size as well,
+// not the maximised one that no record holds.
+TEST_F(ShownWorkspaceTest, AFillWhileMaximisedShowsTheFormsOwnSize) {
+  DesignWindow* w = form(1);
+  auto* frame = qobject_cast<QMdiSubWindow*>(designFrame(w));
+  ASSERT_NE(frame, nullptr);
+  PropertyGridPanel* grid = main->gridPanel();
+  w->m_bDesignMode = true;
+  w->Objeto = QStringLiteral("Button");
+  QTest::mousePress(w->surface(), Qt::LeftButton, {}, {20, 20});
+  QTest::mouseRelease(w->surface(), Qt::LeftButton, {}, {20, 20});
+  ASSERT_NE(w->ControlSel, nullptr);
+  ASSERT_EQ(grid->rowText(0), w->ControlSel->tag());
+  frame->showMaximized();
+  QTest::qWait(10);
+  ASSERT_NE(w->size(), QSize(400, 340));
+  QTest::mousePress(w->surface(), Qt::LeftButton, {}, {300, 250});
+  QTest::mouseRelease(w->surface(), Qt::LeftButton, {}, {300, 250});
+  ASSERT_EQ(grid->rowText(0), s().FormRecs[1].Name);
+  EXPECT_EQ(grid->rowText(grid->rowOf("Width")), "400");
+  EXPECT_EQ(grid->rowText(grid->rowOf("Height")), "340");
+}

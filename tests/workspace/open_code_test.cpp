@@ -8,11 +8,13 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
+#include <QWindow>
 
 #include "code/code_editor.h"
 #include "code/code_window.h"
 #include "code/code_windows.h"
 #include "code/declarations_window.h"
+#include "code/objects_examiner.h"
 #include "code/procedures_bar.h"
 #include "designer/design_control.h"
 #include "menus/menu_editor.h"
@@ -202,3 +204,26 @@ TEST_F(OpenCodeTest, AMenuEditRebuildsTheControlsButDeletesNone) {
   EXPECT_EQ(barTags(), QStringList{"Button1"});
 }
 }  // namespace
+
+// The code window, the declarations window and the examiner belong to the main window: a
+// click on the design form must not bury them, or the next Code on another control
+// raises the buried window of the first one. Window managers keep dialogs above their owner.
+TEST_F(OpenCodeTest, TheEditingWindowsStayAboveTheMainWindow) {
+  const struct {
+    int button;
+    std::function<QWidget*()> window;
+  } cases[] = {{8, [] { return static_cast<QWidget*>(codeWindow()); }},
+               {11, [] { return static_cast<QWidget*>(declarationsWindow()); }},
+               {12, [] { return static_cast<QWidget*>(objectsExaminer()); }},
+               // An entry of the Objects menu opens the examiner on that kind.
+               {-1, [] { return static_cast<QWidget*>(objectsExaminer()); }}};
+  for (const auto& c : cases) {
+    if (c.button < 0) main->menus().mnuItemObj.value(0)->trigger();
+    else QTest::mouseClick(main->BtnMenu(c.button), Qt::LeftButton);
+    QWidget* window = c.window();
+    ASSERT_NE(window, nullptr) << c.button;
+    EXPECT_EQ(window->windowType(), Qt::Dialog) << c.button;
+    ASSERT_NE(window->windowHandle(), nullptr) << c.button;
+    EXPECT_EQ(window->windowHandle()->transientParent(), main->windowHandle()) << c.button;
+  }
+}
