@@ -137,7 +137,9 @@ bool openProjectFile(const QString& path) {
   const QStringList problems = readListedForms(contents);
   // The reader writes the menus straight into their stores.
   rebuildUserNames();
+  // Without its own line the main form of the project open before would stay.
   if (contents.mainForm) s.MainForm = *contents.mainForm;
+  else if (const FormRec* first = formRecord(1)) s.MainForm = formsListText(*first);
   if (s.FormCount == 0) AddFirstForm();
   else showFirstForm();
   HabilitarBotones(true);
