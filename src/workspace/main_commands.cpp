@@ -240,6 +240,10 @@ void MainWindow::BtnBarMenu_Click(int index) {
                                       Dialogs::Icon::Critical) != Dialogs::Answer::Yes)
         return;
       removeForm(number);
+      // The generated program must start with a form that is still in the project. The
+      // main form is known by its name: its text may predate the form's file. Settled
+      // before the entry goes, so whatever follows the list sees the new main form.
+      if (mainFormIs(name)) s.MainForm = firstLiveForm();
       delete formsBar_->ListaFrms()->selectedItems().value(0);
       formsBar_->ListaFrms()->clearSelection();
       markModified();
@@ -259,9 +263,6 @@ void MainWindow::BtnBarMenu_Click(int index) {
         }
         LlenarComboObjetos(active->number());
       }
-      // The generated program must start with a form that is still in the project. The
-      // main form is known by its name: its text may predate the form's file.
-      if (mainFormIs(name)) s.MainForm = firstLiveForm();
       break;
     }
     case 3: MainFormDialog::showDialog(this); break;
