@@ -144,7 +144,15 @@ void MainWindow::mnuDeclare_Click() { showDeclarationsWindow(this); }
 
 void MainWindow::mnuAddFrm_Click() { BtnBarMenu_Click(0); }
 void MainWindow::mnuMainForm_Click() { MainFormDialog::showDialog(this); }
-void MainWindow::mnuRemove_Click() { BtnBarMenu_Click(2); }
+// The menu names the current form, so it removes that one, not the entry clicked last.
+void MainWindow::mnuRemove_Click() {
+  if (const int n = activeNumber()) {
+    QListWidget* list = ListaFrms();
+    for (int i = 0; i < list->count(); ++i)
+      if (list->item(i)->data(Qt::UserRole).toInt() == n) list->setCurrentRow(i);
+  }
+  BtnBarMenu_Click(2);
+}
 void MainWindow::mnuIconApp_Click() { grid_->Command2_Click(0); }
 
 void MainWindow::mnuItemObj_Click(int index) {
