@@ -97,13 +97,15 @@ void showFirstForm() {
     main->refreshToolButtons();
   }
 }
+
 // A project names its forms on lines "n" mark "file" and its main form on an "MF##" line;
 // a text with neither (a form file, a picture) is no project, and taking it for one would
 // put the project's lines over it at the next save. An empty file is an empty project.
 bool looksLikeProject(const QString& text) {
   if (text.trimmed().isEmpty()) return true;
-  static const QRegularExpression projectLine(QStringLiteral("^(MF##|\\d+") + datamarks::LineMark + QLatin1Char(')'),
-                                              QRegularExpression::MultilineOption);
+  static const QRegularExpression projectLine(
+      QStringLiteral("^[ \\t]*(MF##|\\d+[ \\t]*") + datamarks::LineMark + QLatin1Char(')'),
+      QRegularExpression::MultilineOption);
   return projectLine.match(text).hasMatch();
 }
 }  // namespace
