@@ -43,4 +43,6 @@ QByteArray encode(const QString& text) {
   }
   return out;
 }
+
+bool holds(const QString& text) { return decode(encode(text)) == text; }
 }  // namespace cp1252

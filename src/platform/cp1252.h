@@ -9,6 +9,8 @@ namespace cp1252 {
 QString decode(const QByteArray& bytes);
 // Characters outside the code page become '?'.
 QByteArray encode(const QString& text);
+// True when every character of the text has a byte in the code page.
+bool holds(const QString& text);
 // The character a single file byte stands for.
 QChar charOf(unsigned char byte);
 }

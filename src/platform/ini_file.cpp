@@ -51,7 +51,7 @@ bool holdsLineBreak(const QString& text) {
 // Why a text cannot stand on its own line of the file unchanged, or "".
 QString unstorable(const QString& text) {
   if (holdsLineBreak(text)) return QStringLiteral("it holds a line break");
-  if (cp1252::decode(cp1252::encode(text)) != text) return QStringLiteral("it holds characters that Windows-1252 lacks");
+  if (!cp1252::holds(text)) return QStringLiteral("it holds characters that Windows-1252 lacks");
   return {};
 }
 

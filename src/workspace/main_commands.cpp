@@ -144,7 +144,15 @@ void MainWindow::mnuDeclare_Click() { showDeclarationsWindow(this); }
 
 void MainWindow::mnuAddFrm_Click() { BtnBarMenu_Click(0); }
 void MainWindow::mnuMainForm_Click() { MainFormDialog::showDialog(this); }
-void MainWindow::mnuRemove_Click() { BtnBarMenu_Click(2); }
+// The menu names the current form, so it removes that one, not the entry clicked last.
+void MainWindow::mnuRemove_Click() {
+  if (const int n = activeNumber()) {
+    QListWidget* list = ListaFrms();
+    for (int i = 0; i < list->count(); ++i)
+      if (list->item(i)->data(Qt::UserRole).toInt() == n) list->setCurrentRow(i);
+  }
+  BtnBarMenu_Click(2);
+}
 void MainWindow::mnuIconApp_Click() { grid_->Command2_Click(0); }
 
 void MainWindow::mnuItemObj_Click(int index) {
@@ -240,6 +248,10 @@ void MainWindow::BtnBarMenu_Click(int index) {
                                       Dialogs::Icon::Critical) != Dialogs::Answer::Yes)
         return;
       removeForm(number);
+      // The generated program must start with a form that is still in the project. The
+      // main form is known by its name: its text may predate the form's file. Settled
+      // before the entry goes, so whatever follows the list sees the new main form.
+      if (mainFormIs(name)) s.MainForm = firstLiveForm();
       delete formsBar_->ListaFrms()->selectedItems().value(0);
       formsBar_->ListaFrms()->clearSelection();
       markModified();
@@ -259,9 +271,6 @@ void MainWindow::BtnBarMenu_Click(int index) {
         }
         LlenarComboObjetos(active->number());
       }
-      // The generated program must start with a form that is still in the project. The
-      // main form is known by its name: its text may predate the form's file.
-      if (mainFormIs(name)) s.MainForm = firstLiveForm();
       break;
     }
     case 3: MainFormDialog::showDialog(this); break;

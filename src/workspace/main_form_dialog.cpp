@@ -39,6 +39,15 @@ MainFormDialog::MainFormDialog(QWidget* parent) : QDialog(parent) {
   connect(ok_, &QPushButton::clicked, this, &MainFormDialog::Command1_Click);
   connect(cancel_, &QPushButton::clicked, this, &MainFormDialog::Command2_Click);
   setFixedSize(sizeHint());
+  // Left open while forms are added, removed or renamed, or another project comes, it
+  // offers the forms there are, never one that has gone.
+  if (MainWindow* main = MainWindow::instance()) {
+    QAbstractItemModel* forms = main->ListaFrms()->model();
+    for (auto signal : {&QAbstractItemModel::rowsInserted, &QAbstractItemModel::rowsRemoved})
+      connect(forms, signal, this, &MainFormDialog::Form_Load);
+    connect(forms, &QAbstractItemModel::dataChanged, this, &MainFormDialog::Form_Load);
+    connect(forms, &QAbstractItemModel::modelReset, this, &MainFormDialog::Form_Load);
+  }
 }
 
 MainFormDialog* MainFormDialog::current() { return slot().data(); }
@@ -55,6 +64,7 @@ MainFormDialog* MainFormDialog::showDialog(QWidget* parent) {
 }
 
 void MainFormDialog::Form_Load() {
+  list_->clear();
   const QString mainForm = project().MainForm;
   if (MainWindow* main = MainWindow::instance()) {
     QListWidget* forms = main->ListaFrms();

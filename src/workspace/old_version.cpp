@@ -37,6 +37,15 @@ bool ConvertOldVersion(const QString& oldPath) {
     return false;
   }
   const OldVersionTargets targets = oldVersionTargets(oldPath);
+  // The project file is Windows-1252: it could not name such a form file, and the
+  // converted project would open without its form.
+  if (const QString formName = paths::fileName(targets.formFile); !cp1252::holds(formName)) {
+    dialogs.message(QStringLiteral("The form file name ") + formName +
+                        QStringLiteral(" holds characters outside Windows-1252, which a project file cannot name.\r\n"
+                                       "Nothing was converted; give the old project a name without them."),
+                    Dialogs::Buttons::Ok, Dialogs::Icon::Warning);
+    return false;
+  }
   for (const QString& target : {targets.formFile, targets.projectFile}) {
     if (sameFile(target, oldPath)) {
       dialogs.message(QStringLiteral("The old project ") + oldPath +

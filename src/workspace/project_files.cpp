@@ -55,7 +55,7 @@ QString composeProjectFile(QStringList* warnings) {
   for (int n : liveForms()) {
     const FormRec& rec = s.FormRecs[n];
     const QString entry = projectEntry(rec.FilePath);
-    if (warnings && cp1252::decode(cp1252::encode(entry)) != entry)
+    if (warnings && !cp1252::holds(entry))
       *warnings << rec.Name + QStringLiteral(": its file name holds characters outside Windows-1252; the project file "
                                              "cannot name it.");
     text += QString::number(n) + kEntrySeparator + entry + QStringLiteral("\r\n");

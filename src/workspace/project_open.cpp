@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 #include <QFileInfo>
 #include <QListWidget>
+#include <QRegularExpression>
 
 #include "code/procedures_bar.h"
 #include "designer/design_window.h"
@@ -12,6 +13,7 @@
 #include "platform/dialogs.h"
 #include "platform/file_read.h"
 #include "platform/paths.h"
+#include "project/data_files.h"
 #include "project/project_file_text.h"
 #include "project/grid_services.h"
 #include "project/project_state.h"
@@ -95,6 +97,17 @@ void showFirstForm() {
     main->refreshToolButtons();
   }
 }
+
+// A project names its forms on lines "n" mark "file" and its main form on an "MF##" line;
+// a text with neither (a form file, a picture) is no project, and taking it for one would
+// put the project's lines over it at the next save. An empty file is an empty project.
+bool looksLikeProject(const QString& text) {
+  if (text.trimmed().isEmpty()) return true;
+  static const QRegularExpression projectLine(
+      QStringLiteral("^[ \\t]*(MF##|\\d+[ \\t]*") + datamarks::LineMark + QLatin1Char(')'),
+      QRegularExpression::MultilineOption);
+  return projectLine.match(text).hasMatch();
+}
 }  // namespace
 
 bool openProjectFile(const QString& path) {
@@ -105,7 +118,14 @@ bool openProjectFile(const QString& path) {
                                 Dialogs::Icon::Critical);
     return false;
   }
-  const ProjectFileContents contents = parseProjectFile(cp1252::decode(*bytes));
+  const QString text = cp1252::decode(*bytes);
+  if (!looksLikeProject(text)) {
+    Dialogs::instance().message(QStringLiteral("Error: File ' ") + path +
+                                    QStringLiteral(" ' is not a project file.\r\nThe open project stays as it is."),
+                                Dialogs::Buttons::Ok, Dialogs::Icon::Critical);
+    return false;
+  }
+  const ProjectFileContents contents = parseProjectFile(text);
 
   ProjectState& s = project();
   Busy busy;
@@ -119,7 +139,9 @@ bool openProjectFile(const QString& path) {
   const QStringList problems = readListedForms(contents);
   // The reader writes the menus straight into their stores.
   rebuildUserNames();
+  // Without its own line the main form of the project open before would stay.
   if (contents.mainForm) s.MainForm = *contents.mainForm;
+  else if (const FormRec* first = formRecord(1)) s.MainForm = formsListText(*first);
   if (s.FormCount == 0) AddFirstForm();
   else showFirstForm();
   HabilitarBotones(true);

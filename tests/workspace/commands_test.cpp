@@ -281,3 +281,21 @@ TEST_F(WorkspaceTest, TheToolboxesShowTheArmedTool) {
   main->BtnObjet_Click(17);
   EXPECT_EQ(pressed(), pointer);
 }
+
+// The Project menu names the current form; its Remove removes that form, whichever entry
+// of the forms list was clicked last.
+TEST_F(WorkspaceTest, RemoveFromTheProjectMenuRemovesTheFormItNames) {
+  main->BtnBarMenu_Click(0);
+  main->show();
+  QListWidget* list = main->ListaFrms();
+  QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(list->item(0)).center());
+  ASSERT_EQ(list->currentRow(), 0);
+  main->mnuProject_Click();
+  ASSERT_EQ(main->menus().mnuRemove->text(), "Remove Form2 from project");
+  dialogs->pushAnswer(Dialogs::Answer::Yes);
+  main->menus().mnuRemove->trigger();
+  ASSERT_FALSE(dialogs->messages().isEmpty());
+  EXPECT_EQ(dialogs->messages().last(), "Delete Form2?");
+  EXPECT_EQ(listTexts(), QStringList{"Form1 ()"});
+  EXPECT_NE(s().FormRecs[1].Removed, 1);
+}

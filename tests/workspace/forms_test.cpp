@@ -199,6 +199,37 @@ TEST_F(WorkspaceTest, MainFormDialogPicksTheStartForm) {
   EXPECT_EQ(s().MainForm, "Form2 ()");
 }
 
+// The dialog stays open while forms come and go: it offers only forms of the project.
+TEST_F(WorkspaceTest, MainFormDialogFollowsTheFormsList) {
+  main->BtnBarMenu_Click(0);
+  main->BtnBarMenu_Click(0);
+  main->BtnBarMenu_Click(3);
+  MainFormDialog* dialog = MainFormDialog::current();
+  ASSERT_NE(dialog, nullptr);
+  selectEntry(QStringLiteral("Form2 ()"));
+  dialogs->pushAnswer(Answer::Yes);
+  main->BtnBarMenu_Click(2);
+  ASSERT_EQ(MainFormDialog::current(), dialog);
+  QStringList offered;
+  for (int i = 0; i < dialog->List1()->count(); ++i) offered << dialog->List1()->item(i)->text();
+  EXPECT_EQ(offered, QStringList({"Form1 ()", "Form3 ()"}));
+  EXPECT_EQ(dialog->Text1()->text(), "Form1 ()");
+
+  // The main form itself removed: the dialog names the form that takes its place.
+  selectEntry(QStringLiteral("Form1 ()"));
+  dialogs->pushAnswer(Answer::Yes);
+  main->BtnBarMenu_Click(2);
+  EXPECT_EQ(dialog->Text1()->text(), "Form3 ()");
+  dialog->Command1_Click();
+  EXPECT_EQ(s().MainForm, "Form3 ()");
+
+  dialog = MainFormDialog::showDialog(main.get());
+  s().Modified = false;
+  ASSERT_TRUE(mnuNew_Click());
+  EXPECT_EQ(dialog->List1()->count(), 1);
+  EXPECT_EQ(dialog->List1()->item(0)->text(), "Form1 ()");
+}
+
 TEST_F(WorkspaceTest, MainFormDialogKeepsATextThatMatchesNoEntry) {
   s().MainForm = QStringLiteral("Old (old.ftq)");
   main->mnuMainForm_Click();

@@ -39,6 +39,19 @@ TEST_F(OldVersionCommandTest, ExistingFilesAreReplacedOnlyAfterYes) {
   EXPECT_EQ(s().AccionProject, accion::Open);
 }
 
+// The project file is Windows-1252: a form file name beyond it could not be named there,
+// and the converted project would open without its form.
+TEST_F(OldVersionCommandTest, AnOldFileWhoseNameAProjectCannotHoldIsLeftAlone) {
+  const QString old = QString::fromUtf8("\u041f\u0440\u043e\u0435\u043a\u0442");
+  writeFile(old + QStringLiteral(".ptq"), "[Form](0) Left<0>Left\r\n");
+  EXPECT_FALSE(ConvertOldVersion(file(old + QStringLiteral(".ptq"))));
+  ASSERT_EQ(dialogs->messages().size(), 1);
+  EXPECT_TRUE(dialogs->messages()[0].contains(old + QStringLiteral(".ftq")));
+  EXPECT_FALSE(QFile::exists(file(old + QStringLiteral(".ftq"))));
+  EXPECT_FALSE(QFile::exists(file(old + QStringLiteral(".tqp"))));
+  EXPECT_EQ(listTexts(), QStringList{"Form1 ()"});
+}
+
 TEST_F(OldVersionCommandTest, AnOldFileThatWouldBeItsOwnTargetIsLeftAlone) {
   writeFile(QStringLiteral("Old.ftq"), "[Form](0)\r\n");
   EXPECT_FALSE(ConvertOldVersion(file(QStringLiteral("Old.ftq"))));

@@ -45,7 +45,11 @@ TEST_F(WorkspaceTest, AProjectFileThatCannotBeReadLeavesTheWorkspaceAsItWas) {
   s().Modified = false;
   const QString caption = main->windowTitle();
   const QString before = s().ArchivoProyecto;
-  for (const QString& chosen : {file(QStringLiteral("Mistyped.tqp")), programFolder()}) {
+  // A form file chosen by mistake: taken for a project, its next save would write the
+  // project's lines over the form.
+  const QByteArray formBytes = bytesOf("[Form](1) {Form1}  Left<0>Left   Top<0>Top\r\n[DeclarePbl] String<>String\r\n");
+  writeFile(QStringLiteral("Form1.ftq"), formBytes);
+  for (const QString& chosen : {file(QStringLiteral("Mistyped.tqp")), programFolder(), file(QStringLiteral("Form1.ftq"))}) {
     dialogs->calls.clear();
     dialogs->push(chosen);
     mnuOpen_Click();
@@ -58,5 +62,6 @@ TEST_F(WorkspaceTest, AProjectFileThatCannotBeReadLeavesTheWorkspaceAsItWas) {
     EXPECT_EQ(main->windowTitle(), caption);
     EXPECT_EQ(s().ArchivoProyecto, before);
   }
+  EXPECT_EQ(readFile(QStringLiteral("Form1.ftq")), formBytes);
 }
 }  // namespace

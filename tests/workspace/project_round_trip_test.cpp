@@ -152,6 +152,17 @@ TEST_F(ProjectRoundTripTest, MissingFormFilesAreNamedAndAProjectWithoutFormsGets
   EXPECT_EQ(s().ArchivoProyecto, file(QStringLiteral("Gone.tqp")));
 }
 
+// A project file without a main-form line starts with its first form, not with the main
+// form of the project open before.
+TEST_F(ProjectRoundTripTest, AProjectWithoutAMainFormLineStartsWithItsFirstForm) {
+  buildProject();
+  writeFile(QStringLiteral("NoMain.tqp"), "1\x95" "Form1.ftq\r\n2\x95" "elsewhere/Second.ftq\r\n");
+  ASSERT_EQ(s().MainForm, "Form2 (Second.ftq)");
+  ASSERT_TRUE(openProjectFile(file(QStringLiteral("NoMain.tqp"))));
+  EXPECT_EQ(listTexts(), QStringList({"Form1 (Form1.ftq)", "Form2 (Second.ftq)"}));
+  EXPECT_TRUE(mainFormIs(QStringLiteral("Form1")));
+}
+
 // A form file broken off in the middle of a line opens with what it holds, and says so.
 TEST_F(ProjectRoundTripTest, AFormFileCutShortIsNamedOnOpen) {
   buildProject();
