@@ -37,6 +37,10 @@ struct DesignHooks {
   // A deleted control's button goes: `tag` its event key (Button3, Images2 ...), or "Item"
   // with `itemName` for one of its popup-menu items.
   std::function<void(int formNumber, const QString& tag, const QString& itemName)> removeProceduresButton;
+  // The open code window stores its text, as its Ok would, and closes: items renamed in a
+  // menu editor take their code along, which a window still open on an old name would
+  // otherwise write back under that name, where no item has it.
+  std::function<void()> closeCode;
 
   // Context-menu commands that the main window owns. Unset: the designer's own
   // behaviour where it has one (copy, cut, paste, front, back, align), else nothing.

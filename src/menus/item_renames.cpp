@@ -12,6 +12,9 @@ struct MovedCode {
 }  // namespace
 
 void moveRenamedItemsCode(int formNumber, const QList<ItemRename>& renames, bool menuBarItems) {
+  if (renames.isEmpty()) return;
+  const DesignHooks& h = designHooks();
+  if (h.closeCode) h.closeCode();
   CiStringMap& code = project().EventCode;
   QList<MovedCode> moved;
   QList<const ItemRename*> withCode;
@@ -31,7 +34,6 @@ void moveRenamedItemsCode(int formNumber, const QList<ItemRename>& renames, bool
   }
   for (const MovedCode& m : moved) code.set(m.key, m.text);
   if (!menuBarItems) return;
-  const DesignHooks& h = designHooks();
   for (const ItemRename* r : withCode)
     if (h.removeProceduresButton) h.removeProceduresButton(formNumber, QStringLiteral("Item"), r->from);
   for (const ItemRename* r : withCode)

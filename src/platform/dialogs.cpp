@@ -2,6 +2,7 @@
 
 #include <QRegularExpression>
 
+#include <QApplication>
 #include <QColorDialog>
 #include <QFileDialog>
 #include <QFontDialog>
@@ -23,6 +24,11 @@ Dialogs& Dialogs::instance() {
 
 void Dialogs::install(std::unique_ptr<Dialogs> dialogs) { gDialogs = std::move(dialogs); }
 void Dialogs::setParentWindow(QWidget* parent) { gParent = parent; }
+
+QWidget* Dialogs::ownerWindow() {
+  if (QWidget* active = QApplication::activeWindow()) return active;
+  return gParent;
+}
 
 QString Dialogs::toQtFilter(const QString& filter) {
   const QStringList parts = filter.split(QLatin1Char('|'));
@@ -60,7 +66,7 @@ Dialogs::Answer QtDialogs::message(const QString& text, Buttons buttons, Icon ic
     case Icon::Warning: qicon = QMessageBox::Warning; break;
     case Icon::Critical: qicon = QMessageBox::Critical; break;
   }
-  QMessageBox box(qicon, titleOr(title), text, std, gParent);
+  QMessageBox box(qicon, titleOr(title), text, std, ownerWindow());
   switch (box.exec()) {
     case QMessageBox::Ok: return Answer::Ok;
     case QMessageBox::Yes: return Answer::Yes;
@@ -70,34 +76,34 @@ Dialogs::Answer QtDialogs::message(const QString& text, Buttons buttons, Icon ic
 }
 
 std::optional<QString> QtDialogs::openFile(const QString& title, const QString& initialPath, const QString& filter) {
-  const QString f = QFileDialog::getOpenFileName(gParent, titleOr(title), initialPath, toQtFilter(filter));
+  const QString f = QFileDialog::getOpenFileName(ownerWindow(), titleOr(title), initialPath, toQtFilter(filter));
   if (f.isEmpty()) return std::nullopt;
   return f;
 }
 
 std::optional<QString> QtDialogs::saveFile(const QString& title, const QString& initialPath, const QString& filter) {
   // The program asks its own "Replace it?" question.
-  const QString f = QFileDialog::getSaveFileName(gParent, titleOr(title), initialPath, toQtFilter(filter), nullptr,
+  const QString f = QFileDialog::getSaveFileName(ownerWindow(), titleOr(title), initialPath, toQtFilter(filter), nullptr,
                                                  QFileDialog::DontConfirmOverwrite);
   if (f.isEmpty()) return std::nullopt;
   return f;
 }
 
 std::optional<QColor> QtDialogs::color(const QColor& initial) {
-  const QColor c = QColorDialog::getColor(initial, gParent);
+  const QColor c = QColorDialog::getColor(initial, ownerWindow());
   if (!c.isValid()) return std::nullopt;
   return c;
 }
 
 std::optional<QFont> QtDialogs::font(const QFont& initial) {
   bool ok = false;
-  const QFont f = QFontDialog::getFont(&ok, initial, gParent);
+  const QFont f = QFontDialog::getFont(&ok, initial, ownerWindow());
   if (!ok) return std::nullopt;
   return f;
 }
 
 std::optional<QString> QtDialogs::folder(const QString& title, const QString& initialFolder) {
-  const QString d = QFileDialog::getExistingDirectory(gParent, titleOr(title), initialFolder);
+  const QString d = QFileDialog::getExistingDirectory(ownerWindow(), titleOr(title), initialFolder);
   if (d.isEmpty()) return std::nullopt;
   return d;
 }

@@ -34,6 +34,9 @@ class Dialogs {
   static void install(std::unique_ptr<Dialogs> dialogs);
   // The parent of the dialogs the Qt implementation opens.
   static void setParentWindow(QWidget* parent);
+  // The window a dialog opens over: the active one when there is one (a modeless editor,
+  // say), so that closing the dialog hands the keyboard back to it; else the parent window.
+  static QWidget* ownerWindow();
 
   // "Icon Files|*.ico" -> "Icon Files (*.ico)" entries joined by ";;"; "*.*" is "*"
   // on hosts where file names need no extension.

@@ -233,6 +233,10 @@ void MainWindow::installDesignHooks() {
   };
   h.addMenuItemButton = [](const QString& name, int form) { PopBoockMarck1(name, form); };
   h.buildMenuBar = [](DesignWindow& window) { ArmarMenuForm(window); };
+  h.closeCode = [] {
+    storeOpenCode();
+    unloadCodeWindow();
+  };
   h.removeProceduresButton = [](int form, const QString& tag, const QString& itemName) {
     removeProceduresButton(form, tag, itemName);
   };

@@ -1,3 +1,6 @@
+#include "code/code_editor.h"
+#include "code/code_window.h"
+#include "code/code_windows.h"
 #include "code/procedures_bar.h"
 #include "code/procedures_entries.h"
 #include "menus_fixture.h"
@@ -92,4 +95,29 @@ TEST_F(ItemRenameTest, ARenamedPopupItemOrSubItemTakesItsCode) {
   type(ed, "&Copy", "ppmOther");
   click(ed, MenuListEditor::CancelCmd);
   EXPECT_EQ(onClickCode({"ppmDeep", "ppmOther"}), (QStringList{"ppmDeep=Copy\r\n", "ppmOther=(none)"}));
+}
+
+TEST_F(ItemRenameTest, CodeTypedInAnOpenCodeWindowFollowsItsRenamedItem) {
+  designHooks().showCode = [] { showCodeWindow(); };
+  designHooks().closeCode = [] {
+    storeOpenCode();
+    unloadCodeWindow();
+  };
+  MenuEditor* ed = openMenuEditor();
+  type(ed, "&File", "mnuFile");
+  click(ed, MenuListEditor::SubMenuCmd);
+  type(ed, "&Open", "mnuOpen");
+  click(ed, MenuListEditor::OkCmd);
+  w->mnuBar()->actions().first()->trigger();
+  ASSERT_NE(codeWindow(), nullptr);
+  QTest::keyClicks(codeWindow()->Editor(), "Beep");
+
+  // The window stays open on the item while the menu editor renames it.
+  ed = openMenuEditor();
+  clickLine(ed, 1);
+  type(ed, "&Open", "mnuLoad");
+  click(ed, MenuListEditor::OkCmd);
+  if (CodeWindow* cw = codeWindow()) cw->BtnFrm_Click(0);
+  EXPECT_EQ(onClickCode({"mnuLoad", "mnuOpen"}), (QStringList{"mnuLoad=Beep", "mnuOpen=(none)"}));
+  unloadCodeWindow();
 }
