@@ -1,5 +1,6 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QComboBox>
 #include <QToolButton>
 
 #include "code/function_panel.h"
@@ -9,6 +10,13 @@
 #include "platform/screen_metrics.h"
 
 using CodeWindowTest = CodeTest;
+
+namespace {
+// Types characters a keyboard layout may have beyond ASCII.
+void typeText(QWidget* w, const QString& text) {
+  for (QChar c : text) QTest::sendKeyEvent(QTest::Click, w, Qt::Key_unknown, QString(c), Qt::NoModifier);
+}
+}  // namespace
 
 TEST_F(CodeWindowTest, OpensOnEveryKindOfObjectWithItsEventsAndFirstEvent) {
   struct Case { const char* kind; QPoint at; const char* caption; int count; const char* selected; const char* key; };
@@ -257,3 +265,23 @@ TEST_F(CodeWindowTest, UndoAndRedoButtonsFollowTheHistory) {
   cw->mnu_Click(0);
   EXPECT_EQ(cw->Editor()->text(), "");
 }
+
+// Code typed in one event and left by a switch to another shows its object on the bar,
+// whether the window then closes by Ok on the empty event or by Cancel.
+TEST_F(CodeWindowTest, CodeLeftByASwitchPutsTheObjectOnTheBar) {
+  for (int closeBy : {1, 0}) {
+    project().EventCode.clear();
+    FrmBarra(1)->unloadButtons();
+    DesignControl* b = w->controls().isEmpty() ? create("Button", {20, 20}) : w->controls().first();
+    select(b);
+    CodeWindow* cw = open();
+    ASSERT_EQ(cw->CurrentEvent(), ".OnClick");
+    QTest::keyClicks(cw->Editor(), "Beep");
+    QTest::keyClick(cw->Events(), Qt::Key_Down);
+    ASSERT_EQ(cw->CurrentEvent(), ".OnKeyDown");
+    QTest::mouseClick(cw->BtnFrm(closeBy), Qt::LeftButton);
+    EXPECT_EQ(code("Form1.Button1.OnClick"), "Beep");
+    EXPECT_GE(FrmBarra(1)->findButton("Button1"), 1) << "closed by " << closeBy;
+  }
+}
+
