@@ -18,6 +18,7 @@
 #include "code/function_panel.h"
 #include "code/popup_menus.h"
 #include "code/window_parts.h"
+#include "platform/cp1252.h"
 #include "platform/dialogs.h"
 #include "platform/program_folder.h"
 #include "platform/screen_metrics.h"
@@ -245,6 +246,11 @@ void CodeWindow::saveCode() {
     d.message(QStringLiteral("The code could not be written to ") + codeFilePath_ + QLatin1Char('.'),
               Dialogs::Buttons::Ok, Dialogs::Icon::Critical);
     codeFilePath_.clear();
+  } else if (const QString text = editor_->text(); cp1252::decode(cp1252::encode(text)) != text) {
+    // The file is Windows-1252: what it cannot hold is lost there, and the user must know.
+    d.message(QStringLiteral("The code holds characters that Windows-1252 lacks; ") + codeFilePath_ +
+                  QStringLiteral(" has \"?\" in their place."),
+              Dialogs::Buttons::Ok, Dialogs::Icon::Warning);
   }
   editor_->setFocus();
 }

@@ -285,3 +285,19 @@ TEST_F(CodeWindowTest, CodeLeftByASwitchPutsTheObjectOnTheBar) {
   }
 }
 
+// Save Code writes Windows-1252: characters it lacks are not lost without a word.
+TEST_F(CodeWindowTest, SaveCodeSaysWhenCharactersBecomeQuestionMarks) {
+  create("Button", {20, 20});
+  CodeWindow* cw = open();
+  typeText(cw->Editor(), QStringLiteral("s = \"\u00E9\""));
+  dialogs->push(file("latin.bas"));
+  QTest::mouseClick(cw->BtnMenu(1), Qt::LeftButton);
+  EXPECT_EQ(readFile("latin.bas"), QByteArray("s = \"\xE9\""));
+  EXPECT_TRUE(dialogs->messages().isEmpty()) << dialogs->messages().join('\n').toStdString();
+
+  typeText(cw->Editor(), QStringLiteral(" ' \u041F\u0440\u0438"));
+  QTest::mouseClick(cw->BtnMenu(1), Qt::LeftButton);
+  EXPECT_EQ(readFile("latin.bas"), QByteArray("s = \"\xE9\" ' ???"));
+  ASSERT_EQ(dialogs->messages().size(), 1);
+  EXPECT_TRUE(dialogs->messages().first().contains("Windows-1252"));
+}
