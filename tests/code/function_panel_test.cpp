@@ -3,6 +3,7 @@
 #include <QPlainTextEdit>
 #include <QTabWidget>
 #include <QComboBox>
+#include <QToolButton>
 
 #include "code/function_panel.h"
 #include "code/objects_examiner.h"
@@ -95,6 +96,24 @@ TEST_F(FunctionPanelTest, ADoubleClickOrEnterWritesTheNameAtTheCaret) {
   EXPECT_EQ(ed->text(), "x = Len");
   QTest::keyClick(panel->EditSearch(0), Qt::Key_Return);
   EXPECT_EQ(ed->text(), "x = Len") << "nothing chosen on + Functions: nothing written";
+}
+
+// "Not Found" stands for an empty result; it is no name to write into the code.
+TEST_F(FunctionPanelTest, ADoubleClickOnNotFoundWritesNothing) {
+  if (!panel->isVisible()) QTest::mouseClick(cw->BtnMenu(9), Qt::LeftButton);
+  panel->TabOrder()->setCurrentIndex(2);
+  QListWidget* results = panel->ListFunc(2);
+  for (const auto& [search, written] : {std::pair{"zzz", ""}, std::pair{"sqr", "Sqr "}}) {
+    cw->Editor()->setText("");
+    panel->EditSearch(2)->clear();
+    QTest::keyClicks(panel->EditSearch(2), search);
+    QTest::keyClick(panel->EditSearch(2), Qt::Key_Return);
+    ASSERT_EQ(results->count(), 1) << search;
+    const QPoint at = results->visualItemRect(results->item(0)).center();
+    QTest::mouseClick(results->viewport(), Qt::LeftButton, {}, at);
+    QTest::mouseDClick(results->viewport(), Qt::LeftButton, {}, at);
+    EXPECT_EQ(cw->Editor()->text(), written) << search;
+  }
 }
 
 using ObjectsExaminerTest = CodeTest;
