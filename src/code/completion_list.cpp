@@ -131,14 +131,18 @@ void CompletionList::FilterIntellisense() {
 
 void CompletionList::InsertIntellisenseItem() {
   const QString entry = selectedEntry();
+  // Right after "Name." the word is the dot, which is no part of a member's name.
+  const QString typed = TypedWord.startsWith(QLatin1Char('.')) ? QString() : TypedWord;
   QString insert;
   if (ListState != QLatin1String("3")) {
-    if (TypedWord.size() >= entry.size()) {
+    if (typed.size() >= entry.size()) {
       editor_->setFocus();
       HideIntellisense();
       return;
     }
-    insert = entry.right(entry.size() - TypedWord.size());
+    insert = entry.mid(typed.size());
+    // An entry clicked that does not go on from what was typed takes the typed letters' place.
+    if (!entry.startsWith(typed, Qt::CaseInsensitive) && selectBeforeCaret(typed)) insert = entry;
   } else {
     insert = entry;
   }
@@ -148,6 +152,14 @@ void CompletionList::InsertIntellisenseItem() {
   editor_->setCaret(r.startLine, r.startColumn + int(insert.size()));
   editor_->setFocus();
   HideIntellisense();
+}
+
+bool CompletionList::selectBeforeCaret(const QString& text) {
+  int line = 0, col = 0;
+  editor_->getCursorPosition(&line, &col);
+  if (col < text.size() || editor_->lineText(line).mid(col - text.size(), text.size()) != text) return false;
+  editor_->setSelection(line, col - int(text.size()), line, col);
+  return true;
 }
 
 void CompletionList::Editor_Change() {

@@ -138,3 +138,26 @@ TEST_F(CompletionTest, MenusAreNamedOnlyWhileTheirMenuBarShows) {
   EXPECT_EQ(completionText("mnuopen", "", "", CompletionSource::CodeWindow), QString("Checked"));
   EXPECT_EQ(completionText("MNUFILETOP", "", "", CompletionSource::CodeWindow), QString("Caption"));
 }
+
+// An entry clicked in the list and taken by a key makes the word that entry, whatever was
+// typed of it: nothing after the dot, or letters another entry begins with.
+TEST_F(CompletionTest, AClickedEntryTakenByAKeyBecomesTheWord) {
+  struct Case { const char* typed; const char* entry; Qt::Key key; const char* text; };
+  const Case cases[] = {
+      {"Form1.", "Close", Qt::Key_Return, "Form1.Close"},
+      {"Form1.Ca", "Show", Qt::Key_Space, "Form1.Show"},
+      {"Form1.Cl", "Close", Qt::Key_Return, "Form1.Close"},
+  };
+  QListWidget* lw = cw->findChild<QListWidget*>("lstIntellisense");
+  for (const Case& c : cases) {
+    ed->setText("");
+    type(c.typed);
+    ASSERT_TRUE(list->isShown()) << c.typed;
+    const auto found = lw->findItems(c.entry, Qt::MatchExactly);
+    ASSERT_EQ(found.size(), 1);
+    QTest::mouseClick(lw->viewport(), Qt::LeftButton, {}, lw->visualItemRect(found.first()).center());
+    QTest::keyClick(lw, c.key);
+    EXPECT_EQ(ed->text(), c.text) << c.typed << " " << c.entry;
+    EXPECT_FALSE(list->isShown());
+  }
+}
