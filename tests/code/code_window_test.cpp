@@ -1,6 +1,8 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QComboBox>
+#include <QDialog>
+#include <QLineEdit>
 #include <QToolButton>
 
 #include "code/function_panel.h"
@@ -300,4 +302,25 @@ TEST_F(CodeWindowTest, SaveCodeSaysWhenCharactersBecomeQuestionMarks) {
   EXPECT_EQ(readFile("latin.bas"), QByteArray("s = \"\xE9\" ' ???"));
   ASSERT_EQ(dialogs->messages().size(), 1);
   EXPECT_TRUE(dialogs->messages().first().contains("Windows-1252"));
+}
+
+// The find box selects what it finds and says when a text is not there.
+TEST_F(CodeWindowTest, FindSelectsTheTextOrSaysItIsNotThere) {
+  create("Button", {20, 20});
+  CodeWindow* cw = open();
+  cw->Editor()->setText("Sub A\r\nEnd Sub");
+  QTest::mouseClick(cw->BtnMenu(7), Qt::LeftButton);
+  auto* find = cw->findChild<QDialog*>();
+  ASSERT_NE(find, nullptr);
+  QLineEdit* box = find->findChild<QLineEdit*>();
+  QPushButton* next = find->findChild<QPushButton*>();
+  QTest::keyClicks(box, "end");
+  QTest::mouseClick(next, Qt::LeftButton);
+  EXPECT_EQ(cw->Editor()->selectedText(), "End");
+  EXPECT_TRUE(dialogs->messages().isEmpty());
+  box->clear();
+  QTest::keyClicks(box, "zzz");
+  QTest::mouseClick(next, Qt::LeftButton);
+  ASSERT_EQ(dialogs->messages().size(), 1);
+  EXPECT_TRUE(dialogs->messages().first().contains("zzz"));
 }
