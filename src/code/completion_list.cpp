@@ -144,6 +144,8 @@ void CompletionList::InsertIntellisenseItem() {
     // An entry clicked that does not go on from what was typed takes the typed letters' place.
     if (!entry.startsWith(typed, Qt::CaseInsensitive) && selectBeforeCaret(typed)) insert = entry;
   } else {
+    // A double-click takes the whole entry in place of the letters typed of it.
+    selectBeforeCaret(typed);
     insert = entry;
   }
   ListState = QStringLiteral("2");

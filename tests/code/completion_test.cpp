@@ -90,14 +90,14 @@ TEST_F(CompletionTest, ANameAndAnUnderscoreListItsProcedures) {
   key(Qt::Key_Return);
   EXPECT_EQ(ed->text(), "Sub Form1Btn1_OnKeyDown");
 
-  // A double-click writes the whole entry.
+  // A double-click writes the whole entry in place of the letters typed of it.
   ed->setText("");
   type("Sub Form1Image1_On");
   EXPECT_EQ(list->entries(), (QStringList{"OnClick", "OnDblClick"}));
-  QListWidgetItem* item = list->list()->item(1);
-  list->list()->setCurrentItem(item);
-  emit list->list()->itemDoubleClicked(item);
-  EXPECT_EQ(ed->text(), "Sub Form1Image1_OnOnDblClick");
+  const QPoint at = list->list()->visualItemRect(list->list()->item(1)).center();
+  QTest::mouseClick(list->list()->viewport(), Qt::LeftButton, {}, at);
+  QTest::mouseDClick(list->list()->viewport(), Qt::LeftButton, {}, at);
+  EXPECT_EQ(ed->text(), "Sub Form1Image1_OnDblClick");
   EXPECT_FALSE(list->isShown());
 }
 
