@@ -46,8 +46,6 @@ const QStringList kMenuCaptions = {"UnDo", "ReDo", "-", "Copy", "Cut", "Paste", 
                                    "Public Declarations", "Functions and Examples", "Objets Properties", "-", "Help"};
 const int kMenuActions[] = {5, 6, -1, 3, 2, 4, -1, 7, -1, 8, 9, 10, -1, -1};
 
-bool gTabChanged = false;  // the first tab change after start-up only sets this
-
 // The toolbar strip with its etched separators.
 class ToolStrip : public QWidget {
  public:
@@ -269,11 +267,9 @@ void CodeWindow::Editor_SelChange() {
   if (r.endLine != editor_->highlightedLine()) editor_->setHighlightedLine(r.endLine);
 }
 
+// Only a change of tab calls this (the tab set at load calls nothing), so the user's first
+// click on a tab also puts the caret in its box.
 void CodeWindow::TabOrder_Click(int) {
-  if (!gTabChanged) {
-    gTabChanged = true;
-    return;
-  }
   static const int kBoxOfTab[] = {1, 0, 2};
   const int tab = panel_->TabOrder()->currentIndex();
   if (tab >= 0 && tab < 3) panel_->EditSearch(kBoxOfTab[tab])->setFocus();

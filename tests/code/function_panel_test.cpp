@@ -1,6 +1,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPlainTextEdit>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QComboBox>
 #include <QToolButton>
@@ -155,4 +156,20 @@ TEST_F(ObjectsExaminerTest, TypesMembersAndHelp) {
       {"button", "color", "color"},         {"popupmenu", "parent", "parent"},
   };
   for (const Case& c : cases) EXPECT_EQ(ObjectsExaminer::memberHelpKey(c.type, c.member), c.key) << c.type;
+}
+
+// A click on a tab puts the caret in that tab's box, the first click of the run too, so
+// what is typed next searches instead of going into the code.
+TEST_F(FunctionPanelTest, AClickOnATabPutsTheCaretInItsBox) {
+  if (!panel->isVisible()) QTest::mouseClick(cw->BtnMenu(9), Qt::LeftButton);
+  cw->Editor()->setFocus();
+  QTabBar* bar = panel->TabOrder()->tabBar();
+  for (int tab : {2, 1}) {
+    QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(tab).center());
+    QLineEdit* box = panel->EditSearch(tab == 2 ? 2 : 0);
+    EXPECT_EQ(cw->focusWidget(), box) << tab;
+    QTest::keyClicks(cw->focusWidget(), "zz");
+    EXPECT_EQ(box->text(), "zz") << tab;
+  }
+  EXPECT_EQ(cw->Editor()->text(), "");
 }
