@@ -284,6 +284,7 @@ void CodeWindow::unload() {
   if (unloading_) return;
   unloading_ = true;
   Form_Unload();
+  keepOwnedWindows(this);
   hide();
   emit unloaded();
   deleteLater();
