@@ -222,8 +222,13 @@ void CodeWindow::openCode() {
   const auto path = Dialogs::instance().openFile(QStringLiteral("OPEN FILE - Tarvelle -"), QString(),
                                                  QStringLiteral("All Files|*.*"));
   if (!path) return;
-  if (!editor_->loadFile(*path))
-    Dialogs::instance().message(QStringLiteral("Error: File ' ") + *path + QStringLiteral(" ' does not exist!"));
+  if (!editor_->loadFile(*path)) {
+    if (!QFileInfo::exists(*path))
+      Dialogs::instance().message(QStringLiteral("Error: File ' ") + *path + QStringLiteral(" ' does not exist!"));
+    else  // there, but a folder, unreadable or too large for the editor
+      Dialogs::instance().message(QStringLiteral("The file ") + *path + QStringLiteral(" could not be read as code."),
+                                  Dialogs::Buttons::Ok, Dialogs::Icon::Critical);
+  }
   editor_->setFocus();
 }
 

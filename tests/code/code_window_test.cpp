@@ -2,6 +2,7 @@
 #include <QPushButton>
 #include <QComboBox>
 #include <QDialog>
+#include <QDir>
 #include <QLineEdit>
 #include <QToolButton>
 
@@ -323,4 +324,22 @@ TEST_F(CodeWindowTest, FindSelectsTheTextOrSaysItIsNotThere) {
   QTest::mouseClick(next, Qt::LeftButton);
   ASSERT_EQ(dialogs->messages().size(), 1);
   EXPECT_TRUE(dialogs->messages().first().contains("zzz"));
+}
+
+// Open Code says a file is missing only when it is; one that is there but cannot be read
+// is named as such, and the code stays.
+TEST_F(CodeWindowTest, OpenCodeNamesWhyAFileWasNotRead) {
+  create("Button", {20, 20});
+  CodeWindow* cw = open();
+  cw->Editor()->setText("kept");
+  QDir(programFolder()).mkdir("folder.bas");
+  for (const char* name : {"missing.bas", "folder.bas"}) {
+    dialogs->push(file(name));
+    QTest::mouseClick(cw->BtnMenu(0), Qt::LeftButton);
+  }
+  ASSERT_EQ(dialogs->messages().size(), 2);
+  EXPECT_TRUE(dialogs->messages()[0].contains("does not exist"));
+  EXPECT_FALSE(dialogs->messages()[1].contains("does not exist"));
+  EXPECT_TRUE(dialogs->messages()[1].contains("folder.bas"));
+  EXPECT_EQ(cw->Editor()->text(), "kept");
 }
