@@ -112,6 +112,8 @@ void CompletionList::Fill(const QString& word) {
   list_->clear();
   if (!text->isEmpty())
     for (const QString& entry : text->split(kEntrySeparator)) addSorted(entry);
+  // Nothing is typed of a list just opened: letters of an earlier word would cut the entry.
+  TypedWord.clear();
   if (list_->count() > 0) showintellisense();
 }
 

@@ -161,3 +161,16 @@ TEST_F(CompletionTest, AClickedEntryTakenByAKeyBecomesTheWord) {
     EXPECT_FALSE(list->isShown());
   }
 }
+
+// What was typed for one list does not cut the entries of the next.
+TEST_F(CompletionTest, AListOpenedAfterAnotherTakesItsEntryWhole) {
+  type("Form1.Cl");
+  key(Qt::Key_Return);
+  ASSERT_EQ(ed->text(), "Form1.Close");
+  key(Qt::Key_End);
+  ed->SendScintilla(QsciScintillaBase::SCI_NEWLINE);
+  type("Dim n As ");
+  ASSERT_TRUE(list->isShown());
+  key(Qt::Key_Return);
+  EXPECT_EQ(ed->text(), "Form1.Close\r\nDim n As Integer");
+}
