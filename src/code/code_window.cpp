@@ -6,6 +6,7 @@
 #include "code/function_panel.h"
 
 #include "code/code_editor.h"
+#include "code/completion_list.h"
 #include "code/procedures_entries.h"
 #include "code/window_parts.h"
 #include "designer/design_control.h"
@@ -186,6 +187,8 @@ void CodeWindow::Events_Click(int index) {
   const QString suffix = code == events::kPopupItemCode ? QStringLiteral(".OnClick") : events::suffixOf(code);
   editor_->setStoredText(project().EventCode.value(keyFor(suffix)));
   currentEvent_ = suffix;
+  // The open list belonged to the text just put away.
+  completion_->HideIntellisense();
 }
 
 void CodeWindow::BtnFrm_Click(int index) {

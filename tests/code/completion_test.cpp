@@ -174,3 +174,15 @@ TEST_F(CompletionTest, AListOpenedAfterAnotherTakesItsEntryWhole) {
   key(Qt::Key_Return);
   EXPECT_EQ(ed->text(), "Form1.Close\r\nDim n As Integer");
 }
+
+// The list open over one event's text closes when another event is chosen.
+TEST_F(CompletionTest, ChoosingAnotherEventClosesTheList) {
+  type("Form1.");
+  ASSERT_TRUE(list->isShown());
+  QComboBox* events = cw->Events();
+  QTest::keyClick(events, events->currentIndex() + 1 < events->count() ? Qt::Key_Down : Qt::Key_Up);
+  ASSERT_EQ(cw->Editor()->text(), "");
+  EXPECT_FALSE(list->isShown());
+  key(Qt::Key_Return);
+  EXPECT_EQ(ed->text(), "\r\n");
+}
