@@ -222,6 +222,7 @@ void CodeWindow::openCode() {
   const auto path = Dialogs::instance().openFile(QStringLiteral("OPEN FILE - Tarvelle -"), QString(),
                                                  QStringLiteral("All Files|*.*"));
   if (!path) return;
+  completion_->HideIntellisense();
   if (!editor_->loadFile(*path)) {
     if (!QFileInfo::exists(*path))
       Dialogs::instance().message(QStringLiteral("Error: File ' ") + *path + QStringLiteral(" ' does not exist!"));

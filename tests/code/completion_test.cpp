@@ -1,4 +1,5 @@
 #include <QListWidget>
+#include <QToolButton>
 
 #include "code/completion_words.h"
 #include "code_fixture.h"
@@ -175,8 +176,8 @@ TEST_F(CompletionTest, AListOpenedAfterAnotherTakesItsEntryWhole) {
   EXPECT_EQ(ed->text(), "Form1.Close\r\nDim n As Integer");
 }
 
-// The list open over one event's text closes when another event is chosen.
-TEST_F(CompletionTest, ChoosingAnotherEventClosesTheList) {
+// The list open over a text closes when another event's text or a file's takes its place.
+TEST_F(CompletionTest, ReplacingTheTextClosesTheList) {
   type("Form1.");
   ASSERT_TRUE(list->isShown());
   QComboBox* events = cw->Events();
@@ -185,4 +186,12 @@ TEST_F(CompletionTest, ChoosingAnotherEventClosesTheList) {
   EXPECT_FALSE(list->isShown());
   key(Qt::Key_Return);
   EXPECT_EQ(ed->text(), "\r\n");
+
+  type("Form1.");
+  ASSERT_TRUE(list->isShown());
+  writeFile("in.bas", "x");
+  dialogs->push(file("in.bas"));
+  QTest::mouseClick(cw->BtnMenu(0), Qt::LeftButton);
+  ASSERT_EQ(ed->text(), "x");
+  EXPECT_FALSE(list->isShown());
 }
