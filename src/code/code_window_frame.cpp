@@ -20,7 +20,6 @@
 #include "code/window_parts.h"
 #include "platform/cp1252.h"
 #include "platform/dialogs.h"
-#include "platform/program_folder.h"
 #include "platform/screen_metrics.h"
 #include "platform/shell.h"
 #include "project/settings.h"
@@ -261,7 +260,7 @@ void CodeWindow::saveCode() {
 
 void CodeWindow::mnu_Click(int index) {
   if (index == 13) {
-    Shell::instance().open(ProgramFolder::file(QStringLiteral("Tarvelle.chm")));
+    showHelpFile();
     return;
   }
   if (index >= 0 && index < 14 && kMenuActions[index] >= 0) BtnMenu_Click(kMenuActions[index]);

@@ -343,3 +343,21 @@ TEST_F(CodeWindowTest, OpenCodeNamesWhyAFileWasNotRead) {
   EXPECT_TRUE(dialogs->messages()[1].contains("folder.bas"));
   EXPECT_EQ(cw->Editor()->text(), "kept");
 }
+
+// Help in the editor's menu opens the help file or says why it cannot, as the main menu's does.
+TEST_F(CodeWindowTest, HelpInTheEditorsMenuSaysWhenThereIsNoHelpFile) {
+  create("Button", {20, 20});
+  CodeWindow* cw = open();
+  QAction* help = nullptr;
+  for (QAction* a : cw->pop()->actions())
+    if (a->text() == "Help") help = a;
+  ASSERT_NE(help, nullptr);
+  help->trigger();
+  ASSERT_EQ(dialogs->messages().size(), 1);
+  EXPECT_TRUE(dialogs->messages().first().contains("Tarvelle.chm"));
+  EXPECT_TRUE(shell->opened.isEmpty());
+  writeFile("Tarvelle.chm", "help");
+  help->trigger();
+  EXPECT_EQ(shell->opened, QStringList{file("Tarvelle.chm")});
+  EXPECT_EQ(dialogs->messages().size(), 1);
+}
