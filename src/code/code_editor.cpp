@@ -11,6 +11,7 @@
 #include "code/editor_language.h"
 #include "designer/design_window.h"
 #include "platform/cp1252.h"
+#include "platform/dialogs.h"
 #include "platform/safe_save.h"
 
 namespace {
@@ -33,7 +34,9 @@ class FindDialog : public QDialog {
     row->addWidget(text_, 1);
     row->addWidget(next);
     connect(next, &QPushButton::clicked, this, [this] {
-      if (editor_) editor_->findFirst(text_->text(), false, false, false, true);
+      if (!editor_ || text_->text().isEmpty() || editor_->findFirst(text_->text(), false, false, false, true)) return;
+      Dialogs::instance().message(QLatin1Char('"') + text_->text() + QStringLiteral("\" was not found."),
+                                  Dialogs::Buttons::Ok, Dialogs::Icon::Information);
     });
     text_->setText(editor->selectedText());
   }

@@ -6,6 +6,7 @@
 #include "code/function_panel.h"
 
 #include "code/code_editor.h"
+#include "code/completion_list.h"
 #include "code/procedures_entries.h"
 #include "code/window_parts.h"
 #include "designer/design_control.h"
@@ -178,11 +179,16 @@ void CodeWindow::Events_Click(int index) {
     events_->setCurrentIndex(eventIndex(currentEvent_));
     return;
   }
-  store(keyFor(currentEvent_), editor_->text(), true);
+  const QString text = editor_->text();
+  store(keyFor(currentEvent_), text, true);
+  // Code left behind by a switch is on the bar at once: a Cancel later does not take it back.
+  if (!text.isEmpty() && popupItem_.isEmpty() && form_ > 0) PopBoockMarck(form_, barTag(), windowTitle(), menuItemName_);
   const int code = events_->itemData(index).toInt();
   const QString suffix = code == events::kPopupItemCode ? QStringLiteral(".OnClick") : events::suffixOf(code);
   editor_->setStoredText(project().EventCode.value(keyFor(suffix)));
   currentEvent_ = suffix;
+  // The open list belonged to the text just put away.
+  completion_->HideIntellisense();
 }
 
 void CodeWindow::BtnFrm_Click(int index) {
@@ -222,6 +228,7 @@ void CodeWindow::okForObject(const QString& text) {
   }
   EscribirIniEvents(QStringLiteral("Load"), QStringLiteral("LstFnc"),
                     panel_->isHidden() ? QStringLiteral("2") : QStringLiteral("1"));
-  if (!text.isEmpty()) PopBoockMarck(form_, barTag(), windowTitle());
+  // Another event of the object may hold code though the one shown at Ok is empty.
+  if (!text.isEmpty() || objectHasCode(form_, barTag())) PopBoockMarck(form_, barTag(), windowTitle());
   else DelBoockMarck(form_, barTag());
 }

@@ -18,8 +18,8 @@
 #include "code/function_panel.h"
 #include "code/popup_menus.h"
 #include "code/window_parts.h"
+#include "platform/cp1252.h"
 #include "platform/dialogs.h"
-#include "platform/program_folder.h"
 #include "platform/screen_metrics.h"
 #include "platform/shell.h"
 #include "project/settings.h"
@@ -44,8 +44,6 @@ const int kSeparators[] = {1080, 2520, 3630, 4350};
 const QStringList kMenuCaptions = {"UnDo", "ReDo", "-", "Copy", "Cut", "Paste", "-", "Search", "-",
                                    "Public Declarations", "Functions and Examples", "Objets Properties", "-", "Help"};
 const int kMenuActions[] = {5, 6, -1, 3, 2, 4, -1, 7, -1, 8, 9, 10, -1, -1};
-
-bool gTabChanged = false;  // the first tab change after start-up only sets this
 
 // The toolbar strip with its etched separators.
 class ToolStrip : public QWidget {
@@ -223,8 +221,14 @@ void CodeWindow::openCode() {
   const auto path = Dialogs::instance().openFile(QStringLiteral("OPEN FILE - Tarvelle -"), QString(),
                                                  QStringLiteral("All Files|*.*"));
   if (!path) return;
-  if (!editor_->loadFile(*path))
-    Dialogs::instance().message(QStringLiteral("Error: File ' ") + *path + QStringLiteral(" ' does not exist!"));
+  completion_->HideIntellisense();
+  if (!editor_->loadFile(*path)) {
+    if (!QFileInfo::exists(*path))
+      Dialogs::instance().message(QStringLiteral("Error: File ' ") + *path + QStringLiteral(" ' does not exist!"));
+    else  // there, but a folder, unreadable or too large for the editor
+      Dialogs::instance().message(QStringLiteral("The file ") + *path + QStringLiteral(" could not be read as code."),
+                                  Dialogs::Buttons::Ok, Dialogs::Icon::Critical);
+  }
   editor_->setFocus();
 }
 
@@ -245,13 +249,18 @@ void CodeWindow::saveCode() {
     d.message(QStringLiteral("The code could not be written to ") + codeFilePath_ + QLatin1Char('.'),
               Dialogs::Buttons::Ok, Dialogs::Icon::Critical);
     codeFilePath_.clear();
+  } else if (const QString text = editor_->text(); cp1252::decode(cp1252::encode(text)) != text) {
+    // The file is Windows-1252: what it cannot hold is lost there, and the user must know.
+    d.message(QStringLiteral("The code holds characters that Windows-1252 lacks; ") + codeFilePath_ +
+                  QStringLiteral(" has \"?\" in their place."),
+              Dialogs::Buttons::Ok, Dialogs::Icon::Warning);
   }
   editor_->setFocus();
 }
 
 void CodeWindow::mnu_Click(int index) {
   if (index == 13) {
-    Shell::instance().open(ProgramFolder::file(QStringLiteral("Tarvelle.chm")));
+    showHelpFile();
     return;
   }
   if (index >= 0 && index < 14 && kMenuActions[index] >= 0) BtnMenu_Click(kMenuActions[index]);
@@ -263,11 +272,9 @@ void CodeWindow::Editor_SelChange() {
   if (r.endLine != editor_->highlightedLine()) editor_->setHighlightedLine(r.endLine);
 }
 
+// Only a change of tab calls this (the tab set at load calls nothing), so the user's first
+// click on a tab also puts the caret in its box.
 void CodeWindow::TabOrder_Click(int) {
-  if (!gTabChanged) {
-    gTabChanged = true;
-    return;
-  }
   static const int kBoxOfTab[] = {1, 0, 2};
   const int tab = panel_->TabOrder()->currentIndex();
   if (tab >= 0 && tab < 3) panel_->EditSearch(kBoxOfTab[tab])->setFocus();
@@ -282,6 +289,7 @@ void CodeWindow::unload() {
   if (unloading_) return;
   unloading_ = true;
   Form_Unload();
+  keepOwnedWindows(this);
   hide();
   emit unloaded();
   deleteLater();

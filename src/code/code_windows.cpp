@@ -109,6 +109,17 @@ void storeOpenCode() {
   if (gDeclarations) gDeclarations->storeChanges();
 }
 
+void keepOwnedWindows(QWidget* leaving) {
+  for (QWidget* w : {static_cast<QWidget*>(gDeclarations.data()), static_cast<QWidget*>(gExaminer.data())}) {
+    if (!w || w->parentWidget() != leaving) continue;
+    const bool shown = w->isVisible();
+    const QPoint at = w->pos();
+    setOwner(w, leaving->parentWidget());
+    w->move(at);
+    if (shown) w->show();
+  }
+}
+
 void unloadCodeWindow() { unloadNow(gCode); }
 void unloadDeclarationsWindow() { unloadNow(gDeclarations); }
 void unloadObjectsExaminer() { unloadNow(gExaminer); }

@@ -39,6 +39,9 @@ ObjectsExaminer* objectsExaminer();
 // save, compile or leave the project run this first.
 void storeOpenCode();
 
+// The declarations window and the examiner shown for `leaving` pass to its owner, as they
+// stand, so a window closing does not take their unsaved text with it.
+void keepOwnedWindows(QWidget* leaving);
 // Unloading a window that is not loaded does nothing.
 void unloadCodeWindow();
 void unloadDeclarationsWindow();

@@ -112,6 +112,8 @@ void CompletionList::Fill(const QString& word) {
   list_->clear();
   if (!text->isEmpty())
     for (const QString& entry : text->split(kEntrySeparator)) addSorted(entry);
+  // Nothing is typed of a list just opened: letters of an earlier word would cut the entry.
+  TypedWord.clear();
   if (list_->count() > 0) showintellisense();
 }
 
@@ -131,15 +133,21 @@ void CompletionList::FilterIntellisense() {
 
 void CompletionList::InsertIntellisenseItem() {
   const QString entry = selectedEntry();
+  // Right after "Name." the word is the dot, which is no part of a member's name.
+  const QString typed = TypedWord.startsWith(QLatin1Char('.')) ? QString() : TypedWord;
   QString insert;
   if (ListState != QLatin1String("3")) {
-    if (TypedWord.size() >= entry.size()) {
+    if (typed.size() >= entry.size()) {
       editor_->setFocus();
       HideIntellisense();
       return;
     }
-    insert = entry.right(entry.size() - TypedWord.size());
+    insert = entry.mid(typed.size());
+    // An entry clicked that does not go on from what was typed takes the typed letters' place.
+    if (!entry.startsWith(typed, Qt::CaseInsensitive) && selectBeforeCaret(typed)) insert = entry;
   } else {
+    // A double-click takes the whole entry in place of the letters typed of it.
+    selectBeforeCaret(typed);
     insert = entry;
   }
   ListState = QStringLiteral("2");
@@ -148,6 +156,14 @@ void CompletionList::InsertIntellisenseItem() {
   editor_->setCaret(r.startLine, r.startColumn + int(insert.size()));
   editor_->setFocus();
   HideIntellisense();
+}
+
+bool CompletionList::selectBeforeCaret(const QString& text) {
+  int line = 0, col = 0;
+  editor_->getCursorPosition(&line, &col);
+  if (col < text.size() || editor_->lineText(line).mid(col - text.size(), text.size()) != text) return false;
+  editor_->setSelection(line, col - int(text.size()), line, col);
+  return true;
 }
 
 void CompletionList::Editor_Change() {

@@ -52,6 +52,8 @@ class CompletionList : public QObject {
   void Editor_KeyPress(int charCode);
   void Editor_CaretPlaced();
   void addSorted(const QString& entry);
+  // Selects `text` when it stands right before the caret.
+  bool selectBeforeCaret(const QString& text);
 
   CodeEditor* editor_;
   QWidget* host_;

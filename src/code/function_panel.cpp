@@ -22,6 +22,9 @@
 #include "project/data_files.h"
 
 namespace {
+// Stands alone in the search results when nothing matched; no function has a blank in its name.
+const QString kNotFound = QStringLiteral("Not Found");
+
 // The names of a "*"-joined field: the text before the first "*" and empty pieces skipped.
 QStringList starPieces(const QString& field) {
   QStringList pieces = field.split(QLatin1Char('*'));
@@ -119,7 +122,8 @@ void FunctionPanel::writeName(const QString& name, const QString& after) {
 }
 
 void FunctionPanel::ListFunc_DblClick(int index) {
-  if (const QListWidgetItem* item = lists_[index]->currentItem()) writeName(item->text(), QStringLiteral(" "));
+  const QListWidgetItem* item = lists_[index]->currentItem();
+  if (item && !(index == 2 && item->text() == kNotFound)) writeName(item->text(), QStringLiteral(" "));
 }
 
 void FunctionPanel::EditSearch_Change(int index) {
@@ -150,7 +154,7 @@ void FunctionPanel::btnSearch_Click() {
   if (mode == 0 || mode == 2) SearchFunctionNames(t);
   if (mode == 1 || mode == 2) SearchDescriptions(t);
   if (results->count() == 0) {
-    results->addItem(QStringLiteral("Not Found"));
+    results->addItem(kNotFound);
     pal.setColor(QPalette::Text, QColor(255, 0, 0));
     results->setPalette(pal);
   }

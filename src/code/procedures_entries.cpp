@@ -53,7 +53,7 @@ void AgregarABarra(const QString& item, const QString& toolTip, const QString& t
   addOrRename(FrmBarra(formNumber), item.isEmpty() ? tag : QStringLiteral("Item"), toolTip);
 }
 
-void DelBoockMarck(int formNumber, const QString& tag, const QString& itemName) {
+bool objectHasCode(int formNumber, const QString& tag, const QString& itemName) {
   const events::TagKind kind = events::kindOfTag(tag);
   const bool item = tag == QLatin1String("Item");
   for (int code : kind.codes) {
@@ -61,9 +61,13 @@ void DelBoockMarck(int formNumber, const QString& tag, const QString& itemName) 
     QString key;
     if (kind.object == events::TagObject::Form) key = events::formEventKey(formNumber, suffix);
     else key = events::objectEventKey(formNumber, item ? itemName : tag, suffix);
-    if (!project().EventCode.value(key).isEmpty()) return;
+    if (!project().EventCode.value(key).isEmpty()) return true;
   }
-  removeProceduresButton(formNumber, tag, itemName);
+  return false;
+}
+
+void DelBoockMarck(int formNumber, const QString& tag, const QString& itemName) {
+  if (!objectHasCode(formNumber, tag, itemName)) removeProceduresButton(formNumber, tag, itemName);
 }
 
 void removeProceduresButton(int formNumber, const QString& tag, const QString& itemName) {

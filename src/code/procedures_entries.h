@@ -22,6 +22,8 @@ void PopBoockMarck(int formNumber, const QString& tag, const QString& caption, c
 void PopBoockMarck1(const QString& itemName, int formNumber);
 // An object with code read from a form file: `tag` "Form" & N, kind & index, "PopupMnu" & n.
 void AgregarABarra(const QString& item, const QString& toolTip, const QString& tag, int formNumber);
+// Whether any of the events of the object's kind has code. A menu item ("Item") needs its name.
+bool objectHasCode(int formNumber, const QString& tag, const QString& itemName = {});
 // The code window's Ok stored an empty text: the button goes when none of the events of the
 // object's kind has code. A menu item's button ("Item") needs the item's name.
 void DelBoockMarck(int formNumber, const QString& tag, const QString& itemName = {});

@@ -13,6 +13,10 @@ class Shell {
   static void install(std::unique_ptr<Shell> shell);
 };
 
+// Opens the program's help file, or says why it cannot (not in the program folder, or
+// nothing on the desktop shows it).
+void showHelpFile();
+
 // Records what it was asked to open; `succeed` false plays a desktop with no handler.
 class RecordingShell : public Shell {
  public:

@@ -1,7 +1,5 @@
 // The main window's menu commands and the forms bar.
 #include <QApplication>
-#include <QDir>
-#include <QFileInfo>
 #include <QListWidget>
 #include <QMdiArea>
 #include <QToolButton>
@@ -14,7 +12,6 @@
 #include "designer/user_names.h"
 #include "generator/compile_project.h"
 #include "platform/dialogs.h"
-#include "platform/program_folder.h"
 #include "platform/shell.h"
 #include "project/grid_services.h"
 #include "properties/items_editor.h"
@@ -175,18 +172,7 @@ void MainWindow::mnuIReg_Click() {
                               Dialogs::Buttons::Ok, Dialogs::Icon::Information, QStringLiteral("About Tarvelle"));
 }
 
-void MainWindow::mnuTQHelp_Click() {
-  const QString name = QStringLiteral("Tarvelle.chm");
-  const QString help = ProgramFolder::file(name);
-  QString problem;
-  if (!QFileInfo(help).isFile())
-    problem = QStringLiteral("The help file ") + name + QStringLiteral(" is not in the program folder ") +
-              QDir::toNativeSeparators(ProgramFolder::path()) + QLatin1Char('.');
-  else if (!Shell::instance().open(help))
-    problem = QStringLiteral("No program on this computer shows the help file ") + name + QStringLiteral(" of ") +
-              QDir::toNativeSeparators(ProgramFolder::path()) + QLatin1Char('.');
-  if (!problem.isEmpty()) Dialogs::instance().message(problem, Dialogs::Buttons::Ok, Dialogs::Icon::Information);
-}
+void MainWindow::mnuTQHelp_Click() { showHelpFile(); }
 
 // ---- forms bar ----
 

@@ -1,5 +1,9 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QComboBox>
+#include <QDialog>
+#include <QDir>
+#include <QLineEdit>
 #include <QToolButton>
 
 #include "code/function_panel.h"
@@ -9,6 +13,13 @@
 #include "platform/screen_metrics.h"
 
 using CodeWindowTest = CodeTest;
+
+namespace {
+// Types characters a keyboard layout may have beyond ASCII.
+void typeText(QWidget* w, const QString& text) {
+  for (QChar c : text) QTest::sendKeyEvent(QTest::Click, w, Qt::Key_unknown, QString(c), Qt::NoModifier);
+}
+}  // namespace
 
 TEST_F(CodeWindowTest, OpensOnEveryKindOfObjectWithItsEventsAndFirstEvent) {
   struct Case { const char* kind; QPoint at; const char* caption; int count; const char* selected; const char* key; };
@@ -256,4 +267,97 @@ TEST_F(CodeWindowTest, UndoAndRedoButtonsFollowTheHistory) {
   EXPECT_EQ(popups.last().size(), 10);
   cw->mnu_Click(0);
   EXPECT_EQ(cw->Editor()->text(), "");
+}
+
+// Code typed in one event and left by a switch to another shows its object on the bar,
+// whether the window then closes by Ok on the empty event or by Cancel.
+TEST_F(CodeWindowTest, CodeLeftByASwitchPutsTheObjectOnTheBar) {
+  for (int closeBy : {1, 0}) {
+    project().EventCode.clear();
+    FrmBarra(1)->unloadButtons();
+    DesignControl* b = w->controls().isEmpty() ? create("Button", {20, 20}) : w->controls().first();
+    select(b);
+    CodeWindow* cw = open();
+    ASSERT_EQ(cw->CurrentEvent(), ".OnClick");
+    QTest::keyClicks(cw->Editor(), "Beep");
+    QTest::keyClick(cw->Events(), Qt::Key_Down);
+    ASSERT_EQ(cw->CurrentEvent(), ".OnKeyDown");
+    QTest::mouseClick(cw->BtnFrm(closeBy), Qt::LeftButton);
+    EXPECT_EQ(code("Form1.Button1.OnClick"), "Beep");
+    EXPECT_GE(FrmBarra(1)->findButton("Button1"), 1) << "closed by " << closeBy;
+  }
+}
+
+// Save Code writes Windows-1252: characters it lacks are not lost without a word.
+TEST_F(CodeWindowTest, SaveCodeSaysWhenCharactersBecomeQuestionMarks) {
+  create("Button", {20, 20});
+  CodeWindow* cw = open();
+  typeText(cw->Editor(), QStringLiteral("s = \"\u00E9\""));
+  dialogs->push(file("latin.bas"));
+  QTest::mouseClick(cw->BtnMenu(1), Qt::LeftButton);
+  EXPECT_EQ(readFile("latin.bas"), QByteArray("s = \"\xE9\""));
+  EXPECT_TRUE(dialogs->messages().isEmpty()) << dialogs->messages().join('\n').toStdString();
+
+  typeText(cw->Editor(), QStringLiteral(" ' \u041F\u0440\u0438"));
+  QTest::mouseClick(cw->BtnMenu(1), Qt::LeftButton);
+  EXPECT_EQ(readFile("latin.bas"), QByteArray("s = \"\xE9\" ' ???"));
+  ASSERT_EQ(dialogs->messages().size(), 1);
+  EXPECT_TRUE(dialogs->messages().first().contains("Windows-1252"));
+}
+
+// The find box selects what it finds and says when a text is not there.
+TEST_F(CodeWindowTest, FindSelectsTheTextOrSaysItIsNotThere) {
+  create("Button", {20, 20});
+  CodeWindow* cw = open();
+  cw->Editor()->setText("Sub A\r\nEnd Sub");
+  QTest::mouseClick(cw->BtnMenu(7), Qt::LeftButton);
+  auto* find = cw->findChild<QDialog*>();
+  ASSERT_NE(find, nullptr);
+  QLineEdit* box = find->findChild<QLineEdit*>();
+  QPushButton* next = find->findChild<QPushButton*>();
+  QTest::keyClicks(box, "end");
+  QTest::mouseClick(next, Qt::LeftButton);
+  EXPECT_EQ(cw->Editor()->selectedText(), "End");
+  EXPECT_TRUE(dialogs->messages().isEmpty());
+  box->clear();
+  QTest::keyClicks(box, "zzz");
+  QTest::mouseClick(next, Qt::LeftButton);
+  ASSERT_EQ(dialogs->messages().size(), 1);
+  EXPECT_TRUE(dialogs->messages().first().contains("zzz"));
+}
+
+// Open Code says a file is missing only when it is; one that is there but cannot be read
+// is named as such, and the code stays.
+TEST_F(CodeWindowTest, OpenCodeNamesWhyAFileWasNotRead) {
+  create("Button", {20, 20});
+  CodeWindow* cw = open();
+  cw->Editor()->setText("kept");
+  QDir(programFolder()).mkdir("folder.bas");
+  for (const char* name : {"missing.bas", "folder.bas"}) {
+    dialogs->push(file(name));
+    QTest::mouseClick(cw->BtnMenu(0), Qt::LeftButton);
+  }
+  ASSERT_EQ(dialogs->messages().size(), 2);
+  EXPECT_TRUE(dialogs->messages()[0].contains("does not exist"));
+  EXPECT_FALSE(dialogs->messages()[1].contains("does not exist"));
+  EXPECT_TRUE(dialogs->messages()[1].contains("folder.bas"));
+  EXPECT_EQ(cw->Editor()->text(), "kept");
+}
+
+// Help in the editor's menu opens the help file or says why it cannot, as the main menu's does.
+TEST_F(CodeWindowTest, HelpInTheEditorsMenuSaysWhenThereIsNoHelpFile) {
+  create("Button", {20, 20});
+  CodeWindow* cw = open();
+  QAction* help = nullptr;
+  for (QAction* a : cw->pop()->actions())
+    if (a->text() == "Help") help = a;
+  ASSERT_NE(help, nullptr);
+  help->trigger();
+  ASSERT_EQ(dialogs->messages().size(), 1);
+  EXPECT_TRUE(dialogs->messages().first().contains("Tarvelle.chm"));
+  EXPECT_TRUE(shell->opened.isEmpty());
+  writeFile("Tarvelle.chm", "help");
+  help->trigger();
+  EXPECT_EQ(shell->opened, QStringList{file("Tarvelle.chm")});
+  EXPECT_EQ(dialogs->messages().size(), 1);
 }

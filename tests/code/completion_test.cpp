@@ -1,4 +1,5 @@
 #include <QListWidget>
+#include <QToolButton>
 
 #include "code/completion_words.h"
 #include "code_fixture.h"
@@ -90,14 +91,14 @@ TEST_F(CompletionTest, ANameAndAnUnderscoreListItsProcedures) {
   key(Qt::Key_Return);
   EXPECT_EQ(ed->text(), "Sub Form1Btn1_OnKeyDown");
 
-  // A double-click writes the whole entry.
+  // A double-click writes the whole entry in place of the letters typed of it.
   ed->setText("");
   type("Sub Form1Image1_On");
   EXPECT_EQ(list->entries(), (QStringList{"OnClick", "OnDblClick"}));
-  QListWidgetItem* item = list->list()->item(1);
-  list->list()->setCurrentItem(item);
-  emit list->list()->itemDoubleClicked(item);
-  EXPECT_EQ(ed->text(), "Sub Form1Image1_OnOnDblClick");
+  const QPoint at = list->list()->visualItemRect(list->list()->item(1)).center();
+  QTest::mouseClick(list->list()->viewport(), Qt::LeftButton, {}, at);
+  QTest::mouseDClick(list->list()->viewport(), Qt::LeftButton, {}, at);
+  EXPECT_EQ(ed->text(), "Sub Form1Image1_OnDblClick");
   EXPECT_FALSE(list->isShown());
 }
 
@@ -137,4 +138,60 @@ TEST_F(CompletionTest, MenusAreNamedOnlyWhileTheirMenuBarShows) {
   w->setMenuVisible(true);
   EXPECT_EQ(completionText("mnuopen", "", "", CompletionSource::CodeWindow), QString("Checked"));
   EXPECT_EQ(completionText("MNUFILETOP", "", "", CompletionSource::CodeWindow), QString("Caption"));
+}
+
+// An entry clicked in the list and taken by a key makes the word that entry, whatever was
+// typed of it: nothing after the dot, or letters another entry begins with.
+TEST_F(CompletionTest, AClickedEntryTakenByAKeyBecomesTheWord) {
+  struct Case { const char* typed; const char* entry; Qt::Key key; const char* text; };
+  const Case cases[] = {
+      {"Form1.", "Close", Qt::Key_Return, "Form1.Close"},
+      {"Form1.Ca", "Show", Qt::Key_Space, "Form1.Show"},
+      {"Form1.Cl", "Close", Qt::Key_Return, "Form1.Close"},
+  };
+  QListWidget* lw = cw->findChild<QListWidget*>("lstIntellisense");
+  for (const Case& c : cases) {
+    ed->setText("");
+    type(c.typed);
+    ASSERT_TRUE(list->isShown()) << c.typed;
+    const auto found = lw->findItems(c.entry, Qt::MatchExactly);
+    ASSERT_EQ(found.size(), 1);
+    QTest::mouseClick(lw->viewport(), Qt::LeftButton, {}, lw->visualItemRect(found.first()).center());
+    QTest::keyClick(lw, c.key);
+    EXPECT_EQ(ed->text(), c.text) << c.typed << " " << c.entry;
+    EXPECT_FALSE(list->isShown());
+  }
+}
+
+// What was typed for one list does not cut the entries of the next.
+TEST_F(CompletionTest, AListOpenedAfterAnotherTakesItsEntryWhole) {
+  type("Form1.Cl");
+  key(Qt::Key_Return);
+  ASSERT_EQ(ed->text(), "Form1.Close");
+  key(Qt::Key_End);
+  ed->SendScintilla(QsciScintillaBase::SCI_NEWLINE);
+  type("Dim n As ");
+  ASSERT_TRUE(list->isShown());
+  key(Qt::Key_Return);
+  EXPECT_EQ(ed->text(), "Form1.Close\r\nDim n As Integer");
+}
+
+// The list open over a text closes when another event's text or a file's takes its place.
+TEST_F(CompletionTest, ReplacingTheTextClosesTheList) {
+  type("Form1.");
+  ASSERT_TRUE(list->isShown());
+  QComboBox* events = cw->Events();
+  QTest::keyClick(events, events->currentIndex() + 1 < events->count() ? Qt::Key_Down : Qt::Key_Up);
+  ASSERT_EQ(cw->Editor()->text(), "");
+  EXPECT_FALSE(list->isShown());
+  key(Qt::Key_Return);
+  EXPECT_EQ(ed->text(), "\r\n");
+
+  type("Form1.");
+  ASSERT_TRUE(list->isShown());
+  writeFile("in.bas", "x");
+  dialogs->push(file("in.bas"));
+  QTest::mouseClick(cw->BtnMenu(0), Qt::LeftButton);
+  ASSERT_EQ(ed->text(), "x");
+  EXPECT_FALSE(list->isShown());
 }

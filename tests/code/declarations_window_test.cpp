@@ -2,6 +2,7 @@
 #include <QToolButton>
 
 #include "code/declarations_window.h"
+#include "code/objects_examiner.h"
 #include "code_fixture.h"
 #include "platform/screen_metrics.h"
 
@@ -71,4 +72,28 @@ TEST_F(DeclarationsTest, ToolbarContextMenuAndLayout) {
   EXPECT_EQ(d->Command1(0)->pos(), QPoint(7080 / 15, 6480 / 15));
   EXPECT_EQ(d->Command1(1)->pos(), QPoint(5880 / 15, 6480 / 15));
   EXPECT_EQ(d->EditorPublic()->size(), QSize(ScreenMetrics::twipsToPixelsX(8140), ScreenMetrics::twipsToPixelsY(5915)));
+}
+
+// The declarations window and the examiner opened from the code window stay, text and all,
+// when the code window closes first.
+TEST_F(DeclarationsTest, TheyOutliveTheCodeWindowTheyWereOpenedFrom) {
+  w->NameObjet = "Form";
+  for (int closeBy : {0, 1}) {
+    CodeWindow* cw = open();
+    QTest::mouseClick(cw->BtnMenu(8), Qt::LeftButton);
+    QTest::mouseClick(cw->BtnMenu(10), Qt::LeftButton);
+    DeclarationsWindow* d = declarationsWindow();
+    ASSERT_NE(d, nullptr);
+    QTest::keyClicks(d->EditorPublic(), "Dim kept");
+    QTest::mouseClick(cw->BtnFrm(closeBy), Qt::LeftButton);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    ASSERT_EQ(codeWindow(), nullptr);
+    ASSERT_EQ(declarationsWindow(), d) << closeBy;
+    EXPECT_TRUE(d->isVisible());
+    EXPECT_TRUE(objectsExaminer() && objectsExaminer()->isVisible());
+    QTest::mouseClick(d->Command1(0), Qt::LeftButton);
+    EXPECT_EQ(project().FormRecs[1].PublicDeclarations, "Dim kept");
+    project().FormRecs[1].PublicDeclarations.clear();
+    unloadObjectsExaminer();
+  }
 }

@@ -1,8 +1,10 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPlainTextEdit>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QComboBox>
+#include <QToolButton>
 
 #include "code/function_panel.h"
 #include "code/objects_examiner.h"
@@ -97,6 +99,24 @@ TEST_F(FunctionPanelTest, ADoubleClickOrEnterWritesTheNameAtTheCaret) {
   EXPECT_EQ(ed->text(), "x = Len") << "nothing chosen on + Functions: nothing written";
 }
 
+// "Not Found" stands for an empty result; it is no name to write into the code.
+TEST_F(FunctionPanelTest, ADoubleClickOnNotFoundWritesNothing) {
+  if (!panel->isVisible()) QTest::mouseClick(cw->BtnMenu(9), Qt::LeftButton);
+  panel->TabOrder()->setCurrentIndex(2);
+  QListWidget* results = panel->ListFunc(2);
+  for (const auto& [search, written] : {std::pair{"zzz", ""}, std::pair{"sqr", "Sqr "}}) {
+    cw->Editor()->setText("");
+    panel->EditSearch(2)->clear();
+    QTest::keyClicks(panel->EditSearch(2), search);
+    QTest::keyClick(panel->EditSearch(2), Qt::Key_Return);
+    ASSERT_EQ(results->count(), 1) << search;
+    const QPoint at = results->visualItemRect(results->item(0)).center();
+    QTest::mouseClick(results->viewport(), Qt::LeftButton, {}, at);
+    QTest::mouseDClick(results->viewport(), Qt::LeftButton, {}, at);
+    EXPECT_EQ(cw->Editor()->text(), written) << search;
+  }
+}
+
 using ObjectsExaminerTest = CodeTest;
 
 TEST_F(ObjectsExaminerTest, TypesMembersAndHelp) {
@@ -136,4 +156,20 @@ TEST_F(ObjectsExaminerTest, TypesMembersAndHelp) {
       {"button", "color", "color"},         {"popupmenu", "parent", "parent"},
   };
   for (const Case& c : cases) EXPECT_EQ(ObjectsExaminer::memberHelpKey(c.type, c.member), c.key) << c.type;
+}
+
+// A click on a tab puts the caret in that tab's box, the first click of the run too, so
+// what is typed next searches instead of going into the code.
+TEST_F(FunctionPanelTest, AClickOnATabPutsTheCaretInItsBox) {
+  if (!panel->isVisible()) QTest::mouseClick(cw->BtnMenu(9), Qt::LeftButton);
+  cw->Editor()->setFocus();
+  QTabBar* bar = panel->TabOrder()->tabBar();
+  for (int tab : {2, 1}) {
+    QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(tab).center());
+    QLineEdit* box = panel->EditSearch(tab == 2 ? 2 : 0);
+    EXPECT_EQ(cw->focusWidget(), box) << tab;
+    QTest::keyClicks(cw->focusWidget(), "zz");
+    EXPECT_EQ(box->text(), "zz") << tab;
+  }
+  EXPECT_EQ(cw->Editor()->text(), "");
 }
