@@ -202,20 +202,18 @@ void ProceduresBar::btncodigo_Click(int index) {
   entries_.clear();
   DesignWindow* w = project().FormActivo.data();
   if (!w) return;
-  w->ShowHandles(false);
   const int n = w->number();
   const events::TagKind kind = events::kindOfTag(clickedTag_);
+  // The handles hide, and the keys act on the object the grid is about to show.
   if (kind.object == events::TagObject::Form) {
-    w->ControlSel = nullptr;
+    w->selectObject(nullptr);
     if (const FormRec* rec = formRecord(n)) MostrarPropiedades(QStringLiteral("Form"), rec->Name);
   } else if (kind.object == events::TagObject::MenuItem) {
-    w->ControlSel = nullptr;
-  } else if (kind.kind) {
-    const int m = numberAfter(clickedTag_, qsizetype(strlen(kindInfo(*kind.kind).designArray)));
-    if (DesignControl* c = m >= 0 ? w->control(*kind.kind, m) : nullptr) {
-      w->ControlSel = c;
-      w->IndexObjet = static_cast<qint16>(m);
-    }
+    w->selectObject(nullptr);
+  } else {
+    const int m = kind.kind ? numberAfter(clickedTag_, qsizetype(strlen(kindInfo(*kind.kind).designArray))) : -1;
+    DesignControl* c = m >= 0 ? w->control(*kind.kind, m) : nullptr;
+    w->selectObject(c ? c : w->ControlSel.data());
   }
   if (!clickedTag_.contains(QLatin1String("Form")) && !clickedTag_.contains(QLatin1String("Item")) && w->ControlSel)
     MostrarPropiedades(clickedTag_, w->ControlSel->tag());

@@ -283,7 +283,11 @@ bool GuardarProyecto(const QString& path) {
   }
   for (int n : forms) ActualizarListaFrms(s.FormRecs[n].Name, oldPaths[n], s.FormRecs[n].Name, s.FormRecs[n].FilePath);
   showCurrentForm();
-  if (const int current = currentFormNumber()) MostrarPropiedades(QStringLiteral("Form"), s.FormRecs[current].Name);
+  if (const int current = currentFormNumber()) {
+    // The grid shows the form, so the keys and handles must act on the form as well.
+    s.FormActivo->selectObject(nullptr);
+    MostrarPropiedades(QStringLiteral("Form"), s.FormRecs[current].Name);
+  }
   showWarnings(warnings);
   return true;
 }

@@ -175,3 +175,19 @@ TEST_F(ProceduresBarTest, NoCodeNoPopupAndTheDeclarationsButtonOpensTheWindow) {
   EXPECT_EQ(declarationsWindow()->formNumber(), 1);
   EXPECT_EQ(codeWindow(), nullptr);
 }
+
+// A bar button selects its object for the grid; the Delete key then acts on that object,
+// never on the control the handles stood around before.
+TEST_F(ProceduresBarTest, AButtonMovesTheSelectionSoDeleteSparesTheControlSelectedBefore) {
+  ClipboardBackend::install(nullptr);  // the real delete
+  create("Button", {20, 20});
+  DesignControl* second = create("Button", {20, 100});
+  ASSERT_EQ(w->handleTarget(), second);
+  project().EventCode.set("Form1.Button1.OnClick", "x = 1");
+  ProceduresBar* bar = FrmBarra(1);
+  AgregarABarra("", "Form1Btn1", "Button1", 1);
+  QTest::mouseClick(bar->btncodigo(1), Qt::LeftButton);
+  EXPECT_EQ(w->ControlSel, w->control(ControlKind::Button, 1));
+  key(w, Qt::Key_Delete);
+  EXPECT_NE(w->control(ControlKind::Button, 2), nullptr) << "the grid showed Button1, not this one";
+}

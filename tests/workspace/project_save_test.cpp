@@ -1,7 +1,9 @@
 // Save Project, Save Project As, Save Form and Save Form As through the main window.
 #include <QDir>
 #include <QFile>
+#include <QTest>
 
+#include "designer/design_control.h"
 #include "platform/cp1252.h"
 #include "workspace/project_files.h"
 #include "workspace_fixture.h"
@@ -262,4 +264,29 @@ TEST_F(ProjectSaveTest, SaveProjectAsKeepsRelativePicturesOnTheirFiles) {
   dialogs->pushAnswer(Answer::Ok);
   EXPECT_FALSE(mnuSaveAs_Click());
   EXPECT_EQ(s().FormRecs[1].IcoHandle, "pics/a.bmp");
+}
+
+// After a save the grid shows the form, so the selection is the form too: the Delete key
+// must not remove the control the handles stood around before.
+TEST_F(ProjectSaveTest, SaveLeavesTheFormSelectedAsTheGridShowsIt) {
+  main->show();
+  DesignWindow* w = form(1);
+  w->m_bDesignMode = true;
+  w->Objeto = QStringLiteral("Button");
+  QTest::mousePress(w->surface(), Qt::LeftButton, {}, {40, 40});
+  QTest::mouseRelease(w->surface(), Qt::LeftButton, {}, {40, 40});
+  DesignControl* button = w->ControlSel;
+  ASSERT_NE(button, nullptr);
+  QTest::mousePress(button, Qt::LeftButton, {}, {5, 5});
+  QTest::mouseRelease(w->surface(), Qt::LeftButton, {}, button->geometry().topLeft() + QPoint(5, 5));
+  ASSERT_EQ(w->handleTarget(), button);
+
+  setProjectPath(in(QStringLiteral("demo.tqp")));
+  s().FormRecs[1].FilePath = in(QStringLiteral("Form1.ftq"));
+  ASSERT_TRUE(mnuSave_Click());
+
+  EXPECT_EQ(w->NameObjet, "Form");
+  EXPECT_EQ(w->ControlSel, nullptr);
+  QTest::keyClick(w, Qt::Key_Delete);
+  EXPECT_NE(w->control(ControlKind::Button, 1), nullptr) << "the grid showed the form, not this button";
 }
