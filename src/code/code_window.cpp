@@ -11,7 +11,6 @@
 #include "code/window_parts.h"
 #include "designer/design_control.h"
 #include "designer/design_window.h"
-#include "platform/dialogs.h"
 #include "project/data_files.h"
 #include "project/event_vocabulary.h"
 #include "project/project_state.h"
@@ -150,7 +149,6 @@ void CodeWindow::store(const QString& key, const QString& text, bool keepEmpty) 
 }
 
 // False, after saying so, when the window's object has gone and its text has nowhere to go.
-// The window then stays in front, so the text can still be copied.
 bool CodeWindow::objectIsThere() {
   QString lost;
   // The form left the project: its number may name another form now.
@@ -158,10 +156,7 @@ bool CodeWindow::objectIsThere() {
   // The control was deleted: another one may have taken its index since.
   else if (controlIndex_ > 0 && !control_) lost = QStringLiteral("The object of this code is no longer on its form");
   if (lost.isEmpty()) return true;
-  Dialogs::instance().message(lost + QStringLiteral("; the code was not stored."), Dialogs::Buttons::Ok,
-                              Dialogs::Icon::Warning);
-  raise();
-  activateWindow();
+  refuseStoring(this, lost + QStringLiteral("; the code was not stored."));
   return false;
 }
 

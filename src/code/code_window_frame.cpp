@@ -249,7 +249,7 @@ void CodeWindow::saveCode() {
     d.message(QStringLiteral("The code could not be written to ") + codeFilePath_ + QLatin1Char('.'),
               Dialogs::Buttons::Ok, Dialogs::Icon::Critical);
     codeFilePath_.clear();
-  } else if (const QString text = editor_->text(); cp1252::decode(cp1252::encode(text)) != text) {
+  } else if (!cp1252::holds(editor_->text())) {
     // The file is Windows-1252: what it cannot hold is lost there, and the user must know.
     d.message(QStringLiteral("The code holds characters that Windows-1252 lacks; ") + codeFilePath_ +
                   QStringLiteral(" has \"?\" in their place."),

@@ -12,7 +12,6 @@
 #include "code/popup_menus.h"
 #include "code/window_parts.h"
 #include "designer/design_window.h"
-#include "platform/dialogs.h"
 #include "platform/screen_metrics.h"
 #include "project/project_state.h"
 
@@ -86,12 +85,8 @@ bool DeclarationsWindow::storeText() {
   if (form_ == 0) return true;
   FormRec* rec = formRecord(form_);
   if (!window_ || !rec || rec->Removed == 1) {
-    Dialogs::instance().message(QStringLiteral("The form these declarations belong to is no longer in the project; "
-                                               "they were not stored."),
-                                Dialogs::Buttons::Ok, Dialogs::Icon::Warning);
-    // The window stays in front, so the text can still be copied.
-    raise();
-    activateWindow();
+    refuseStoring(this, QStringLiteral("The form these declarations belong to is no longer in the project; "
+                                       "they were not stored."));
     return false;
   }
   if (rec->PublicDeclarations != editor_->text()) {

@@ -4,6 +4,7 @@
 #include <QToolButton>
 
 #include "code/code_icons.h"
+#include "platform/dialogs.h"
 #include "platform/screen_metrics.h"
 
 int px(int twips) { return ScreenMetrics::twipsToPixelsX(twips); }
@@ -27,6 +28,12 @@ void fillMenu(QMenu* menu, const QStringList& captions, const std::function<void
     if (captions[i] == QLatin1String("-")) menu->addSeparator();
     else QObject::connect(menu->addAction(captions[i]), &QAction::triggered, menu, [choose, i] { choose(i); });
   }
+}
+
+void refuseStoring(QWidget* window, const QString& why) {
+  Dialogs::instance().message(why, Dialogs::Buttons::Ok, Dialogs::Icon::Warning);
+  window->raise();
+  window->activateWindow();
 }
 
 Qt::WindowFlags ownedWindowFlags() {

@@ -19,6 +19,10 @@ QToolButton* addToolButton(QWidget* strip, const QString& toolTip, int leftTwips
 // Entries of a context menu, "-" for a separator line; choosing entry i calls choose(i).
 void fillMenu(QMenu* menu, const QStringList& captions, const std::function<void(int)>& choose);
 
+// Says why `window`'s text was not stored, then brings the window back in front, so the
+// text can still be copied.
+void refuseStoring(QWidget* window, const QString& why);
+
 // The flags of a window that belongs to the main window: the window manager keeps it above
 // its owner, so a click on the design form does not bury the code being edited.
 Qt::WindowFlags ownedWindowFlags();

@@ -21,12 +21,6 @@ bool endsEarly(const QString& written, const QString& tag) {
   return valueEndIn(written + QLatin1Char('>') + tag, tag, 0) < written.size();
 }
 
-bool fitsCodePage(const QString& s) {
-  for (QChar c : s)
-    if (c.unicode() >= 0x80) return cp1252::decode(cp1252::encode(s)) == s;
-  return true;
-}
-
 // One run of the writer over one form: the counters and the working values of the
 // menu walk live as long as the file.
 class FormComposer {
@@ -84,7 +78,7 @@ class FormComposer {
       if (endsEarly(written, tag))
         warn(where, tag + QStringLiteral(" holds \">") + tag + QStringLiteral("\" followed by a blank, which would end the value early."));
     }
-    if (mode_ == Mode::FormFile && !fitsCodePage(v.value))
+    if (mode_ == Mode::FormFile && !cp1252::holds(v.value))
       warn(where, tag + QStringLiteral(" holds characters outside Windows-1252; they are saved as \"?\"."));
   }
 
@@ -92,7 +86,7 @@ class FormComposer {
     if (!layout.nameGap) return;
     if (name.contains(QLatin1Char('}')))
       warn(where, QStringLiteral("its name holds \"}\", which would end the name early."));
-    if (mode_ == Mode::FormFile && !fitsCodePage(name))
+    if (mode_ == Mode::FormFile && !cp1252::holds(name))
       warn(where, QStringLiteral("its name holds characters outside Windows-1252; they are saved as \"?\"."));
   }
 

@@ -110,13 +110,9 @@ qsizetype expectedSize(const QList<FormWalk>& walks) {
 int startFormNumber() {
   const ProjectState& s = project();
   if (!s.MainForm.contains(QLatin1String(" ("))) return 0;
-  int firstLive = 0;
-  for (int i = 1; i <= s.FormCount && i < s.FormRecs.size(); ++i) {
-    if (s.FormRecs[i].Removed == 1) continue;
-    if (mainFormIs(s.FormRecs[i].Name)) return i;
-    if (firstLive == 0) firstLive = i;
-  }
-  return firstLive;
+  for (int i = 1; i <= s.FormCount && i < s.FormRecs.size(); ++i)
+    if (s.FormRecs[i].Removed != 1 && mainFormIs(s.FormRecs[i].Name)) return i;
+  return firstLiveForm();
 }
 
 QString programSource() {

@@ -44,5 +44,10 @@ QByteArray encode(const QString& text) {
   return out;
 }
 
-bool holds(const QString& text) { return decode(encode(text)) == text; }
+bool holds(const QString& text) {
+  // Most texts are plain ASCII, which every code page holds: no round trip for them.
+  for (QChar c : text)
+    if (c.unicode() >= 0x80) return decode(encode(text)) == text;
+  return true;
+}
 }  // namespace cp1252

@@ -89,6 +89,13 @@ FormRec* formRecord(int formNumber) {
   return formNumber >= 1 && formNumber < s.FormRecs.size() ? &s.FormRecs[formNumber] : nullptr;
 }
 
+int firstLiveForm() {
+  const ProjectState& s = state();
+  for (int i = 1; i <= s.FormCount && i < s.FormRecs.size(); ++i)
+    if (s.FormRecs[i].Removed != 1) return i;
+  return 0;
+}
+
 QList<ControlRec>* controlRecs(FormRec& rec, ControlKind kind) {
   switch (kind) {
     case ControlKind::Button: return &rec.Buttons;

@@ -85,6 +85,8 @@ QString eventCodeKey(int formNumber, const QString& objName, const QString& even
 
 // The record of form N; nullptr outside 1..the last slot.
 FormRec* formRecord(int formNumber);
+// The number of the first form still in the project; 0 when there is none.
+int firstLiveForm();
 
 // The record list of a kind that keeps ControlRec elements; nullptr for the others.
 QList<ControlRec>* controlRecs(FormRec& rec, ControlKind kind);

@@ -205,11 +205,9 @@ void forgetAllForms() {
   s.resizeForms(0);
 }
 
-QString firstLiveForm() {
-  const ProjectState& s = project();
-  for (int i = 1; i <= s.FormCount && i < s.FormRecs.size(); ++i)
-    if (s.FormRecs[i].Removed != 1) return formsListText(s.FormRecs[i]);
-  return QStringLiteral("Form1 ()");
+QString firstLiveFormText() {
+  const FormRec* first = formRecord(firstLiveForm());
+  return first ? formsListText(*first) : QStringLiteral("Form1 ()");
 }
 }  // namespace
 
@@ -224,12 +222,12 @@ void MainWindow::BtnBarMenu_Click(int index) {
       break;
     case 1: MostrarFormSeleccionado(); break;
     case 2: {
-      const QString t = formsBar_->selectedText();
       // The entry stands for its own form: two entries that read alike are two forms.
       const int number = formsBar_->selectedFormNumber();
-      if (t.isEmpty() || number < 1 || number >= s.FormRecs.size() || s.FormRecs[number].Removed == 1) return;
-      const qsizetype cut = t.indexOf(QStringLiteral(" ("));
-      const QString name = cut < 0 ? t : t.left(cut);
+      if (formsBar_->selectedText().isEmpty() || number < 1 || number >= s.FormRecs.size() ||
+          s.FormRecs[number].Removed == 1)
+        return;
+      const QString name = s.FormRecs[number].Name;
       if (Dialogs::instance().message(QStringLiteral("Delete ") + name + QStringLiteral("?"), Dialogs::Buttons::YesNo,
                                       Dialogs::Icon::Critical) != Dialogs::Answer::Yes)
         return;
@@ -237,7 +235,7 @@ void MainWindow::BtnBarMenu_Click(int index) {
       // The generated program must start with a form that is still in the project. The
       // main form is known by its name: its text may predate the form's file. Settled
       // before the entry goes, so whatever follows the list sees the new main form.
-      if (mainFormIs(name)) s.MainForm = firstLiveForm();
+      if (mainFormIs(name)) s.MainForm = firstLiveFormText();
       delete formsBar_->ListaFrms()->selectedItems().value(0);
       formsBar_->ListaFrms()->clearSelection();
       markModified();
