@@ -55,6 +55,9 @@ struct Conversion {
   }
 };
 
+bool isNumber(QStringView text) {
+  return !text.isEmpty() && std::all_of(text.begin(), text.end(), [](QChar c) { return c.isDigit(); });
+}
 }  // namespace
 
 ProjectFileContents parseProjectFile(const QString& text) {
@@ -63,10 +66,12 @@ ProjectFileContents parseProjectFile(const QString& text) {
     if (line.isEmpty()) continue;
     if (line.startsWith(QLatin1String("MF##"))) {
       out.mainForm = line.mid(4);
+      out.hasProjectLine = true;
       continue;
     }
     const qsizetype mark = line.indexOf(datamarks::LineMark);
     out.formFiles << (mark < 0 ? line : line.mid(mark + 1));
+    if (mark > 0) out.hasProjectLine = out.hasProjectLine || isNumber(QStringView(line).left(mark).trimmed());
   }
   return out;
 }

@@ -11,6 +11,9 @@
 struct ProjectFileContents {
   QStringList formFiles;  // as stored (a bare name or a path), in the file's order
   std::optional<QString> mainForm;
+  // Whether a line of the text is a project's own: a numbered form line or the main-form
+  // line. A text with none (a form file, a picture) is no project.
+  bool hasProjectLine = false;
 };
 ProjectFileContents parseProjectFile(const QString& text);
 

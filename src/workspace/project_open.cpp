@@ -3,7 +3,6 @@
 #include <QCoreApplication>
 #include <QFileInfo>
 #include <QListWidget>
-#include <QRegularExpression>
 
 #include "code/procedures_bar.h"
 #include "designer/design_window.h"
@@ -13,7 +12,6 @@
 #include "platform/dialogs.h"
 #include "platform/file_read.h"
 #include "platform/paths.h"
-#include "project/data_files.h"
 #include "project/project_file_text.h"
 #include "project/grid_services.h"
 #include "project/project_state.h"
@@ -97,17 +95,6 @@ void showFirstForm() {
     main->refreshToolButtons();
   }
 }
-
-// A project names its forms on lines "n" mark "file" and its main form on an "MF##" line;
-// a text with neither (a form file, a picture) is no project, and taking it for one would
-// put the project's lines over it at the next save. An empty file is an empty project.
-bool looksLikeProject(const QString& text) {
-  if (text.trimmed().isEmpty()) return true;
-  static const QRegularExpression projectLine(
-      QStringLiteral("^[ \\t]*(MF##|\\d+[ \\t]*") + datamarks::LineMark + QLatin1Char(')'),
-      QRegularExpression::MultilineOption);
-  return projectLine.match(text).hasMatch();
-}
 }  // namespace
 
 bool openProjectFile(const QString& path) {
@@ -119,13 +106,15 @@ bool openProjectFile(const QString& path) {
     return false;
   }
   const QString text = cp1252::decode(*bytes);
-  if (!looksLikeProject(text)) {
+  const ProjectFileContents contents = parseProjectFile(text);
+  // Taken for a project, a form file or a picture would get the project's lines over it at
+  // the next save. An empty file is an empty project.
+  if (!contents.hasProjectLine && !text.trimmed().isEmpty()) {
     Dialogs::instance().message(QStringLiteral("Error: File ' ") + path +
                                     QStringLiteral(" ' is not a project file.\r\nThe open project stays as it is."),
                                 Dialogs::Buttons::Ok, Dialogs::Icon::Critical);
     return false;
   }
-  const ProjectFileContents contents = parseProjectFile(text);
 
   ProjectState& s = project();
   Busy busy;
