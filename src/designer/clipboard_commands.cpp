@@ -159,6 +159,15 @@ void pasteSnapshot(DesignWindow& window, const ControlSnapshot& clip) {
   window.setFocus();
   MostrarPropiedades(window.NameObjet, c->tag());
 }
+
+// What Delete takes: the control the handles stand around, or, on a locked window, where
+// no handles show, the selected control.
+DesignControl* deleteTarget(DesignWindow& window) {
+  if (DesignControl* c = window.handleTarget()) return c;
+  DesignControl* selected = window.ControlSel;
+  if (window.m_bDesignMode || !selected || selected->designWindow() != &window) return nullptr;
+  return selected->selectionKey() == window.NameObjet ? selected : nullptr;
+}
 }  // namespace
 
 void ClipboardBackend::copy(DesignWindow& window) {
@@ -167,7 +176,7 @@ void ClipboardBackend::copy(DesignWindow& window) {
 }
 
 void ClipboardBackend::remove(DesignWindow& window) {
-  DesignControl* target = window.handleTarget();
+  DesignControl* target = deleteTarget(window);
   if (window.dragState() != 0) window.cancelDrag();
   window.ShowHandles(false);
   if (target) deleteControl(window, *target);

@@ -118,9 +118,9 @@ void DesignWindow::Form_MouseDown(int button, int /*shift*/, double x, double y)
     }
     deselect();
   } else if (button == 2) {
-    // The form becomes the selection; the context menu then acts on it, not on a control
-    // the handles still surrounded.
-    deselect();
+    // The menu speaks of the form, while the selected control and its handles stay for
+    // its Bring to front and Stay back.
+    NameObjet = QStringLiteral("Form");
     ShowContextMenu();
   }
 }

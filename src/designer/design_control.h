@@ -41,6 +41,8 @@ class DesignControl : public QWidget {
   void moveTwips(double left, double top, double width, double height);
   // Re-places the widget after a change of the twips-per-pixel.
   void relayout();
+  // No width or no height in whole pixels: only its handles can show where it is.
+  bool showsNoArea() const { return width() <= 0 || height() <= 0; }
 
   // Properties some kinds have; the setters do nothing on a kind without them.
   bool hasCaption() const;

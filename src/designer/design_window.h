@@ -195,6 +195,9 @@ class DesignWindow : public QWidget {
   bool createControl(ControlKind kind, double x, double y);
   void deselect();
   void ShowContextMenu();
+  // The grid's geometry rows and, while the properties panel shows, the grid itself
+  // follow the selection.
+  void showSelectionInGrid();
   void selectControl(DesignControl* control);
   QWidget* frameWidget() const;
   void confineCursor();

@@ -4,6 +4,7 @@
 #include "designer/design_control.h"
 #include "designer/design_window.h"
 #include "platform/screen_metrics.h"
+#include "project/grid_services.h"
 #include "project/project_state.h"
 
 namespace {
@@ -30,6 +31,8 @@ void DesignWindow::aligngrid() {
     const double top = snapToGrid(c->top() / f) * f;
     const double left = snapToGrid(c->left() / f) * f;
     c->moveTwips(left, top, c->widthTwips(), c->heightTwips());
+    // The grid's rows follow the control they show.
+    for (const char* p : {"left", "top"}) ShowGeometry(c->selectionKey(), QLatin1String(p));
   }
   markModified();
 }

@@ -193,6 +193,10 @@ void DesignWindow::Form_MouseUp(int button) {
   if (copyPaste) copyPaste(NameObjet != QLatin1String("TransparentFrame"));
   if (dragState_ != 0 && button == dragButton_) endDrag();
   surface()->update();
+  showSelectionInGrid();
+}
+
+void DesignWindow::showSelectionInGrid() {
   if (NameObjet != QLatin1String("Form"))
     for (const char* p : {"height", "left", "top", "width"}) ShowGeometry(NameObjet, QLatin1String(p));
   const auto& panel = designHooks().propertiesPanelVisible;

@@ -98,6 +98,9 @@ void DesignWindow::controlMouseDown(DesignControl* control, int button, int shif
     BeginDrag(control);
   } else if (button == 2) {
     retargetOrHide(control, m_bDesignMode);
+    // The menu takes the release, so the grid shows the pressed control now: its
+    // Properties and Code then speak of the control the handles stand around.
+    showSelectionInGrid();
     const MenuGuard guard = menuGuardOf(kind);
     if (guard != MenuGuard::None) suspend(control, true);
     if (guard == MenuGuard::Brief) suspend(control, false);

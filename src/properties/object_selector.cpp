@@ -89,7 +89,8 @@ void PropertyGridPanel::SeleccionarObjetoCombo(const QString& entry) {
   }
   for (DesignControl* c : window->controls()) {
     if (c->tag() != name || QLatin1String(kindInfo(c->kind()).keyWord) != kind) continue;
-    window->selectObject(c);
+    // A control without area shows only by its handles.
+    window->selectObject(c, c->showsNoArea());
     MostrarPropiedades(kind, c->tag());
     return;
   }

@@ -4,6 +4,7 @@
 #include <QEvent>
 #include <QKeyEvent>
 #include <QMetaMethod>
+#include <QMouseEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -464,19 +465,33 @@ bool PropertyGridPanel::eventFilter(QObject* watched, QEvent* event) {
   if (row < 0) return QWidget::eventFilter(watched, event);
   const bool isBox = watched == rows_[row].text;
   switch (event->type()) {
-    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonPress: {
       if (!isBox) {
         SeleccionarFila(row);
         // The press ends here: passed on to the rows' area it would hide the editors again.
         return true;
       }
+      // A click that brings a row into use takes its whole value, so what is typed next
+      // replaces it; a click into the box already in use places the caret.
+      const bool takesValue = static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton &&
+                              (row != filaActual_ || clickFocusedRow_ == row);
+      clickFocusedRow_ = -1;
       // Also the selected row: its highlight and editor may have gone meanwhile.
       if (!llenando_) SeleccionarFila(row, false);
       // A click starts new typing: a text refused later falls back to the value shown now.
       if (!llenando_ && rows_[row].text->property(kRefusal).toString().isEmpty())
         rows_[row].text->setProperty(kStartText, rows_[row].text->text());
+      if (takesValue) {
+        rows_[row].text->setFocus(Qt::MouseFocusReason);
+        rows_[row].text->selectAll();
+        // Passed on, the press would put the caret under the pointer instead.
+        return true;
+      }
       break;
+    }
     case QEvent::FocusIn:
+      // The focus comes before the press that brought it.
+      if (isBox) clickFocusedRow_ = static_cast<QFocusEvent*>(event)->reason() == Qt::MouseFocusReason ? row : -1;
       if (isBox && !llenando_ && row != filaActual_) SeleccionarFila(row, false);
       break;
     case QEvent::FocusOut:

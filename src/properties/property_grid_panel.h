@@ -152,6 +152,8 @@ class PropertyGridPanel : public QWidget, public GridServices {
   QPointer<ItemsEditor> itemsEditor_;
 
   bool selecting_ = false;
+  // The row whose box the mouse just gave the focus to, until that press arrives.
+  int clickFocusedRow_ = -1;
   int filaActual_ = 0;
   int filaAnterior_ = 0;
   int llenando_ = 0;

@@ -61,6 +61,13 @@ void hideHandles(const ShownObject& o) {
   if (o.window) o.window->ShowHandles(false);
 }
 
+// A control left without area would vanish with its handles: they stay around it, so it
+// can still be grabbed and sized back.
+void settleHandles(const ShownObject& o) {
+  if (o.window && o.control && o.control->showsNoArea()) o.window->selectObject(o.control, true);
+  else hideHandles(o);
+}
+
 // Geometry typed in pixels: the form's size goes to the window in twips and to the
 // record, its position to the record only; the frame's to its record; a control's to the
 // proxy in twips. A text without a number, a negative size or a value beyond the 16-bit
@@ -93,7 +100,7 @@ Refusal applyGeometry(const ShownObject& o, Axis a, const QString& text) {
       case Axis::Height: o.control->setHeightTwips(twips); break;
     }
   }
-  hideHandles(o);
+  settleHandles(o);
   return {};
 }
 

@@ -21,6 +21,9 @@ namespace {
 constexpr int kEmbeddedWidth = 6000;
 constexpr int kEmbeddedHeight = 5100;
 constexpr int kFitMargin = 500;
+// How close to the container's edges a design window makes the container follow it.
+constexpr int kNearHeight = 650;
+constexpr int kNearWidth = 350;
 
 QPointer<ContainerWindow>& containerSlot() {
   static QPointer<ContainerWindow> slot;
@@ -132,6 +135,28 @@ void ContainerWindow::Form_Resize() {
   if (wanted != size()) resize(wanted);
 }
 
+void ContainerWindow::followForm(DesignWindow& window) {
+  if (&window != project().FormActivo.data()) return;
+  // A maximised or minimised frame is sized by the container, not the other way round.
+  QWidget* frame = designFrame(&window);
+  if (frame->windowState() & (Qt::WindowMaximized | Qt::WindowMinimized)) return;
+  fitDesignFrame(&window);
+  // Only a window close to the container's edge, or beyond it, makes the container follow.
+  QMargins m = contentsMargins();
+  if (layout()) m += layout()->contentsMargins();
+  const QSize client = size().shrunkBy(m);
+  if (frame->height() >= client.height() - ScreenMetrics::twipsToPixelsY(kNearHeight) ||
+      frame->width() >= client.width() - ScreenMetrics::twipsToPixelsX(kNearWidth))
+    Form_Resize();
+}
+
+void ContainerWindow::showForm(DesignWindow& window) {
+  const int was = FrmActResize;
+  FrmActResize = 1;
+  followForm(window);
+  FrmActResize = was;
+}
+
 QWidget* designFrame(DesignWindow* window) {
   if (!window) return nullptr;
   if (auto* sub = qobject_cast<QMdiSubWindow*>(window->parentWidget())) return sub;
@@ -225,6 +250,7 @@ void ContainerWindow::AbreForms(DesignWindow* frmUser) {
     LlenarComboObjetos(frmUser->number());
   }
   if (MainWindow* main = MainWindow::instance()) {
+    main->applyCopyPasteRule();
     main->refreshLockMarks();
     main->refreshToolButtons();
   }
@@ -263,10 +289,15 @@ void MostrarFormSeleccionado() {
   }
   DesignWindow* active = s.FormActivo.data();
   if (!active) return;
-  if (main) main->applyTransparentFrameRule();
+  if (main) {
+    main->applyTransparentFrameRule();
+    main->applyCopyPasteRule();
+  }
   if (container) {
     container->move(container->x(), 0);
     container->show();
+    // The form shown may be larger than the one the container last followed.
+    container->showForm(*active);
   }
   LlenarComboObjetos(active->number());
   if (main) {

@@ -27,6 +27,11 @@ class ContainerWindow : public QMdiSubWindow {
   void embedForm(DesignWindow* window);
   // Fits the container around the current design window while FrmActResize is 1.
   void Form_Resize();
+  // The current design window's frame follows its size, and the container follows the
+  // frame when it comes close to the container's edges (a resize of the window).
+  void followForm(DesignWindow& window);
+  // The same for a design window just shown (a switch, an open), whatever FrmActResize.
+  void showForm(DesignWindow& window);
   // Sets the container's own size in twips.
   void setSizeTwips(int width, int height);
 

@@ -204,27 +204,14 @@ void MainWindow::installDesignHooks() {
   DesignHooks& h = designHooks();
   h.compile = [this] { mnuCompile_Click(); };
   compileHooks().saveProject = [] { mnuSave_Click(); };
-  h.setCopyPasteEnabled = [this](bool on) {
-    for (int i : {4, 5})
-      if (BtnMenu(i)) BtnMenu(i)->setEnabled(on);
-  };
+  h.setCopyPasteEnabled = [this](bool on) { setCopyPasteEnabled(on); };
   h.setTransparentFrameToolEnabled = [this](bool on) { setTransparentFrameToolsEnabled(on); };
   h.toolChanged = [this] { refreshToolButtons(); };
   h.setFrmActResize = [](int value) {
     if (ContainerWindow* c = ContainerWindow::instance(false)) c->FrmActResize = value;
   };
   h.fitContainer = [](DesignWindow& window) {
-    ContainerWindow* c = ContainerWindow::instance(false);
-    if (!c || &window != formActivo()) return;
-    // A maximised or minimised frame is sized by the container, not the other way round.
-    if (designFrame(&window)->windowState() & (Qt::WindowMaximized | Qt::WindowMinimized)) return;
-    fitDesignFrame(&window);
-    // Only a window that grew close to the container's edge makes the container follow.
-    const QSize frame = designFrame(&window)->size();
-    const QSize client = c->formsArea()->size();
-    if (frame.height() >= client.height() - ScreenMetrics::twipsToPixelsY(650) ||
-        frame.width() >= client.width() - ScreenMetrics::twipsToPixelsX(350))
-      c->Form_Resize();
+    if (ContainerWindow* c = ContainerWindow::instance(false)) c->followForm(window);
   };
   h.propertiesPanelVisible = [this] { return !picture1_->isHidden(); };
   h.showCode = [this] { mnuCode_Click(); };
@@ -368,7 +355,10 @@ void MainWindow::setButtonsEnabled(bool enabled) {
   for (QToolButton* b : btnObjet_)
     if (b) b->setEnabled(enabled);
   // Even with every button on, the frame tool stays off for a form that has its frame.
-  if (enabled) applyTransparentFrameRule();
+  if (enabled) {
+    applyTransparentFrameRule();
+    applyCopyPasteRule();
+  }
 }
 
 void MainWindow::setTransparentFrameToolsEnabled(bool on) {
@@ -380,6 +370,18 @@ void MainWindow::setTransparentFrameToolsEnabled(bool on) {
 // current form can take one.
 void MainWindow::applyTransparentFrameRule() {
   if (DesignWindow* active = formActivo()) setTransparentFrameToolsEnabled(active->ubound(ControlKind::TransparentFrame) < 1);
+}
+
+// The frame is neither copied nor pasted; from here the presses and releases on the form
+// switch the two buttons by what they select.
+void MainWindow::applyCopyPasteRule() {
+  DesignWindow* active = formActivo();
+  setCopyPasteEnabled(!active || active->ubound(ControlKind::TransparentFrame) < 1);
+}
+
+void MainWindow::setCopyPasteEnabled(bool on) {
+  for (int i : {4, 5})
+    if (BtnMenu(i)) BtnMenu(i)->setEnabled(on);
 }
 
 // Both toolboxes show the kind the current window will create at the next click, or the

@@ -97,6 +97,10 @@ class MainWindow : public QMainWindow {
   // Both toolboxes' TransparentFrame tools from the current form (at most one frame).
   void applyTransparentFrameRule();
   void setTransparentFrameToolsEnabled(bool on);
+  // The toolbar's Copy and Paste as a form shown anew starts with them: off while it has
+  // its transparent frame, on otherwise.
+  void applyCopyPasteRule();
+  void setCopyPasteEnabled(bool on);
   // Both toolboxes show the current window's armed kind pressed, or the pointer.
   void refreshToolButtons();
   // The floating toolbox placed at the top right inside the document area and shown.

@@ -84,7 +84,10 @@ void showFirstForm() {
   ContainerWindow* container = ContainerWindow::instance();
   container->move(container->x(), 0);
   container->show();
-  if (first) first->setFocus();
+  if (first) {
+    container->showForm(*first);
+    first->setFocus();
+  }
   gridState().FormEnCombo.clear();
   gridState().ObjetoMostrado.clear();
   LlenarComboObjetos(1);

@@ -318,3 +318,69 @@ TEST_F(DesignerTest, AProxyGivenTheValuesItShowsKeepsItsLook) {
     EXPECT_EQ(proxyColor(c, ProxyColor::Back), 255);
   }
 }
+
+// The menu takes the release of a right press, so the grid follows the pressed control at
+// the press, before the menu opens, locked or not.
+TEST_F(DesignerTest, ARightPressShowsThePressedControlInTheGridBeforeItsMenu) {
+  DesignControl* button = create("Button", {10, 10});
+  DesignControl* label = create("Label", {200, 200});
+  QStringList atMenu;
+  DesignContextMenu::setRunner([&](QMenu&, const QPoint&) { atMenu = grid.calls; });
+  for (const bool unlocked : {true, false}) {
+    SCOPED_TRACE(unlocked);
+    w->m_bDesignMode = unlocked;
+    for (DesignControl* c : {button, label}) {
+      grid.calls.clear();
+      press(c, c->pos() + QPoint(2, 2), Qt::RightButton);
+      const QString key = c->selectionKey();
+      EXPECT_EQ(atMenu, (QStringList{"Geometry " + key + " height", "Geometry " + key + " left",
+                                     "Geometry " + key + " top", "Geometry " + key + " width",
+                                     "Mostrar " + key + " " + c->tag()}));
+    }
+  }
+}
+
+// A right press on the empty form names the form for the menu, but keeps the selected
+// control and its handles: Bring to front and Stay back act on it.
+TEST_F(DesignerTest, ARightPressOnTheEmptyFormKeepsTheSelectionForTheMenu) {
+  DesignControl* button = create("Button", {10, 10});
+  DesignControl* label = create("Label", {20, 15});
+  ASSERT_EQ(surface()->childAt(25, 17), label);
+  press(button, {12, 12});
+  release({12, 12});
+  for (const auto& [item, onTop] : {std::pair{DesignContextMenu::instance().mnuFrente, button},
+                                    std::pair{DesignContextMenu::instance().mnuFondo, label}}) {
+    DesignContextMenu::setRunner([item](QMenu&, const QPoint&) { item->trigger(); });
+    pressSurface({300, 300}, Qt::RightButton);
+    release({300, 300}, Qt::RightButton);
+    EXPECT_EQ(w->NameObjet, "Form");
+    EXPECT_EQ(w->ControlSel, button);
+    EXPECT_EQ(w->handleTarget(), button);
+    EXPECT_TRUE(w->handlesVisible());
+    EXPECT_EQ(surface()->childAt(25, 17), onTop);
+  }
+}
+
+// Locking takes the handles away, but Delete, which works on a locked window, still takes
+// the selected control; once the form is named, nothing.
+TEST_F(DesignerTest, DeleteOnALockedWindowTakesTheSelectedControl) {
+  ClipboardBackend::install(nullptr);
+  DesignControl* first = create("Button", {10, 10});
+  create("Label", {200, 200});
+  w->m_bDesignMode = false;
+  w->DragEnd();
+  key(w, Qt::Key_Delete);
+  EXPECT_EQ(w->control(ControlKind::Label, 1), nullptr);
+  EXPECT_EQ(w->NameObjet, "Form");
+  // A press on a locked window selects without handles; Delete takes that control too.
+  press(first, first->pos() + QPoint(2, 2));
+  send(first, QEvent::MouseButtonRelease, origin() + first->pos() + QPoint(2, 2), Qt::LeftButton, Qt::NoButton);
+  ASSERT_EQ(w->NameObjet, "Button1");
+  ASSERT_FALSE(w->handlesVisible());
+  pressSurface({300, 300}, Qt::RightButton);
+  key(w, Qt::Key_Delete);
+  EXPECT_NE(w->control(ControlKind::Button, 1), nullptr);
+  press(first, first->pos() + QPoint(2, 2));
+  key(w, Qt::Key_Delete);
+  EXPECT_EQ(w->control(ControlKind::Button, 1), nullptr);
+}

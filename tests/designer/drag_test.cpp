@@ -154,21 +154,23 @@ TEST_F(DesignerTest, ASelectionChangeNeverLeavesHandlesOnAnotherControl) {
   EXPECT_EQ(w->ControlSel, b);
   EXPECT_EQ(w->dragControl(), b);
   EXPECT_EQ(w->handlePosTwips(0), QPointF(2956, 2956));
-  // On a locked window a press only selects: no handles, nothing for Delete to take.
+  // On a locked window a press only selects: no handles, nothing for Copy to take.
   w->m_bDesignMode = false;
   press(a, {110, 70});
   EXPECT_EQ(w->dragState(), 0);
   EXPECT_EQ(w->NameObjet, "Button1");
   EXPECT_EQ(w->dragControl(), nullptr);
   EXPECT_FALSE(w->handlesVisible());
-  // The form selected by a right click on the surface.
+  // A right click on the surface names the form for its menu; the handles stay where
+  // the selection is.
   w->m_bDesignMode = true;
   press(a, {110, 70});
   release({110, 70});
   pressSurface({300, 300}, Qt::RightButton);
   EXPECT_EQ(w->NameObjet, "Form");
-  EXPECT_EQ(w->dragControl(), nullptr);
-  EXPECT_FALSE(w->handlesVisible());
+  EXPECT_EQ(w->dragControl(), a);
+  EXPECT_TRUE(w->handlesVisible());
+  EXPECT_EQ(w->handlePosTwips(0), QPointF(1456, 856));
 }
 
 TEST_F(DesignerTest, DragEndForgetsTheSelectionHandles) {

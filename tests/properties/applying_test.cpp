@@ -454,3 +454,39 @@ TEST_F(GridTest, ARenameReachesThePopupMenusThatNameTheObject) {
   EXPECT_EQ(rec().PopupMenus[1].Parent, "Main");
   EXPECT_EQ(rec().PopupMenus[2].Parent, "Ok");
 }
+
+// Aligned to the grid, a control's rows show where it went. Typed to no width or no
+// height, it keeps its handles, so it can still be grabbed and sized back; chosen again
+// from the selector it shows them as well.
+TEST_F(GridTest, AlignedOrSizedToNothingAControlStaysInSight) {
+  DesignControl* b = create("Button", {37, 35});
+  ASSERT_EQ(value("Left"), "37");
+  DesignContextMenu::instance().popGrid->trigger();
+  EXPECT_EQ(b->left(), 40 * 15);
+  EXPECT_EQ(value("Left"), "40");
+  EXPECT_EQ(value("Top"), "30");
+
+  for (const char* side : {"Width", "Height"}) {
+    SCOPED_TRACE(side);
+    type(side, "0");
+    enter(side);
+    ASSERT_TRUE(b->showsNoArea());
+    EXPECT_TRUE(w->handlesVisible());
+    EXPECT_EQ(w->handleTarget(), b);
+    QWidget* corner = w->handle(4);
+    const QPoint grab = corner->pos() + QPoint(3, 3);
+    press(corner, grab);
+    moveTo(grab + QPoint(60, 20));
+    release(grab + QPoint(60, 20));
+    EXPECT_FALSE(b->showsNoArea());
+    EXPECT_EQ(value(side), QString::number(std::string(side) == "Width" ? b->width() : b->height()));
+  }
+
+  type("Width", "0");
+  enter("Width");
+  panel->SeleccionarObjetoCombo("Form1   (Form)");
+  ASSERT_FALSE(w->handlesVisible());
+  panel->SeleccionarObjetoCombo(b->tag() + "   (Button)");
+  EXPECT_TRUE(w->handlesVisible());
+  EXPECT_EQ(w->handleTarget(), b);
+}

@@ -197,3 +197,22 @@ TEST_F(RowSelectionTest, TabGoesToTheNextRow) {
     EXPECT_EQ(QApplication::focusWidget(), panel->valueBox(row(name) + 1)) << name;
   }
 }
+
+// A click into a box that brings its row into use takes the whole value, so typing
+// replaces it; a further click into the box in use places the caret.
+TEST_F(RowSelectionTest, AClickThatSelectsARowTakesItsValue) {
+  create("Button", {10, 10});
+  activate();
+  QTest::mouseClick(box("Left"), Qt::LeftButton);
+  QLineEdit* width = box("Width");
+  QTest::mouseClick(width, Qt::LeftButton, {}, QPoint(width->width() - 4, width->height() / 2));
+  EXPECT_EQ(panel->filaActual(), row("Width"));
+  EXPECT_EQ(width->selectedText(), "89");
+  QTest::keyClicks(width, "60");
+  EXPECT_EQ(width->text(), "60");
+  QTest::mouseClick(width, Qt::LeftButton, {}, QPoint(width->width() - 4, width->height() / 2));
+  QTest::keyClicks(width, "0");
+  enter("Width");
+  EXPECT_EQ(value("Width"), "600");
+  EXPECT_EQ(w->ControlSel->widthTwips(), 600 * ScreenMetrics::twipsPerPixelX());
+}

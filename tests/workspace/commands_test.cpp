@@ -9,6 +9,8 @@
 #include "properties/property_grid_panel.h"
 #include "designer/context_menu.h"
 #include "designer/design_hooks.h"
+#include "workspace/project_files.h"
+#include "workspace/project_open.h"
 #include "workspace/toolboxes.h"
 #include "workspace_fixture.h"
 
@@ -187,6 +189,39 @@ TEST_F(WorkspaceTest, TransparentFrameToolFollowsTheCurrentForm) {
     }
     EXPECT_EQ(toolsEnabled(), enabled) << step;
   }
+}
+
+// A form shown anew, by a switch or an open, starts with the toolbar's Copy and Paste off
+// while it has its transparent frame, as placing the frame left them.
+TEST_F(WorkspaceTest, CopyAndPasteStartOffOnAFormWithItsFrame) {
+  main->show();
+  const auto copyPaste = [&] {
+    EXPECT_EQ(main->BtnMenu(4)->isEnabled(), main->BtnMenu(5)->isEnabled());
+    return main->BtnMenu(4)->isEnabled();
+  };
+  main->BtnObjet_Click(15);
+  QWidget* surface = form(1)->surface();
+  QTest::mousePress(surface, Qt::LeftButton, {}, QPoint(60, 60));
+  QTest::mouseRelease(surface, Qt::LeftButton, {}, QPoint(60, 60));
+  ASSERT_FALSE(copyPaste());
+  QTest::mouseClick(surface, Qt::LeftButton, {}, QPoint(300, 250));
+  ASSERT_TRUE(copyPaste());
+
+  main->BtnObjet_Click(9);
+  EXPECT_TRUE(copyPaste()) << "a new form";
+  selectEntry("Form1 ()");
+  main->BtnBarMenu_Click(1);
+  EXPECT_FALSE(copyPaste()) << "back to the form with the frame";
+  selectEntry("Form2 ()");
+  main->BtnBarMenu_Click(1);
+  EXPECT_TRUE(copyPaste()) << "a form without one";
+
+  s().FormRecs[1].FilePath = file(QStringLiteral("Framed1.ftq"));
+  s().FormRecs[2].FilePath = file(QStringLiteral("Framed2.ftq"));
+  ASSERT_TRUE(GuardarProyecto(file(QStringLiteral("Framed.tqp"))));
+  ASSERT_TRUE(openProjectFile(file(QStringLiteral("Framed.tqp"))));
+  ASSERT_EQ(s().FormActivo.data(), form(1));
+  EXPECT_FALSE(copyPaste()) << "opened";
 }
 
 // The form-file reader and the clipboard reach the procedures bar of the main window.

@@ -1,5 +1,7 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QMenu>
+#include <QMenuBar>
 #include <functional>
 #include <QLineEdit>
 #include <QComboBox>
@@ -443,4 +445,30 @@ TEST_F(ShownWorkspaceTest, AFillWhileMaximisedShowsTheFormsOwnSize) {
   ASSERT_EQ(grid->rowText(0), s().FormRecs[1].Name);
   EXPECT_EQ(grid->rowText(grid->rowOf("Width")), "400");
   EXPECT_EQ(grid->rowText(grid->rowOf("Height")), "340");
+}
+
+// The container fits the form being shown: a second form that made it follow a lower
+// frame leaves it too low for the first, menu bar and all, until the first is shown again.
+TEST_F(ShownWorkspaceTest, TheContainerFitsTheFormBeingShownAgain) {
+  ContainerWindow* container = ContainerWindow::instance(false);
+  const auto inSight = [container](DesignWindow* w) {
+    return container->formsArea()->viewport()->rect().contains(designFrame(w)->geometry());
+  };
+  DesignWindow* first = form(1);
+  first->mnuBar()->setTitle(QStringLiteral("&File"));
+  first->setMenuVisible(true);
+  first->setSizeTwips(7500, 6600);
+  QTest::qWait(10);
+  ASSERT_TRUE(inSight(first));
+  main->BtnBarMenu_Click(0);
+  form(2)->setSizeTwips(9000, 3000);
+  QTest::qWait(10);
+  ASSERT_TRUE(inSight(form(2)));
+  ASSERT_LT(container->formsArea()->viewport()->height(), designFrame(first)->height());
+
+  selectEntry("Form1 ()");
+  main->BtnBarMenu_Click(1);
+  QTest::qWait(10);
+  EXPECT_TRUE(inSight(first));
+  EXPECT_FALSE(first->menuBarWidget()->isHidden());
 }
