@@ -122,9 +122,9 @@ bool UserControl1::eventFilter(QObject* watched, QEvent* event) {
 // Each event goes on to the holder once raised: it selects, drags and takes the clipboard keys.
 void UserControl1::keyPressEvent(QKeyEvent* event) {
   emit KeyDown(DesignWindow::vbKeyCode(*event), DesignWindow::vbShift(event->modifiers()));
+  // A key that types a character, control characters (Enter, Backspace, Escape) included.
   const QString typed = event->text();
-  if (!typed.isEmpty() && (typed[0].isPrint() || typed[0] == QLatin1Char('\r') || typed[0] == QLatin1Char('\b')))
-    emit KeyPress(static_cast<qint16>(typed[0].unicode()));
+  if (!typed.isEmpty() && typed[0] != QChar(0x7F)) emit KeyPress(static_cast<qint16>(typed[0].unicode()));
   event->ignore();
 }
 
@@ -156,7 +156,6 @@ void UserControl1::mouseReleaseEvent(QMouseEvent* event) {
   raiseMouse(&UserControl1::MouseUp, event, event->button());
   // A left press let go over the control is its click.
   if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint())) emit Click();
-  event->ignore();
 }
 
 void UserControl1::ReadProperties(const QVariantMap& bag) {

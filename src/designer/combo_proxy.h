@@ -97,7 +97,7 @@ class UserControl1 : public QWidget {
  private:
   void layoutConstituents();
   // Raises a mouse event with the buttons held and the position in twips.
-  void raiseMouse(void (UserControl1::*event)(qint16, qint16, float, float), QMouseEvent* e, Qt::MouseButtons buttons);
+  void raiseMouse(void (UserControl1::*raise)(qint16, qint16, float, float), QMouseEvent* e, Qt::MouseButtons buttons);
   QComboBox* combo1_;
   QLineEdit* text1_;
   qint32 backColor_ = 0;

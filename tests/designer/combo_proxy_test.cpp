@@ -90,8 +90,11 @@ TEST_F(ComboProxyTest, ItsOwnKeysMouseClickAndShowAreRaised) {
   QObject::connect(&c, &UserControl1::Click, [&] { raised << "Click"; });
   c.show();
   QTest::keyClick(&c, Qt::Key_A);
+  QTest::keyClick(&c, Qt::Key_Return);
+  QTest::keyClick(&c, Qt::Key_Delete);
   QTest::mouseClick(&c, Qt::LeftButton, Qt::ControlModifier, QPoint(4, 6));
   QTest::mouseClick(&c, Qt::RightButton, {}, QPoint(4, 6));
-  EXPECT_EQ(raised, (QStringList{"Show", "KeyDown 65 0", "KeyPress 97", "KeyUp 65 0", "MouseDown 1 2 60 90",
+  EXPECT_EQ(raised, (QStringList{"Show", "KeyDown 65 0", "KeyPress 97", "KeyUp 65 0", "KeyDown 13 0", "KeyPress 13",
+                                 "KeyUp 13 0", "KeyDown 46 0", "KeyUp 46 0", "MouseDown 1 2 60 90",
                                  "MouseUp 1 2 60 90", "Click", "MouseDown 2 0 60 90", "MouseUp 2 0 60 90"}));
 }
