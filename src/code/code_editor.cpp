@@ -52,7 +52,7 @@ CodeEditor::CodeEditor(QWidget* parent) : QsciScintilla(parent) {
   setEolMode(EolWindows);
   SendScintilla(SCI_SETPASTECONVERTENDINGS, 1UL);
   setMarginType(0, NumberMargin);
-  setMarginWidth(0, QStringLiteral("00000"));
+  connect(this, &QsciScintilla::linesChanged, this, &CodeEditor::fitLineNumbers);
   setMarginWidth(1, 8);
   highlightMarker_ = markerDefine(Background);
   setMarkerBackgroundColor(QColor(0xDD, 0xDD, 0xDD), highlightMarker_);
@@ -61,6 +61,14 @@ CodeEditor::CodeEditor(QWidget* parent) : QsciScintilla(parent) {
     if (editing_ > 0) changedWhileEditing_ = true;
     else emit changed();
   });
+}
+
+// Room for the last line's number and one digit more, as the margin pads its numbers.
+void CodeEditor::fitLineNumbers() {
+  const qsizetype digits = std::max<qsizetype>(4, QString::number(std::max(1, lines())).size()) + 1;
+  if (digits == lineNumberDigits_) return;
+  lineNumberDigits_ = digits;
+  setMarginWidth(0, QString(digits, QLatin1Char('0')));
 }
 
 template <typename Edit>
@@ -99,6 +107,9 @@ void CodeEditor::applyFonts() {
   f.setStyleHint(QFont::TypeWriter);
   setFont(f);
   setMarginsFont(f);
+  // The digits' width follows the font.
+  lineNumberDigits_ = 0;
+  fitLineNumbers();
   if (LanguageLexer* lx = languageLexer()) {
     for (int style = LanguageLexer::Default; style <= LanguageLexer::Number; ++style) {
       QFont sf = f;

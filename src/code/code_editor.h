@@ -74,6 +74,7 @@ class CodeEditor : public QsciScintilla {
 
  private:
   void applyFonts();
+  void fitLineNumbers();
   // Runs an edit and reports its change once the caret stands where the edit left it.
   template <typename Edit>
   void edit(Edit&& run);
@@ -83,6 +84,7 @@ class CodeEditor : public QsciScintilla {
   bool boldOperators_ = true;
   int highlighted_ = -1;
   int highlightMarker_ = 0;
+  qsizetype lineNumberDigits_ = 0;
   bool swallow_ = false;
   int editing_ = 0;
   bool changedWhileEditing_ = false;

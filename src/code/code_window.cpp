@@ -31,6 +31,14 @@ QString CodeWindow::keyFor(const QString& suffix) const {
   return events::objectEventKey(form_, objectKey_, suffix);
 }
 
+// The object's name now: a rename while the window is open is what the bar shows.
+QString CodeWindow::barCaption() const {
+  if (control_) return control_->tag();
+  if (isForm_)
+    if (const FormRec* rec = formRecord(form_)) return rec->Name;
+  return windowTitle();
+}
+
 QString CodeWindow::barTag() const {
   if (!menuItemName_.isEmpty()) return QStringLiteral("Item");
   return isForm_ ? events::formPrefix(form_) : objectKey_;
@@ -177,7 +185,7 @@ void CodeWindow::Events_Click(int index) {
   const QString text = editor_->text();
   store(keyFor(currentEvent_), text, true);
   // Code left behind by a switch is on the bar at once: a Cancel later does not take it back.
-  if (!text.isEmpty() && popupItem_.isEmpty() && form_ > 0) PopBoockMarck(form_, barTag(), windowTitle(), menuItemName_);
+  if (!text.isEmpty() && popupItem_.isEmpty() && form_ > 0) PopBoockMarck(form_, barTag(), barCaption(), menuItemName_);
   const int code = events_->itemData(index).toInt();
   const QString suffix = code == events::kPopupItemCode ? QStringLiteral(".OnClick") : events::suffixOf(code);
   editor_->setStoredText(project().EventCode.value(keyFor(suffix)));
@@ -208,7 +216,7 @@ bool CodeWindow::storeText() {
 
 void CodeWindow::okForMenuItem(const QString& text) {
   store(keyFor(QStringLiteral(".OnClick")), text, true);
-  if (!text.isEmpty()) PopBoockMarck(form_, barTag(), windowTitle(), menuItemName_);
+  if (!text.isEmpty()) PopBoockMarck(form_, barTag(), barCaption(), menuItemName_);
   const QString key = events::rememberedKey(form_, menuItemName_);
   EscribirIniEvents(events::kEventsSection, key, QStringLiteral(".OnClick"));
   EscribirIniEvents(events::kEventsIndexSection, key, QString::number(std::max(0, events_->currentIndex())));
@@ -224,6 +232,6 @@ void CodeWindow::okForObject(const QString& text) {
   EscribirIniEvents(QStringLiteral("Load"), QStringLiteral("LstFnc"),
                     panel_->isHidden() ? QStringLiteral("2") : QStringLiteral("1"));
   // Another event of the object may hold code though the one shown at Ok is empty.
-  if (!text.isEmpty() || objectHasCode(form_, barTag())) PopBoockMarck(form_, barTag(), windowTitle());
+  if (!text.isEmpty() || objectHasCode(form_, barTag())) PopBoockMarck(form_, barTag(), barCaption());
   else DelBoockMarck(form_, barTag());
 }

@@ -49,6 +49,8 @@ class CodeWindow : public QWidget {
   QString EventListText() const { return eventListText_; }
   // The procedures-bar tag of the window's object ("Form" & N, Button3, Images2 ...).
   QString barTag() const;
+  // The object's display name on the procedures bar.
+  QString barCaption() const;
 
   // ---- handlers ----
   void Events_Click(int index);

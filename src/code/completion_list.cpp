@@ -131,7 +131,7 @@ void CompletionList::FilterIntellisense() {
   else list_->clearSelection();
 }
 
-void CompletionList::InsertIntellisenseItem() {
+bool CompletionList::InsertIntellisenseItem() {
   const QString entry = selectedEntry();
   // Right after "Name." the word is the dot, which is no part of a member's name.
   const QString typed = TypedWord.startsWith(QLatin1Char('.')) ? QString() : TypedWord;
@@ -140,7 +140,7 @@ void CompletionList::InsertIntellisenseItem() {
     if (typed.size() >= entry.size()) {
       editor_->setFocus();
       HideIntellisense();
-      return;
+      return false;
     }
     insert = entry.mid(typed.size());
     // An entry clicked that does not go on from what was typed takes the typed letters' place.
@@ -156,6 +156,7 @@ void CompletionList::InsertIntellisenseItem() {
   editor_->setCaret(r.startLine, r.startColumn + int(insert.size()));
   editor_->setFocus();
   HideIntellisense();
+  return true;
 }
 
 bool CompletionList::selectBeforeCaret(const QString& text) {
@@ -205,8 +206,11 @@ void CompletionList::Editor_KeyDown(int keyCode) {
   if (isShown()) {
     const QString word = editor_->currentWord();
     if (keyCode == 13) {
-      InsertIntellisenseItem();
-      editor_->swallowKey();  // the entry is taken; the line does not break
+      // An entry taken is the Enter's whole work; with nothing left to take the line breaks.
+      if (InsertIntellisenseItem()) editor_->swallowKey();
+    } else if (keyCode == 27) {
+      HideIntellisense();
+      editor_->swallowKey();
     } else if (keyCode == 38) {
       HideIntellisense();
     } else if (keyCode == 8 && word.endsWith(QLatin1Char('.'))) {
@@ -233,6 +237,11 @@ bool CompletionList::eventFilter(QObject* watched, QEvent* event) {
   if (watched == list_ && event->type() == QEvent::KeyPress) {
     auto* key = static_cast<QKeyEvent*>(event);
     if (key->key() == Qt::Key_Up || key->key() == Qt::Key_Down) return false;
+    if (key->key() == Qt::Key_Escape) {
+      editor_->setFocus();
+      HideIntellisense();
+      return true;
+    }
     InsertIntellisenseItem();
     return true;
   }

@@ -14,7 +14,8 @@ class QWidget;
 // The completion list of a code editor: a small popup list drawn over the host window at
 // the caret, opened by typing (a blank after "As" on a Dim line, a "." after a name, a
 // "_" after a name) and narrowed by what is typed next. The editor keeps the keyboard:
-// Enter or Space take the selected entry, and only the part not yet typed goes in.
+// Enter or Space take the selected entry, and only the part not yet typed goes in; an
+// Enter that finds nothing left to take breaks the line. Escape only closes the list.
 class CompletionList : public QObject {
   Q_OBJECT
  public:
@@ -30,7 +31,8 @@ class CompletionList : public QObject {
   // The procedures the editor's handlers run; public for the host and for tests.
   void showintellisense();
   void HideIntellisense();
-  void InsertIntellisenseItem();
+  // False when nothing went in: what was typed is already as long as the entry.
+  bool InsertIntellisenseItem();
   void FilterIntellisense();
   void Fill(const QString& word);
 

@@ -3,8 +3,11 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QEvent>
+#include <QKeyEvent>
 #include <QLineEdit>
+#include <QMouseEvent>
 
+#include "designer/design_window.h"
 #include "platform/screen_metrics.h"
 
 namespace {
@@ -19,6 +22,10 @@ UserControl1::UserControl1(QWidget* parent)
   text1_->setFrame(false);
   text1_->installEventFilter(this);
   text1_->raise();
+  // The box as designed: its own text shows where the text box leaves its edit field.
+  combo1_->setEditable(true);
+  combo1_->setEditText(QStringLiteral("Combo1"));
+  combo1_->lineEdit()->setReadOnly(true);
   // The container's ambient font.
   font_ = parent ? parent->font() : QApplication::font();
   layoutConstituents();
@@ -110,6 +117,45 @@ void UserControl1::resizeEvent(QResizeEvent* event) {
 bool UserControl1::eventFilter(QObject* watched, QEvent* event) {
   if (watched == text1_ && event->type() == QEvent::MouseButtonDblClick) emit DblClick();
   return QWidget::eventFilter(watched, event);
+}
+
+// Each event goes on to the holder once raised: it selects, drags and takes the clipboard keys.
+void UserControl1::keyPressEvent(QKeyEvent* event) {
+  emit KeyDown(DesignWindow::vbKeyCode(*event), DesignWindow::vbShift(event->modifiers()));
+  // A key that types a character, control characters (Enter, Backspace, Escape) included.
+  const QString typed = event->text();
+  if (!typed.isEmpty() && typed[0] != QChar(0x7F)) emit KeyPress(static_cast<qint16>(typed[0].unicode()));
+  event->ignore();
+}
+
+void UserControl1::keyReleaseEvent(QKeyEvent* event) {
+  emit KeyUp(DesignWindow::vbKeyCode(*event), DesignWindow::vbShift(event->modifiers()));
+  event->ignore();
+}
+
+void UserControl1::showEvent(QShowEvent* event) {
+  QWidget::showEvent(event);
+  emit Show();
+}
+
+void UserControl1::raiseMouse(void (UserControl1::*raise)(qint16, qint16, float, float), QMouseEvent* e,
+                              Qt::MouseButtons buttons) {
+  const float f = float(ScreenMetrics::twipsPerPixelX());
+  emit (this->*raise)(DesignWindow::vbButtons(buttons), DesignWindow::vbShift(e->modifiers()),
+                      float(e->position().x()) * f, float(e->position().y()) * f);
+  e->ignore();
+}
+
+void UserControl1::mousePressEvent(QMouseEvent* event) {
+  raiseMouse(&UserControl1::MouseDown, event, event->button());
+}
+
+void UserControl1::mouseMoveEvent(QMouseEvent* event) { raiseMouse(&UserControl1::MouseMove, event, event->buttons()); }
+
+void UserControl1::mouseReleaseEvent(QMouseEvent* event) {
+  raiseMouse(&UserControl1::MouseUp, event, event->button());
+  // A left press let go over the control is its click.
+  if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint())) emit Click();
 }
 
 void UserControl1::ReadProperties(const QVariantMap& bag) {

@@ -10,6 +10,9 @@ class QLineEdit;
 // drop-down button, with a text box laid over its edit field showing the text. It holds
 // the colour/style members itself and stores twelve properties with the form.
 // Lengths are in twips; the widget itself is laid out in pixels from them.
+// Its own keys, presses and clicks are raised as events and then go on to the control
+// that holds it, which selects and drags it; of its constituents only a double click on
+// the text box is passed on.
 class UserControl1 : public QWidget {
   Q_OBJECT
  public:
@@ -68,16 +71,33 @@ class UserControl1 : public QWidget {
 
  signals:
   void propertyChanged(const QString& name);
+  void KeyDown(qint16 keyCode, qint16 shift);
+  void KeyPress(qint16 keyAscii);
+  void KeyUp(qint16 keyCode, qint16 shift);
   void ReadPropertiesEvent(const QVariantMap& bag);
+  void Show();
+  void Click();
+  // Positions in twips inside the control.
+  void MouseDown(qint16 button, qint16 shift, float x, float y);
+  void MouseMove(qint16 button, qint16 shift, float x, float y);
+  void MouseUp(qint16 button, qint16 shift, float x, float y);
   void DblClick();
   void ResizeEvent();
 
  protected:
   void resizeEvent(QResizeEvent* event) override;
   bool eventFilter(QObject* watched, QEvent* event) override;
+  void keyPressEvent(QKeyEvent* event) override;
+  void keyReleaseEvent(QKeyEvent* event) override;
+  void showEvent(QShowEvent* event) override;
+  void mousePressEvent(QMouseEvent* event) override;
+  void mouseMoveEvent(QMouseEvent* event) override;
+  void mouseReleaseEvent(QMouseEvent* event) override;
 
  private:
   void layoutConstituents();
+  // Raises a mouse event with the buttons held and the position in twips.
+  void raiseMouse(void (UserControl1::*raise)(qint16, qint16, float, float), QMouseEvent* e, Qt::MouseButtons buttons);
   QComboBox* combo1_;
   QLineEdit* text1_;
   qint32 backColor_ = 0;

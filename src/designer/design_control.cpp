@@ -13,6 +13,7 @@
 #include "designer/combo_proxy.h"
 #include "designer/design_window.h"
 #include "designer/proxy_look.h"
+#include "designer/proxy_properties.h"
 #include "platform/cursor_service.h"
 #include "platform/screen_metrics.h"
 
@@ -20,11 +21,6 @@ namespace {
 using K = ControlKind;
 
 int px(double twips) { return ScreenMetrics::twipsToPixelsX(twips); }
-
-// Visual Basic mouse-button flags: 1 left, 2 right, 4 middle.
-int vbButtons(Qt::MouseButtons b) {
-  return (b & Qt::LeftButton ? 1 : 0) | (b & Qt::RightButton ? 2 : 0) | (b & Qt::MiddleButton ? 4 : 0);
-}
 
 QWidget* textBox(bool multiLine, QWidget* parent) {
   if (!multiLine) {
@@ -63,6 +59,7 @@ QWidget* imageBox(QWidget* parent) {
 DesignControl::DesignControl(ControlKind kind, int index, DesignWindow* window, QWidget* parent)
     : QWidget(parent), kind_(kind), index_(index), window_(window) {
   buildInner();
+  showProxyBackground(this);
   const bool takesFocus = kind != K::Label && kind != K::Image;
   setFocusPolicy(takesFocus ? Qt::ClickFocus : Qt::NoFocus);
   hide();
@@ -104,8 +101,14 @@ void DesignControl::buildInner() {
     w->setAttribute(Qt::WA_TransparentForMouseEvents);
     w->setFocusPolicy(Qt::NoFocus);
   };
-  quiet(inner_);
   for (QWidget* w : inner_->findChildren<QWidget*>()) quiet(w);
+  // The combo box proxy raises its own key and mouse events; they then come on here.
+  if (UserControl1* proxy = combo()) {
+    proxy->setFocusPolicy(Qt::ClickFocus);
+    setFocusProxy(proxy);
+  } else {
+    quiet(inner_);
+  }
 }
 
 void DesignControl::moveTwips(double left, double top, double width, double height) {
@@ -206,7 +209,7 @@ void DesignControl::mousePressEvent(QMouseEvent* event) {
   const int f = ScreenMetrics::twipsPerPixelX();
   const int shift = DesignWindow::vbShift(event->modifiers());
   if (window_)
-    window_->controlMouseDown(this, vbButtons(event->buttons() | event->button()), shift,
+    window_->controlMouseDown(this, DesignWindow::vbButtons(event->buttons() | event->button()), shift,
                               event->position().x() * f, event->position().y() * f);
   event->accept();
 }

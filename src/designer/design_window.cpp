@@ -27,10 +27,6 @@ using K = ControlKind;
 
 int px(double twips) { return ScreenMetrics::twipsToPixelsX(twips); }
 
-int vbButtons(Qt::MouseButtons b) {
-  return (b & Qt::LeftButton ? 1 : 0) | (b & Qt::RightButton ? 2 : 0) | (b & Qt::MiddleButton ? 4 : 0);
-}
-
 // The events of the form itself, each with an entry from the start.
 const char* const kFormEvents[] = {".OnTimer",     ".OnClick",     ".OnClose",   ".OnHint",     ".OnPaint",
                                    ".OnResize",    ".OnShow",      ".OnKeyDown", ".OnKeyPress", ".OnKeyUp",
@@ -73,7 +69,7 @@ class DesignSurface : public QWidget {
     pressStartedDrag_ = false;
     // A press on the empty form moves the keyboard to the window itself (F5, the clipboard keys).
     window_->setFocus(Qt::MouseFocusReason);
-    window_->Form_MouseDown(vbButtons(e->buttons() | e->button()), DesignWindow::vbShift(e->modifiers()),
+    window_->Form_MouseDown(DesignWindow::vbButtons(e->buttons() | e->button()), DesignWindow::vbShift(e->modifiers()),
                             e->position().x() * f, e->position().y() * f);
     pressStartedDrag_ = window_->dragState() != before;
     e->accept();
@@ -84,7 +80,7 @@ class DesignSurface : public QWidget {
   }
   void mouseReleaseEvent(QMouseEvent* e) override {
     CursorService::track(e->globalPosition().toPoint());
-    window_->Form_MouseUp(vbButtons(e->button()));
+    window_->Form_MouseUp(DesignWindow::vbButtons(e->button()));
     // A press that created and dragged a control is no click on the empty form.
     if (!pressStartedDrag_ && e->button() == Qt::LeftButton && rect().contains(e->position().toPoint()))
       window_->Form_Click();
@@ -384,6 +380,11 @@ qint16 DesignWindow::vbKeyCode(const QKeyEvent& event) {
 qint16 DesignWindow::vbShift(Qt::KeyboardModifiers m) {
   return static_cast<qint16>((m & Qt::ShiftModifier ? 1 : 0) | (m & Qt::ControlModifier ? 2 : 0) |
                              (m & Qt::AltModifier ? 4 : 0));
+}
+
+qint16 DesignWindow::vbButtons(Qt::MouseButtons b) {
+  return static_cast<qint16>((b & Qt::LeftButton ? 1 : 0) | (b & Qt::RightButton ? 2 : 0) |
+                             (b & Qt::MiddleButton ? 4 : 0));
 }
 
 // ---------------------------------------------------------------------------------------

@@ -163,9 +163,10 @@ class DesignWindow : public QWidget {
   bool frameMaximized() const;
   bool frameMinimized() const;
 
-  // Qt key event -> Visual Basic key code and shift state.
+  // Qt key event -> Visual Basic key code and shift state; mouse buttons -> 1 left, 2 right, 4 middle.
   static qint16 vbKeyCode(const QKeyEvent& event);
   static qint16 vbShift(Qt::KeyboardModifiers modifiers);
+  static qint16 vbButtons(Qt::MouseButtons buttons);
 
  signals:
   // Its controls were made anew (a menu edit), each at its own index with its own name.

@@ -73,8 +73,11 @@ QPalette::ColorRole systemRole(int index) {
   }
 }
 
+bool drawsBackground(K kind) { return kind == K::Label || kind == K::CheckBox; }
+
 // Shows a colour on the proxy's look; a system colour brings back the style's own.
 void paint(DesignControl* control, ProxyColor c, qint32 value) {
+  if (c == ProxyColor::Back && drawsBackground(control->kind())) return showProxyBackground(control);
   QWidget* w = control->inner() ? control->inner() : control;
   QPalette pal = w->palette();
   const QColor color = qColorOf(value);
@@ -101,7 +104,8 @@ void showFlag(DesignControl* control, ProxyFlag f, bool on) {
 void showNumber(DesignControl* control, ProxyNumber n, int value) {
   QWidget* w = control->inner();
   if (n == ProxyNumber::BackStyle) {
-    w->setAutoFillBackground(value != 0);
+    if (drawsBackground(control->kind())) showProxyBackground(control);
+    else w->setAutoFillBackground(value != 0);
   } else if (auto* f = qobject_cast<QFrame*>(w); f && control->kind() != K::Image) {
     f->setFrameStyle(value != 0 ? (QFrame::Panel | QFrame::Sunken) : QFrame::NoFrame);
   }
@@ -177,6 +181,17 @@ bool setProxyColor(DesignControl* control, ProxyColor color, qint32 value) {
   control->setProperty(keyOf(color), value);
   paint(control, color, value);
   return true;
+}
+
+void showProxyBackground(DesignControl* control) {
+  QWidget* w = control ? control->inner() : nullptr;
+  if (!w || !drawsBackground(control->kind())) return;
+  // An explicit colour: the form's own would otherwise come through the palette.
+  QPalette pal = w->palette();
+  const QColor color = qColorOf(*proxyColor(control, ProxyColor::Back));
+  for (auto role : {QPalette::Window, QPalette::Base, QPalette::Button}) pal.setColor(role, color);
+  w->setPalette(pal);
+  w->setAutoFillBackground(proxyNumber(control, ProxyNumber::BackStyle).value_or(1) != 0);
 }
 
 std::optional<QFont> proxyFont(const DesignControl* control) {

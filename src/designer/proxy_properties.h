@@ -29,6 +29,9 @@ std::optional<int> proxyNumber(const DesignControl* control, ProxyNumber number)
 bool setProxyNumber(DesignControl* control, ProxyNumber number, int value);
 std::optional<qint32> proxyColor(const DesignControl* control, ProxyColor color);
 bool setProxyColor(DesignControl* control, ProxyColor color, qint32 value);
+// Labels and check boxes draw their background as the built program does: in their
+// BackColor, the form's showing through only a label made transparent.
+void showProxyBackground(DesignControl* control);
 std::optional<QFont> proxyFont(const DesignControl* control);
 bool setProxyFont(DesignControl* control, const QFont& font);
 QString proxyToolTip(const DesignControl* control);

@@ -17,6 +17,8 @@ namespace {
 
 // A line listed from the store keeps the name it had there, so Ok can tell a renamed line.
 constexpr int kListedNameRole = Qt::UserRole;
+// An empty line the user outdented stays first-level when typed, whatever stands above it.
+constexpr int kOutdentedRole = Qt::UserRole + 1;
 
 QFont arial8() {
   QFont f(QStringLiteral("Arial"));
@@ -90,7 +92,7 @@ MenuListEditor::MenuListEditor(const QString& title, DesignWindow& window, QWidg
   place(list_, 120, 1920, 5175, 3000);
   connect(list_, &QListWidget::currentRowChanged, this, [this] { ListMenu_Click(); });
 
-  QWidget* order[] = {texto_[0], command1_[AddCmd], texto_[1], command1_[0], command1_[1], command1_[2],
+  QWidget* order[] = {texto_[0], texto_[1], command1_[AddCmd], command1_[0], command1_[1], command1_[2],
                       command1_[3], command1_[4], command1_[5], command1_[6], list_, command1_[OkCmd],
                       command1_[CancelCmd], command1_[ExampleCmd]};
   for (int i = 1; i < int(std::size(order)); ++i) setTabOrder(order[i - 1], order[i]);
@@ -116,11 +118,13 @@ void MenuListEditor::swapLines(int a, int b) {
   QListWidgetItem* second = list_->item(b);
   if (!first || !second) return;
   const QString text = first->text();
-  const QVariant listed = first->data(kListedNameRole);
   first->setText(second->text());
-  first->setData(kListedNameRole, second->data(kListedNameRole));
   second->setText(text);
-  second->setData(kListedNameRole, listed);
+  for (int role : {kListedNameRole, kOutdentedRole}) {
+    const QVariant value = first->data(role);
+    first->setData(role, second->data(role));
+    second->setData(role, value);
+  }
 }
 
 QList<ItemRename> MenuListEditor::renames() const {
@@ -185,10 +189,12 @@ void MenuListEditor::storeBoxes() {
     return;
   }
   const QString current = line(i);
-  // An empty line just below a second-level line is typed at that level too.
+  // An empty line just below a second-level line is typed at that level too, unless outdented.
+  const bool outdented = list_->item(i)->data(kOutdentedRole).toBool();
   const bool sub = current.startsWith(menuline::Prefix) ||
-                   (current.isEmpty() && i > 0 && line(i - 1).startsWith(menuline::Prefix));
+                   (current.isEmpty() && !outdented && i > 0 && line(i - 1).startsWith(menuline::Prefix));
   setLine(i, menuline::join(sub, texto_[0]->text(), texto_[1]->text()));
+  list_->item(i)->setData(kOutdentedRole, QVariant());
   texto_[0]->clear();
   texto_[1]->clear();
   if (i == list_->count() - 1) insertLine(i + 1, QString());
@@ -238,7 +244,9 @@ void MenuListEditor::Command1_Click(int index) {
   const QString current = line(i);
   switch (index) {
     case MenuCmd:
-      if (i >= 0 && current.startsWith(menuline::Prefix)) setLine(i, current.mid(menuline::Prefix.size()));
+      if (i < 0) break;
+      if (current.startsWith(menuline::Prefix)) setLine(i, current.mid(menuline::Prefix.size()));
+      list_->item(i)->setData(kOutdentedRole, true);
       break;
     case SubMenuCmd:
       if (i >= 0 && !current.startsWith(menuline::Prefix)) setLine(i, menuline::Prefix + current);

@@ -42,7 +42,8 @@ QString Dialogs::toQtFilter(const QString& filter) {
 #endif
     // Qt takes the patterns from the last parentheses of the text, which it also shows:
     // a description that already names its patterns ("Form (*.ftq)") keeps one copy.
-    static const QRegularExpression namedPatterns(QStringLiteral("\\s*\\([^()]*\\)\\s*$"));
+    // Words in parentheses ("(Old Version)") are part of the description.
+    static const QRegularExpression namedPatterns(QStringLiteral("\\s*\\([^()]*\\*[^()]*\\)\\s*$"));
     QString description = parts[i];
     description.remove(namedPatterns);
     out << description + QStringLiteral(" (") + patterns.join(QLatin1Char(' ')) + QLatin1Char(')');

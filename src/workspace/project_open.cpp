@@ -145,8 +145,11 @@ bool openProjectFile(const QString& path) {
 
 std::optional<QString> askProjectToOpen(const QString& filter) {
   if (!askToSaveProject()) return std::nullopt;
-  const auto path =
-      Dialogs::instance().openFile(QString(), LeerIni(QStringLiteral("Paths"), QStringLiteral("OpenDlg")), filter);
+  // The dialog starts in the last project's folder with no file named: the last project
+  // is of another kind than an old-version file.
+  const QString last = LeerIni(QStringLiteral("Paths"), QStringLiteral("OpenDlg"));
+  const QString folder = last.isEmpty() || QFileInfo(last).isDir() ? last : QFileInfo(last).absolutePath();
+  const auto path = Dialogs::instance().openFile(QString(), folder, filter);
   if (!path || path->isEmpty()) return std::nullopt;
   return path;
 }

@@ -1,6 +1,5 @@
 #include "workspace/toolboxes.h"
 
-#include <QGridLayout>
 #include <QToolButton>
 
 #include "designer/design_window.h"
@@ -85,10 +84,9 @@ ObjectBar::ObjectBar(QWidget* parent) : QMdiSubWindow(parent) {
   setWindowTitle(QStringLiteral("ObjectBar"));
   setWindowFlags(Qt::SubWindow | Qt::Tool | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
                  Qt::WindowStaysOnTopHint);
+  // Two rows of ten, twips: a gap sets the first column (Add New Form, Cursor) apart.
+  constexpr int kRowTop = 370, kSecondColumn = 600, kColumnStep = 480;
   auto* client = new QWidget;
-  auto* grid = new QGridLayout(client);
-  grid->setContentsMargins(2, 2, 2, 2);
-  grid->setSpacing(0);
   buttons_.resize(20);
   const QList<ToolDef>& defs = objectBarButtons();
   for (int pos = 0; pos < defs.size(); ++pos) {
@@ -98,9 +96,11 @@ ObjectBar::ObjectBar(QWidget* parent) : QMdiSubWindow(parent) {
     // The kinds and the pointer stay pressed while they are the armed tool.
     button->setCheckable(!objectBarKind(def).isEmpty() || def.index == 10);
     buttons_[def.index] = button;
-    grid->addWidget(button, pos / 10, pos % 10);
+    const int column = pos % 10;
+    const int left = column == 0 ? 0 : kSecondColumn + (column - 1) * kColumnStep;
+    button->move(ScreenMetrics::twipsToPixelsX(left), ScreenMetrics::twipsToPixelsY(pos / 10 * kRowTop));
   }
-  client->setFixedSize(client->sizeHint());
+  client->setFixedSize(twipsSize(4950, 765));
   setWidget(client);
 }
 

@@ -195,3 +195,32 @@ TEST_F(CompletionTest, ReplacingTheTextClosesTheList) {
   ASSERT_EQ(ed->text(), "x");
   EXPECT_FALSE(list->isShown());
 }
+
+// Enter takes an entry only while something of it is left to type; with the whole entry
+// typed it is the user's line break. Escape closes the list and types nothing.
+TEST_F(CompletionTest, EnterAfterTheWholeEntryBreaksTheLineAndEscapeOnlyCloses) {
+  type("Dim s As String");
+  ASSERT_TRUE(list->isShown());
+  ASSERT_EQ(list->selectedEntry(), "String");
+  key(Qt::Key_Return);
+  EXPECT_FALSE(list->isShown());
+  type("s = 1");
+  EXPECT_EQ(ed->text(), "Dim s As String\r\ns = 1");
+
+  ed->setText("");
+  type("Form1.Cl");
+  ASSERT_TRUE(list->isShown());
+  key(Qt::Key_Escape);
+  EXPECT_FALSE(list->isShown());
+  EXPECT_EQ(ed->text(), "Form1.Cl");
+  key(Qt::Key_Return);
+  EXPECT_EQ(ed->text(), "Form1.Cl\r\n") << "the list closed, Enter is a line break";
+
+  // Escape with the list focused closes it as well, and the editor types on.
+  ed->setText("");
+  type("Form1.");
+  ASSERT_TRUE(list->isShown());
+  QTest::keyClick(list->list(), Qt::Key_Escape);
+  EXPECT_FALSE(list->isShown());
+  EXPECT_EQ(ed->text(), "Form1.");
+}

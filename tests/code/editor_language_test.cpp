@@ -86,3 +86,20 @@ TEST_F(EditorLanguageTest, CurrentWordAroundTheCaret) {
     EXPECT_EQ(ed.currentWord(), c.word) << c.text;
   }
 }
+
+// The line-number margin has room for the last line's number however many lines there are.
+TEST_F(EditorLanguageTest, TheLineNumberMarginWidensWithTheLines) {
+  CodeEditor ed;
+  auto textWidth = [&](const char* digits) {
+    return int(ed.SendScintilla(QsciScintillaBase::SCI_TEXTWIDTH, QsciScintillaBase::STYLE_LINENUMBER, digits));
+  };
+  const int small = ed.marginWidth(0);
+  EXPECT_GE(small, textWidth("00000"));
+  for (const auto& [lines, wider] : {std::pair{10000, "000000"}, std::pair{100000, "0000000"}}) {
+    ed.setText(QString(QStringLiteral("x\r\n")).repeated(lines - 1));
+    ASSERT_EQ(ed.lines(), lines);
+    EXPECT_GE(ed.marginWidth(0), textWidth(wider)) << lines;
+  }
+  ed.setText(QStringLiteral("x"));
+  EXPECT_EQ(ed.marginWidth(0), small) << "narrow again for a short text";
+}

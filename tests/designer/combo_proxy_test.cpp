@@ -5,6 +5,7 @@
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QSignalSpy>
+#include <QTest>
 
 #include "support/test_env.h"
 
@@ -67,4 +68,33 @@ TEST_F(ComboProxyTest, OnlyADoubleClickOnTheTextIsPassedOn) {
                     Qt::NoModifier);
   QApplication::sendEvent(c.text1(), &twice);
   EXPECT_EQ(dbl.size(), 1);
+}
+
+// The control's own keys, presses, clicks and showing are raised with what it received:
+// key codes and shift state as the program's, positions in twips.
+TEST_F(ComboProxyTest, ItsOwnKeysMouseClickAndShowAreRaised) {
+  UserControl1 c;
+  EXPECT_EQ(c.combo1()->currentText(), "Combo1") << "the box's design text";
+  QStringList raised;
+  QObject::connect(&c, &UserControl1::Show, [&] { raised << "Show"; });
+  QObject::connect(&c, &UserControl1::KeyDown, [&](qint16 k, qint16 s) { raised << QString("KeyDown %1 %2").arg(k).arg(s); });
+  QObject::connect(&c, &UserControl1::KeyPress, [&](qint16 k) { raised << QString("KeyPress %1").arg(k); });
+  QObject::connect(&c, &UserControl1::KeyUp, [&](qint16 k, qint16 s) { raised << QString("KeyUp %1 %2").arg(k).arg(s); });
+  const auto mouse = [&](const char* name) {
+    return [&raised, name](qint16 b, qint16 s, float x, float y) {
+      raised << QString("%1 %2 %3 %4 %5").arg(name).arg(b).arg(s).arg(x).arg(y);
+    };
+  };
+  QObject::connect(&c, &UserControl1::MouseDown, mouse("MouseDown"));
+  QObject::connect(&c, &UserControl1::MouseUp, mouse("MouseUp"));
+  QObject::connect(&c, &UserControl1::Click, [&] { raised << "Click"; });
+  c.show();
+  QTest::keyClick(&c, Qt::Key_A);
+  QTest::keyClick(&c, Qt::Key_Return);
+  QTest::keyClick(&c, Qt::Key_Delete);
+  QTest::mouseClick(&c, Qt::LeftButton, Qt::ControlModifier, QPoint(4, 6));
+  QTest::mouseClick(&c, Qt::RightButton, {}, QPoint(4, 6));
+  EXPECT_EQ(raised, (QStringList{"Show", "KeyDown 65 0", "KeyPress 97", "KeyUp 65 0", "KeyDown 13 0", "KeyPress 13",
+                                 "KeyUp 13 0", "KeyDown 46 0", "KeyUp 46 0", "MouseDown 1 2 60 90",
+                                 "MouseUp 1 2 60 90", "Click", "MouseDown 2 0 60 90", "MouseUp 2 0 60 90"}));
 }

@@ -2,7 +2,9 @@
 #include <QListWidget>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QTest>
 
+#include "designer/combo_proxy.h"
 #include "designer/proxy_properties.h"
 #include "designer_fixture.h"
 
@@ -319,6 +321,7 @@ TEST_F(DesignerTest, AProxyGivenTheValuesItShowsKeepsItsLook) {
   }
 }
 
+<<<<<<< HEAD
 // The menu takes the release of a right press, so the grid follows the pressed control at
 // the press, before the menu opens, locked or not.
 TEST_F(DesignerTest, ARightPressShowsThePressedControlInTheGridBeforeItsMenu) {
@@ -383,4 +386,53 @@ TEST_F(DesignerTest, DeleteOnALockedWindowTakesTheSelectedControl) {
   press(first, first->pos() + QPoint(2, 2));
   key(w, Qt::Key_Delete);
   EXPECT_EQ(w->control(ControlKind::Button, 1), nullptr);
+=======
+// A combo box on the surface raises its own press and keys, which then select it and reach
+// the clipboard keys as any control's do.
+TEST_F(DesignerTest, AComboBoxRaisesItsPressAndKeysAndIsStillSelectedAndDeleted) {
+  DesignControl* combo = create("ComboBox", {10, 10});
+  create("Button", {10, 80});
+  ASSERT_EQ(w->NameObjet, "Button1");
+  UserControl1* proxy = combo->combo();
+  QStringList raised;
+  QObject::connect(proxy, &UserControl1::MouseDown, [&](qint16 b, qint16, float, float) { raised << QString("MouseDown %1").arg(b); });
+  QObject::connect(proxy, &UserControl1::KeyDown, [&](qint16 k, qint16) { raised << QString("KeyDown %1").arg(k); });
+  // The press lands where the user clicks: on the proxy, its box and text box let it through.
+  const QPoint inside = combo->mapTo(w, QPoint(5, 5));
+  ASSERT_EQ(w->childAt(inside), proxy);
+  QTest::mousePress(proxy, Qt::LeftButton, {}, QPoint(5, 5));
+  EXPECT_EQ(w->NameObjet, "ComboBox1");
+  release(combo->pos() + QPoint(5, 5));
+  QTest::keyClick(proxy, Qt::Key_Delete);
+  EXPECT_EQ(raised, (QStringList{"MouseDown 1", "KeyDown 46"}));
+  EXPECT_EQ(clipboard.calls, QStringList{"remove"});
+}
+
+// Labels and check boxes draw their BackColor over the form, as the built program does; a
+// label made transparent lets the form show through whatever its colour.
+TEST_F(DesignerTest, LabelsAndCheckBoxesDrawTheirBackgroundOverTheForm) {
+  setFormBackColor(w, 0x0000FF);
+  const QColor form = qColorOf(0x0000FF);
+  DesignControl* label = create("Label", {10, 10});
+  DesignControl* check = create("CheckBox", {10, 60});
+  const auto shown = [&](DesignControl* c) {
+    return surface()->grab().toImage().pixelColor(c->geometry().topLeft() + QPoint(c->width() * 3 / 4, c->height() / 2));
+  };
+  for (DesignControl* c : {label, check}) EXPECT_EQ(shown(c), qColorOf(*proxyColor(c, ProxyColor::Back))) << c->tag().toStdString();
+  ASSERT_NE(shown(label), form);
+  struct Step { const char* what; std::optional<qint32> color; std::optional<int> backStyle; QColor expected; };
+  const Step steps[] = {
+      {"a colour", 0x00FF00, {}, qColorOf(0x00FF00)},
+      {"transparent", {}, 0, form},
+      {"a colour while transparent", 0xFF0000, {}, form},
+      {"opaque again", {}, 1, qColorOf(0xFF0000)},
+  };
+  for (const Step& s : steps) {
+    if (s.color) setProxyColor(label, ProxyColor::Back, *s.color);
+    if (s.backStyle) setProxyNumber(label, ProxyNumber::BackStyle, *s.backStyle);
+    EXPECT_EQ(shown(label), s.expected) << s.what;
+  }
+  setProxyColor(check, ProxyColor::Back, 0x00FF00);
+  EXPECT_EQ(shown(check), qColorOf(0x00FF00));
+>>>>>>> keyscode
 }

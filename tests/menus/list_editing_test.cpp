@@ -105,3 +105,50 @@ TEST_F(MenusTest, WithNoLineSelectedEnterOnlyStartsANewList) {
   type(ed, "B", "b");
   EXPECT_EQ(ed->lines(), (QStringList{"B    (b)", ""}));
 }
+
+// Outdent acts on the line being typed: a fresh line below a second-level one stays
+// first-level once outdented, whether the boxes are filled before or after.
+TEST_F(MenusTest, OutdentActsOnTheLineBeingTypedStoredOrNot) {
+  for (bool typedFirst : {false, true}) {
+    SCOPED_TRACE(typedFirst ? "typed, outdented, stored" : "outdented, typed, stored");
+    MenuEditor* ed = openMenuEditor();
+    type(ed, "&File", "mnuFile");
+    click(ed, MenuListEditor::SubMenuCmd);
+    type(ed, "&Open", "mnuOpen");
+    ASSERT_EQ(ed->selectedLine(), 2);
+    if (typedFirst) {
+      QTest::keyClicks(ed->Texto(0), "&Edit");
+      QTest::keyClicks(ed->Texto(1), "mnuEdit");
+      click(ed, MenuListEditor::MenuCmd);
+      EXPECT_EQ(boxes(ed), (QStringList{"&Edit", "mnuEdit"})) << "the typed boxes stay";
+      QTest::keyClick(ed->Texto(1), Qt::Key_Return);
+    } else {
+      click(ed, MenuListEditor::MenuCmd);
+      type(ed, "&Edit", "mnuEdit");
+    }
+    EXPECT_EQ(ed->lines(), (QStringList{"&File    (mnuFile)", "...&Open    (mnuOpen)", "&Edit    (mnuEdit)", ""}));
+    // The next fresh line follows the first-level line above it; indent still indents it.
+    click(ed, MenuListEditor::SubMenuCmd);
+    type(ed, "&Cut", "mnuCut");
+    EXPECT_EQ(ed->lines()[3], "...&Cut    (mnuCut)");
+    unloadMenuEditor();
+  }
+}
+
+// Tab goes from the caption box to the name box, then to Add.
+TEST_F(MenusTest, TabGoesFromTheCaptionBoxToTheNameBox) {
+  create("PopUpMenu", {10, 10});
+  for (bool popup : {false, true}) {
+    MenuListEditor* ed = popup ? static_cast<MenuListEditor*>(openPopupEditor()) : openMenuEditor();
+    ASSERT_NE(ed, nullptr);
+    ed->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(ed));
+    ed->Texto(0)->setFocus();
+    QTest::keyClick(ed->Texto(0), Qt::Key_Tab);
+    EXPECT_EQ(QApplication::focusWidget(), ed->Texto(1));
+    QTest::keyClick(ed->Texto(1), Qt::Key_Tab);
+    EXPECT_EQ(QApplication::focusWidget(), ed->Command1(MenuListEditor::AddCmd));
+    if (popup) unloadPopupMenuEditor();
+    else unloadMenuEditor();
+  }
+}

@@ -44,4 +44,6 @@ TEST(Dialogs, FiltersBecomeQtFilters) {
   EXPECT_EQ(Dialogs::toQtFilter("Pictures|*.bmp;*.jpg|All Files|*.*"), "Pictures (*.bmp *.jpg);;" + everyFile);
   // A description that names its patterns shows them once.
   EXPECT_EQ(Dialogs::toQtFilter("Form (*.ftq)|*.ftq|All Files (*.*)|*.*"), "Form (*.ftq);;" + everyFile);
+  EXPECT_EQ(Dialogs::toQtFilter("Tarvelle Project (Old Version)|*.ptq|All Files|*.*"),
+            "Tarvelle Project (Old Version) (*.ptq);;" + everyFile);
 }

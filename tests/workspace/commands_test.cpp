@@ -11,6 +11,7 @@
 #include "designer/design_hooks.h"
 #include "workspace/project_files.h"
 #include "workspace/project_open.h"
+#include "platform/screen_metrics.h"
 #include "workspace/toolboxes.h"
 #include "workspace_fixture.h"
 
@@ -333,4 +334,18 @@ TEST_F(WorkspaceTest, RemoveFromTheProjectMenuRemovesTheFormItNames) {
   EXPECT_EQ(dialogs->messages().last(), "Delete Form2?");
   EXPECT_EQ(listTexts(), QStringList{"Form1 ()"});
   EXPECT_NE(s().FormRecs[1].Removed, 1);
+}
+
+// The floating toolbox's two rows of ten, with a gap after the first column.
+TEST_F(WorkspaceTest, ObjectBarSetsItsFirstColumnApart) {
+  ObjectBar* bar = main->objectBar();
+  ASSERT_NE(bar, nullptr);
+  struct Case { int index; int left; int top; };
+  for (const Case c : {Case{0, 0, 0}, Case{1, 600, 0}, Case{2, 1080, 0}, Case{9, 4440, 0}, Case{10, 0, 370},
+                       Case{11, 600, 370}, Case{19, 1080, 370}, Case{18, 4440, 370}}) {
+    EXPECT_EQ(bar->BtnObjet(c.index)->pos(),
+              QPoint(ScreenMetrics::twipsToPixelsX(c.left), ScreenMetrics::twipsToPixelsY(c.top)))
+        << c.index;
+  }
+  EXPECT_EQ(bar->widget()->size(), QSize(ScreenMetrics::twipsToPixelsX(4950), ScreenMetrics::twipsToPixelsY(765)));
 }

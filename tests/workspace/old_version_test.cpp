@@ -1,5 +1,6 @@
 // Old-version conversion: the files written beside the old one, and the cases in which
 // nothing may be written.
+#include "project/settings.h"
 #include "workspace/old_version.h"
 #include "workspace_fixture.h"
 
@@ -57,5 +58,23 @@ TEST_F(OldVersionCommandTest, AnOldFileThatWouldBeItsOwnTargetIsLeftAlone) {
   EXPECT_FALSE(ConvertOldVersion(file(QStringLiteral("Old.ftq"))));
   EXPECT_EQ(readFile(QStringLiteral("Old.ftq")), "[Form](0)\r\n");
   EXPECT_FALSE(QFile::exists(file(QStringLiteral("Old.tqp"))));
+}
+}  // namespace
+
+namespace {
+// The dialog starts in the last project's folder and proposes no file: the last project is
+// a ".tqp", of another kind than the old-version files its filter lists.
+TEST_F(OldVersionCommandTest, TheDialogStartsInTheLastFolderWithNoFileNamed) {
+  const QString last = file(QStringLiteral("Last.tqp"));
+  writeFile(QStringLiteral("Last.tqp"), "1");
+  for (const QString& stored : {last, programFolder(), QString()}) {
+    EscribirIni(QStringLiteral("Paths"), QStringLiteral("OpenDlg"), stored);
+    dialogs->calls.clear();
+    dialogs->pushCancel();
+    mnuOpenOldVersion_Click();
+    ASSERT_EQ(dialogs->calls.size(), 1);
+    EXPECT_EQ(dialogs->calls[0].extra, (stored.isEmpty() ? QString() : programFolder()) +
+                                           QStringLiteral("|Tarvelle Project (Old Version)|*.ptq|All Files|*.*"));
+  }
 }
 }  // namespace

@@ -19,6 +19,7 @@
 #include "designer/design_control.h"
 #include "menus/menu_editor.h"
 #include "menus/menu_editors.h"
+#include "properties/property_grid_panel.h"
 #include "workspace/main_menus.h"
 #include "workspace_fixture.h"
 
@@ -149,6 +150,35 @@ TEST_F(OpenCodeTest, TheWindowsGoWithTheProject) {
   EXPECT_EQ(codeWindow(), nullptr);
   EXPECT_EQ(declarationsWindow(), nullptr);
   EXPECT_TRUE(s().EventCode.value(QStringLiteral("Form1.Button1.OnClick")).isEmpty());
+}
+
+// A rename in the grid while the window is open: the bar's button takes the new name.
+TEST_F(OpenCodeTest, ARenameWhileTheWindowIsOpenNamesTheBarButtonAnew) {
+  DesignControl* button = create("Button", {20, 20});
+  struct Case { DesignControl* control; const char* tag; const char* name; };
+  for (const Case& c : {Case{button, "Button1", "OkButton"}, Case{nullptr, "Form1", "Main"}}) {
+    if (c.control) {
+      select(c.control);
+    } else {
+      QTest::mousePress(w()->surface(), Qt::LeftButton, {}, {200, 150});
+      QTest::mouseRelease(w()->surface(), Qt::LeftButton, {}, {200, 150});
+    }
+    QTest::mouseClick(main->BtnMenu(8), Qt::LeftButton);
+    CodeWindow* cw = codeWindow();
+    ASSERT_NE(cw, nullptr);
+    QTest::keyClicks(cw->Editor(), "Beep");
+    PropertyGridPanel* grid = main->gridPanel();
+    QLineEdit* box = grid->valueBox(grid->rowOf(QStringLiteral("Name")));
+    ASSERT_NE(box, nullptr);
+    box->setText(QLatin1String(c.name));
+    QTest::keyClick(box, Qt::Key_Return);
+    ASSERT_EQ(c.control ? c.control->tag() : s().FormRecs[1].Name, c.name);
+    QTest::mouseClick(cw->BtnFrm(0), Qt::LeftButton);
+    ProceduresBar* bar = proceduresBar(1);
+    const int found = bar->findButton(QLatin1String(c.tag));
+    ASSERT_GE(found, 1) << c.tag;
+    EXPECT_EQ(bar->btncodigo(found)->toolTip(), c.name);
+  }
 }
 
 // ---------------------------------------------------------------------------------------
