@@ -321,7 +321,6 @@ TEST_F(DesignerTest, AProxyGivenTheValuesItShowsKeepsItsLook) {
   }
 }
 
-<<<<<<< HEAD
 // The menu takes the release of a right press, so the grid follows the pressed control at
 // the press, before the menu opens, locked or not.
 TEST_F(DesignerTest, ARightPressShowsThePressedControlInTheGridBeforeItsMenu) {
@@ -386,7 +385,8 @@ TEST_F(DesignerTest, DeleteOnALockedWindowTakesTheSelectedControl) {
   press(first, first->pos() + QPoint(2, 2));
   key(w, Qt::Key_Delete);
   EXPECT_EQ(w->control(ControlKind::Button, 1), nullptr);
-=======
+}
+
 // A combo box on the surface raises its own press and keys, which then select it and reach
 // the clipboard keys as any control's do.
 TEST_F(DesignerTest, AComboBoxRaisesItsPressAndKeysAndIsStillSelectedAndDeleted) {
@@ -434,5 +434,4 @@ TEST_F(DesignerTest, LabelsAndCheckBoxesDrawTheirBackgroundOverTheForm) {
   }
   setProxyColor(check, ProxyColor::Back, 0x00FF00);
   EXPECT_EQ(shown(check), qColorOf(0x00FF00));
->>>>>>> keyscode
 }
