@@ -124,8 +124,12 @@ void PropertyGridPanel::bitmapSteps(const QString& file) {
 void PropertyGridPanel::fontEditor() {
   QFont initial = proxyFont(shown_.control).value_or(QFont());
   initial.setFamily(rowText(filaActual_));
-  const auto font = Dialogs::instance().font(initial);
+  auto font = Dialogs::instance().font(initial);
   if (!font) return;
+  // No form file and no source keeps underline or strikeout: the control shows only what
+  // is saved.
+  font->setUnderline(false);
+  font->setStrikeOut(false);
   valueBox(filaActual_)->setText(font->family());
   if (setProxyFont(shown_.control, *font)) markModified();
 }
