@@ -181,7 +181,7 @@ void PropertyGridPanel::Boton3_Click() {
 // ---------------------------------------------------------------- application icon
 
 void PropertyGridPanel::Command2_Click(int index) {
-  FormRec* first = formRecord(1);
+  FormRec* first = appIconRecord();
   if (index == 0) {
     const auto file = Dialogs::instance().openFile(QString(), QString(), QStringLiteral("Icon Files|*.ico"));
     if (!file || file->isEmpty()) return;
@@ -202,7 +202,7 @@ void PropertyGridPanel::Command2_Click(int index) {
 }
 
 void PropertyGridPanel::showAppIcon() {
-  const FormRec* first = formRecord(1);
+  const FormRec* first = appIconRecord();
   const QString stored = first ? first->IconApp : QString();
   if (stored.isEmpty() || stored == QLatin1String("(Default)")) {
     text1_->setText(QStringLiteral("(Default)"));
