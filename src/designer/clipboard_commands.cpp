@@ -109,6 +109,7 @@ void deleteControl(DesignWindow& window, DesignControl& control) {
     if (h.setCopyPasteEnabled) h.setCopyPasteEnabled(true);
   }
   QuitarDelCombo(control.tag());
+  popupParentsGone({control.tag()});
   // The keys keep working on the window once the control is gone.
   if (control.hasFocus()) window.setFocus();
   control.hide();

@@ -117,6 +117,8 @@ class DesignWindow : public QWidget {
   void CheckBox_Click(int index);
   void OptionButton_Click(int index);
   void ListBox_Click(int index);
+  // The proxy of a check box or option button shows its record's check state.
+  void showRecordedCheck(ControlKind kind, int index);
   // The click that follows a left press on a check box, an option button or a list box.
   void designClick(DesignControl* control);
   // An item of the first menu; its action may carry its position in the form's menu store.

@@ -113,7 +113,7 @@ void DesignWindow::controlMouseDown(DesignControl* control, int button, int shif
     // Selected without a drag: no handles are left around another control.
     retargetOrHide(control, false);
   }
-  // A design-time click never leaves a value on the proxy (the click handlers decide).
+  // A design-time click changes no value on the proxy (the click handlers see to it).
   if (button == 1) designClick(control);
 }
 
@@ -133,14 +133,21 @@ void DesignWindow::ShowContextMenu() {
   menu.popupAt(CursorService::pos());
 }
 
+// A design click never changes a check mark: the record holds the state that the grid,
+// the form file and the generated source all read, and the proxy goes on showing it.
+void DesignWindow::showRecordedCheck(ControlKind kind, int index) {
+  DesignControl* c = control(kind, index);
+  FormRec* rec = formRecord(number());
+  const QList<ControlRec>* list = rec ? controlRecs(*rec, kind) : nullptr;
+  if (c && list && index >= 0 && index < list->size()) c->setValue((*list)[index].Checked != 0);
+}
+
 void DesignWindow::CheckBox_Click(int index) {
-  if (project().CheckValueByCode != 0) return;
-  if (DesignControl* c = control(K::CheckBox, index)) c->setValue(false);
+  if (project().CheckValueByCode == 0) showRecordedCheck(K::CheckBox, index);
 }
 
 void DesignWindow::OptionButton_Click(int index) {
-  if (project().OptionValueByCode != 0) return;
-  if (DesignControl* c = control(K::OptionButton, index)) c->setValue(false);
+  if (project().OptionValueByCode == 0) showRecordedCheck(K::OptionButton, index);
 }
 
 void DesignWindow::ListBox_Click(int index) {

@@ -36,9 +36,9 @@ bool writeSource(const QString& path, const QString& source) {
   return false;
 }
 
-// The application icon the compiler gets: form 1's, or the program's default one.
+// The application icon the compiler gets: the project's, or the program's default one.
 QString applicationIcon() {
-  const FormRec* first = formRecord(1);
+  const FormRec* first = appIconRecord();
   const QString icon = first ? first->IconApp : QStringLiteral("(Default)");
   if (icon == QLatin1String("(Default)")) return ProgramFolder::file(QStringLiteral("IconApp.ico"));
   return paths::resolve(icon, CarpetaProyecto());

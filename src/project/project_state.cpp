@@ -96,6 +96,26 @@ int firstLiveForm() {
   return 0;
 }
 
+FormRec* appIconRecord() { return formRecord(firstLiveForm()); }
+
+void removeFormRecord(int formNumber) {
+  FormRec* gone = formRecord(formNumber);
+  if (!gone || gone->Removed == 1) return;
+  const bool carriesIcon = firstLiveForm() == formNumber;
+  gone->Removed = 1;
+  if (FormRec* first = appIconRecord(); first && carriesIcon) first->IconApp = gone->IconApp;
+}
+
+void popupParentsGone(const QStringList& goneNames) {
+  ProjectState& s = state();
+  for (int n = 1; n < s.FormRecs.size(); ++n) {
+    FormRec& rec = s.FormRecs[n];
+    if (rec.Removed == 1) continue;
+    for (PopupMenuProps& popup : rec.PopupMenus)
+      if (!popup.Parent.isEmpty() && goneNames.contains(popup.Parent, Qt::CaseInsensitive)) popup.Parent = rec.Name;
+  }
+}
+
 QList<ControlRec>* controlRecs(FormRec& rec, ControlKind kind) {
   switch (kind) {
     case ControlKind::Button: return &rec.Buttons;

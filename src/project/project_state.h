@@ -2,6 +2,7 @@
 #include <QList>
 #include <QPointer>
 #include <QString>
+#include <QStringList>
 #include <optional>
 
 #include "project/control_kinds.h"
@@ -87,6 +88,15 @@ QString eventCodeKey(int formNumber, const QString& objName, const QString& even
 FormRec* formRecord(int formNumber);
 // The number of the first form still in the project; 0 when there is none.
 int firstLiveForm();
+// The record that carries the project's application icon: the first form still in the
+// project; nullptr when there is none.
+FormRec* appIconRecord();
+// Marks form N removed (its slot and record stay). The application icon it carried as
+// the first form moves on to the form that is first now.
+void removeFormRecord(int formNumber);
+// The popup menus that popped up on one of these objects, now gone (a deleted or cut
+// control, a removed form), pop up on their own form.
+void popupParentsGone(const QStringList& goneNames);
 
 // The record list of a kind that keeps ControlRec elements; nullptr for the others.
 QList<ControlRec>* controlRecs(FormRec& rec, ControlKind kind);

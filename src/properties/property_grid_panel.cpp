@@ -369,6 +369,29 @@ int PropertyGridPanel::fitShortChoiceRows() {
   return row;
 }
 
+bool PropertyGridPanel::isChoiceRow(int row) const {
+  if (row < 1 || row - 1 >= propEntries_.size()) return false;
+  const int code = TipoPropiedad(propEntries_[row - 1]);
+  return code == marker::TrueFalse || code == marker::Choice;
+}
+
+// What a row's choice list offers; a popup menu's parent is one of the form's objects
+// that can show it.
+QStringList PropertyGridPanel::rowChoices(int row) const {
+  if (!isChoiceRow(row)) return {};
+  const QString& entry = propEntries_[row - 1];
+  if (TipoPropiedad(entry) == marker::TrueFalse) return {QStringLiteral("False"), QStringLiteral("True")};
+  if (rowName(row).compare(QLatin1String("Parent"), Qt::CaseInsensitive) != 0) return entryChoices(entry);
+  QStringList names;
+  for (int i = 0; i < combo_->count(); ++i) {
+    const QString entryText = combo_->itemText(i);
+    if (!isOneOf(entryKind(entryText), {"time", "htmlviewer", "opendialog", "savedialog", "filestream", "winsock",
+                                        "popupmenu", "transparentframe"}))
+      names << entryObjectName(entryText);
+  }
+  return names;
+}
+
 void PropertyGridPanel::MostrarEditor() {
   listBox_->clear();
   if (filaActual_ == 0 || filaActual_ - 1 >= propEntries_.size()) return;
@@ -377,7 +400,7 @@ void PropertyGridPanel::MostrarEditor() {
   placeEditors();
   switch (TipoPropiedad(entry)) {
     case marker::TrueFalse:
-      listBox_->addItems({QStringLiteral("False"), QStringLiteral("True")});
+      listBox_->addItems(rowChoices(filaActual_));
       boton2_->show();
       break;
     case marker::Bitmap:
@@ -395,16 +418,7 @@ void PropertyGridPanel::MostrarEditor() {
       boton2_->show();
       break;
     case marker::Choice:
-      if (name.compare(QLatin1String("Parent"), Qt::CaseInsensitive) == 0) {
-        for (int i = 0; i < combo_->count(); ++i) {
-          const QString entryText = combo_->itemText(i);
-          if (!isOneOf(entryKind(entryText), {"time", "htmlviewer", "opendialog", "savedialog", "filestream", "winsock",
-                                              "popupmenu", "transparentframe"}))
-            listBox_->addItem(entryObjectName(entryText));
-        }
-      } else {
-        listBox_->addItems(entryChoices(entry));
-      }
+      listBox_->addItems(rowChoices(filaActual_));
       boton2_->show();
       break;
     case marker::AnyFile:
@@ -519,9 +533,10 @@ bool PropertyGridPanel::isGeometryRow(int row) const {
   return row > 0 && isOneOf(rowName(row), {"Height", "Width", "Left", "Top"});
 }
 
-// A control's geometry waits for Enter or for the box to be left; the form's position
-// and every other row apply at each change.
+// A control's geometry and a typed choice wait for Enter or for the box to be left; the
+// form's position and every other row apply at each change.
 bool PropertyGridPanel::waitsForCommit(int row) const {
+  if (isChoiceRow(row)) return true;
   return isGeometryRow(row) && !(shown_.isForm() && isOneOf(rowName(row), {"Left", "Top"}));
 }
 
@@ -548,11 +563,30 @@ void PropertyGridPanel::commitRow(int row, bool focusLoss) {
 }
 
 bool PropertyGridPanel::applyRow(int row) {
+  if (isChoiceRow(row)) return applyTypedChoice(row);
   QString takes;
   const bool applied = AplicarTexto(shown_, rowName(row), rowText(row), &takes);
   markRefusal(row, applied ? QString() : takes);
   if (applied && rowName(row).compare(QLatin1String("icon(app)"), Qt::CaseInsensitive) == 0) showAppIcon();
   return applied;
+}
+
+// A typed text that names one of the row's choices, in any letter case, is that choice
+// as if picked from the list; any other text is refused.
+bool PropertyGridPanel::applyTypedChoice(int row) {
+  const QStringList choices = rowChoices(row);
+  const QString typed = rowText(row).trimmed();
+  for (int i = 0; i < choices.size(); ++i) {
+    if (choices[i].compare(typed, Qt::CaseInsensitive) != 0) continue;
+    markRefusal(row, {});
+    AplicarLista(shown_, rowName(row), choices[i], i);
+    return true;
+  }
+  constexpr int kListedChoices = 8;
+  markRefusal(row, choices.size() <= kListedChoices
+                       ? QStringLiteral("one of its choices: ") + choices.join(QStringLiteral(", "))
+                       : QStringLiteral("one of the choices of its list"));
+  return false;
 }
 
 // While a typed text is refused the row says so in its colour and tip; nothing is stored.

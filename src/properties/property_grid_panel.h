@@ -72,12 +72,12 @@ class PropertyGridPanel : public QWidget, public GridServices {
   static QString entryObjectName(const QString& entry);
   static QString entryKind(const QString& entry);
 
-  // ---- application icon group (always form 1's IconApp) ----
+  // ---- application icon group (the project's one IconApp) ----
   QLineEdit* Text1() const { return text1_; }
   QLabel* Image1() const { return image1_; }
   // 0 chooses an icon file, any other index goes back to the default icon.
   void Command2_Click(int index);
-  // Shows form 1's stored icon (new and opened projects).
+  // Shows the project's stored icon (new and opened projects).
   void showAppIcon();
 
  signals:
@@ -101,6 +101,8 @@ class PropertyGridPanel : public QWidget, public GridServices {
   int visibleRows() const;
   void paintNameCell(int row, bool selected);
   void MostrarEditor();
+  bool isChoiceRow(int row) const;
+  QStringList rowChoices(int row) const;
   void placeEditors();
   void placeChoiceList(const QRect& cell);
   int fitShortChoiceRows();
@@ -121,6 +123,7 @@ class PropertyGridPanel : public QWidget, public GridServices {
   bool waitsForCommit(int row) const;
   // False when the text was refused (the row is then marked).
   bool applyRow(int row);
+  bool applyTypedChoice(int row);
   void markRefusal(int row, const QString& takes);
   void refuseRow(int row);
   void commitRename();

@@ -29,11 +29,21 @@ const QString kInt16 = QStringLiteral("a whole number from -32768 to 32767");
 const QString kCount16 = QStringLiteral("a whole number from 0 to 32767");
 const QString kInt32 = QStringLiteral("a whole number from -2147483648 to 2147483647");
 
-// A 16-bit field takes the lenient number of the text; a number outside [min, 32767] is
-// refused whole.
+// A typed number is read leniently ("&HFF", " 12 ", "12abc" is 12), but a text in which
+// no number can be read at all is no value: taken as 0 it would turn a colour black or
+// stop a timer without a word.
+std::optional<qint16> typedInt16(const QString& text) {
+  return gridnum::hasLeadingNumber(text) ? gridnum::toInt16(text) : std::nullopt;
+}
+std::optional<qint32> typedInt32(const QString& text) {
+  return gridnum::hasLeadingNumber(text) ? gridnum::toInt32(text) : std::nullopt;
+}
+
+// A 16-bit field takes the lenient number of the text; no number, or a number outside
+// [min, 32767], is refused whole.
 Refusal storeInt16(qint16* field, const QString& text, qint16 min = -32768) {
   if (!field) return {};
-  const auto v = gridnum::toInt16(text);
+  const auto v = typedInt16(text);
   if (!v || *v < min) return min == 0 ? kCount16 : kInt16;
   *field = *v;
   return {};
@@ -41,7 +51,7 @@ Refusal storeInt16(qint16* field, const QString& text, qint16 min = -32768) {
 
 Refusal storeInt32(qint32* field, const QString& text) {
   if (!field) return {};
-  const auto v = gridnum::toInt32(text);
+  const auto v = typedInt32(text);
   if (!v) return kInt32;
   *field = *v;
   return {};
@@ -150,7 +160,7 @@ const QHash<QString, Applier>& appliers() {
       return Refusal();
     };
     t[QStringLiteral("fontcolor")] = [](const ShownObject& o, const QString& text) {
-      const auto v = gridnum::toInt32(text);
+      const auto v = typedInt32(text);
       if (!v) return kInt32;
       if (o.kind == QLatin1String("Button")) {
         ControlRec* rec = o.controlRec(K::Button);
@@ -169,12 +179,12 @@ const QHash<QString, Applier>& appliers() {
       return Refusal();
     };
     t[QStringLiteral("taborder")] = [](const ShownObject& o, const QString& text) {
-      if (!gridnum::toInt16(text)) return kInt16;
+      if (!typedInt16(text)) return kInt16;
       GuardarValorEntero(o, QStringLiteral("taborder"), text);
       return Refusal();
     };
     t[QStringLiteral("color")] = [](const ShownObject& o, const QString& text) {
-      const auto v = gridnum::toInt32(text);
+      const auto v = typedInt32(text);
       if (!v) return kInt32;
       if (o.isForm()) {
         if (o.window) {
@@ -188,9 +198,9 @@ const QHash<QString, Applier>& appliers() {
       setProxyColor(o.control, ProxyColor::Back, *v);
       return Refusal();
     };
-    // The project's one application icon is form 1's, whichever form shows the row.
+    // The project has one application icon, whichever form shows the row.
     t[QStringLiteral("icon(app)")] = [](const ShownObject&, const QString& text) {
-      storeText(formRecord(1) ? &formRecord(1)->IconApp : nullptr, text);
+      storeText(appIconRecord() ? &appIconRecord()->IconApp : nullptr, text);
       return Refusal();
     };
     t[QStringLiteral("icohandle")] = [](const ShownObject& o, const QString& text) {

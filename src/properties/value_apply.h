@@ -9,7 +9,7 @@ struct ShownObject;
 
 // Applies the text of the row `prop` to the shown object: the proxy control, the design
 // window or the records. Returns false when the text was refused as a whole (a number
-// outside what its field holds, a negative size or interval, a geometry row without a
+// outside what its field holds, a negative size or interval, a number row without a
 // number) and nothing changed; `takes` then says what the row takes. An object that no
 // longer exists changes nothing.
 bool AplicarTexto(const ShownObject& object, const QString& prop, const QString& text, QString* takes = nullptr);

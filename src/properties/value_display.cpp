@@ -176,9 +176,9 @@ const QHash<QString, Reader>& readers() {
       return o.formRec() ? recordFlag(&o.formRec()->Center) : std::nullopt;
     };
     t[QStringLiteral("color")] = color;
-    // The project's application icon, form 1's whichever form is shown.
+    // The project's one application icon, whichever form is shown.
     t[QStringLiteral("icon(app)")] = [](const ShownObject&) -> Shown {
-      return formRecord(1) ? Shown(formRecord(1)->IconApp) : std::nullopt;
+      return appIconRecord() ? Shown(appIconRecord()->IconApp) : std::nullopt;
     };
     t[QStringLiteral("icohandle")] = [](const ShownObject& o) -> Shown {
       if (o.isForm()) return o.formRec() ? Shown(o.formRec()->IcoHandle) : std::nullopt;

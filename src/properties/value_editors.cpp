@@ -124,8 +124,12 @@ void PropertyGridPanel::bitmapSteps(const QString& file) {
 void PropertyGridPanel::fontEditor() {
   QFont initial = proxyFont(shown_.control).value_or(QFont());
   initial.setFamily(rowText(filaActual_));
-  const auto font = Dialogs::instance().font(initial);
+  auto font = Dialogs::instance().font(initial);
   if (!font) return;
+  // No form file and no source keeps underline or strikeout: the control shows only what
+  // is saved.
+  font->setUnderline(false);
+  font->setStrikeOut(false);
   valueBox(filaActual_)->setText(font->family());
   if (setProxyFont(shown_.control, *font)) markModified();
 }
@@ -177,7 +181,7 @@ void PropertyGridPanel::Boton3_Click() {
 // ---------------------------------------------------------------- application icon
 
 void PropertyGridPanel::Command2_Click(int index) {
-  FormRec* first = formRecord(1);
+  FormRec* first = appIconRecord();
   if (index == 0) {
     const auto file = Dialogs::instance().openFile(QString(), QString(), QStringLiteral("Icon Files|*.ico"));
     if (!file || file->isEmpty()) return;
@@ -198,7 +202,7 @@ void PropertyGridPanel::Command2_Click(int index) {
 }
 
 void PropertyGridPanel::showAppIcon() {
-  const FormRec* first = formRecord(1);
+  const FormRec* first = appIconRecord();
   const QString stored = first ? first->IconApp : QString();
   if (stored.isEmpty() || stored == QLatin1String("(Default)")) {
     text1_->setText(QStringLiteral("(Default)"));

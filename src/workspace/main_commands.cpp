@@ -181,7 +181,11 @@ namespace {
 void removeForm(int i) {
   ProjectState& s = project();
   if (i < s.FormUsers.size() && s.FormUsers[i] && s.FormUsers[i] == s.FormActivo) s.FormActivo = nullptr;
-  s.FormRecs[i].Removed = 1;
+  QStringList gone = {s.FormRecs[i].Name};
+  if (i < s.FormUsers.size() && s.FormUsers[i])
+    for (const DesignControl* c : s.FormUsers[i]->controls()) gone << c->tag();
+  removeFormRecord(i);
+  popupParentsGone(gone);
   // The form's menus stay in its slot, but their names are free for the forms that remain.
   exchangeItemNames(formItemNames(i), {});
   if (i < s.FormUsers.size()) unloadDesignWindow(s.FormUsers[i].data());

@@ -191,29 +191,34 @@ TEST_F(DesignerTest, AMenuItemClickOpensTheCodeOfThatFormsItem) {
   EXPECT_EQ(shown, 2);
 }
 
-TEST_F(DesignerTest, DesignClicksLeaveNoValueOnTheProxies) {
+TEST_F(DesignerTest, DesignClicksChangeNoValueOnTheProxies) {
   DesignControl* check = create("CheckBox", {10, 10});
   DesignControl* option = create("OptionButton", {10, 60});
   DesignControl* list = create("ListBox", {200, 10});
   auto* items = qobject_cast<QListWidget*>(list->inner());
   ASSERT_NE(items, nullptr);
+  FormRec& rec = project().FormRecs[1];
   for (bool locked : {false, true}) {
-    SCOPED_TRACE(locked);
-    w->m_bDesignMode = !locked;
-    check->setValue(true);
-    option->setValue(true);
-    items->setCurrentRow(0);
-    project().CheckValueByCode = 1;  // left so by a form read: the press clears it
-    project().OptionValueByCode = 1;
-    for (DesignControl* c : {check, option, list}) {
-      press(c, c->pos() + QPoint(2, 2));
-      release(c->pos() + QPoint(2, 2));
+    for (bool checked : {true, false}) {
+      SCOPED_TRACE(testing::Message() << "locked " << locked << " checked " << checked);
+      w->m_bDesignMode = !locked;
+      // As the grid sets them: the record and the proxy together.
+      rec.CheckBoxes[1].Checked = rec.OptionButtons[1].Checked = checked ? 1 : 0;
+      check->setValue(checked);
+      option->setValue(checked);
+      items->setCurrentRow(0);
+      project().CheckValueByCode = 1;  // left so by a form read: the press clears it
+      project().OptionValueByCode = 1;
+      for (DesignControl* c : {check, option, list}) {
+        press(c, c->pos() + QPoint(2, 2));
+        release(c->pos() + QPoint(2, 2));
+      }
+      EXPECT_EQ(check->value(), checked);
+      EXPECT_EQ(option->value(), checked);
+      EXPECT_TRUE(items->selectedItems().isEmpty());
+      EXPECT_EQ(project().CheckValueByCode, 0);
+      EXPECT_EQ(project().OptionValueByCode, 0);
     }
-    EXPECT_FALSE(check->value());
-    EXPECT_FALSE(option->value());
-    EXPECT_TRUE(items->selectedItems().isEmpty());
-    EXPECT_EQ(project().CheckValueByCode, 0);
-    EXPECT_EQ(project().OptionValueByCode, 0);
   }
   // A value set by code stays while the flag says so; a right press is no click.
   check->setValue(true);

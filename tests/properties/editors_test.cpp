@@ -137,6 +137,21 @@ TEST_F(EditorsTest, FileColourFontAndFolderEditorsWriteTheRow) {
   EXPECT_EQ(value("Font"), "Courier New");
 }
 
+// No form file or source keeps underline or strikeout, so a chosen font shows without them.
+TEST_F(EditorsTest, AChosenFontShowsOnlyWhatIsSaved) {
+  DesignControl* label = create("Label", {10, 10});
+  QFont f(QStringLiteral("Courier New"));
+  f.setItalic(true);
+  f.setUnderline(true);
+  f.setStrikeOut(true);
+  dialogs->push(f);
+  press("Font");
+  const QFont shown = proxyFont(label).value_or(QFont());
+  EXPECT_TRUE(shown.italic());
+  EXPECT_FALSE(shown.underline());
+  EXPECT_FALSE(shown.strikeOut());
+}
+
 TEST_F(EditorsTest, ItemsEditorIsBoundToItsControl) {
   DesignControl* list = create("ListBox", {10, 10});
   rec().ListBoxes[1].Items = QStringList({"red", "green", "blue"}).join(datamarks::LineMark);

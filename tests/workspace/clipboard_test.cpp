@@ -401,6 +401,33 @@ TEST_F(ClipboardTest, PastedPopupMenuHasTheCopiedParentAndItsItemsUnderNewNames)
   EXPECT_TRUE(userNameInUse("ppmCut2"));
 }
 
+// A popup menu whose object is deleted or cut pops up on its form, in the record and the grid.
+TEST_F(ClipboardTest, APopupMenuWhoseObjectGoesPopsUpOnTheForm) {
+  PropertyGridPanel* grid = main->gridPanel();
+  const auto select = [this](DesignControl* c) {
+    QTest::mousePress(c, Qt::LeftButton, {}, {5, 5});
+    QTest::mouseRelease(w()->surface(), Qt::LeftButton, {}, c->geometry().topLeft() + QPoint(5, 5));
+    ASSERT_EQ(w()->handleTarget(), c);
+  };
+  DesignControl* popup = create("PopUpMenu", {300, 10});
+  for (bool cut : {false, true}) {
+    SCOPED_TRACE(cut ? "cut" : "delete");
+    DesignControl* button = create("Button", {10, 10});
+    DesignControl* another = create("Button", {10, 80});
+    const QString named = button->tag().toUpper();  // a name is a name in any case
+    rec().PopupMenus[1].Parent = named;
+    select(another);
+    QTest::keyClick(another, Qt::Key_Delete);
+    EXPECT_EQ(rec().PopupMenus[1].Parent, named) << "another control going changes nothing";
+    select(button);
+    if (cut) ctrl(button, Qt::Key_X);
+    else QTest::keyClick(button, Qt::Key_Delete);
+    EXPECT_EQ(rec().PopupMenus[1].Parent, "Form1");
+    grid->SeleccionarObjetoCombo(PropertyGridPanel::comboEntry(popup->tag(), "PopupMenu"));
+    EXPECT_EQ(grid->rowText(grid->rowOf("Parent")), "Form1");
+  }
+}
+
 TEST_F(ClipboardTest, PastedPicturesComeFromTheControlsOwnRecord) {
   const QString folder = programFolder() + "/proj";
   ASSERT_TRUE(QDir().mkpath(folder + "/pics"));

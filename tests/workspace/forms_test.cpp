@@ -7,6 +7,7 @@
 #include <QComboBox>
 #include <QTest>
 #include "designer/user_names.h"
+#include "formfile/form_writer.h"
 #include "code/procedures_bar.h"
 #include "project/grid_services.h"
 #include "properties/property_grid_panel.h"
@@ -317,6 +318,42 @@ TEST_F(WorkspaceTest, ARemovedFormLeavesTheGridAndTheSelector) {
   EXPECT_EQ(s().FormRecs[3].Hint, form3.Hint);
   EXPECT_EQ(s().FormRecs[3].Left, form3.Left);
   EXPECT_EQ(s().FormRecs[1].Name, "Form1");
+}
+
+// What form 1 carried for the whole project stays with the project when it goes: the
+// application icon moves to the form now first, and a popup menu of another form that
+// named it or one of its controls pops up on its own form.
+TEST_F(WorkspaceTest, RemovingFormOneKeepsTheProjectsIconAndNoPopupNamesWhatWent) {
+  main->show();
+  DesignWindow* first = form(1);
+  first->m_bDesignMode = true;
+  first->Objeto = "Button";
+  QTest::mousePress(first->surface(), Qt::LeftButton, {}, {10, 10});
+  QTest::mouseRelease(first->surface(), Qt::LeftButton, {}, {10, 10});
+  ASSERT_NE(first->ControlSel, nullptr);
+  const QString buttonName = first->ControlSel->tag();
+  main->BtnBarMenu_Click(0);
+  main->BtnBarMenu_Click(0);
+  s().FormRecs[1].IconApp = "icons/app.ico";
+  s().FormRecs[2].PopupMenus = {PopupMenuProps{}, PopupMenuProps{0, 0, buttonName}, PopupMenuProps{0, 0, "FORM1"},
+                                PopupMenuProps{0, 0, "Form3"}};
+
+  for (const char* gone : {"Form1 ()", "Form3 ()"}) {
+    selectEntry(gone);
+    dialogs->pushAnswer(Answer::Yes);
+    main->BtnBarMenu_Click(2);
+  }
+  EXPECT_EQ(s().FormRecs[2].IconApp, "icons/app.ico");
+  const auto file = formfile::composeForm(2, formfile::Mode::FormFile);
+  ASSERT_TRUE(file.has_value());
+  EXPECT_TRUE(file->text.contains("Icon<icons/app.ico>Icon"));
+  selectEntry("Form2 ()");
+  main->BtnBarMenu_Click(1);
+  PropertyGridPanel* grid = main->gridPanel();
+  EXPECT_EQ(grid->rowText(grid->rowOf("Icon(App)")), "icons/app.ico");
+  QStringList parents;
+  for (const PopupMenuProps& p : s().FormRecs[2].PopupMenus.mid(1)) parents << p.Parent;
+  EXPECT_EQ(parents, (QStringList{"Form2", "Form2", "Form2"}));
 }
 
 // A new form takes the first free FormN: a name in use is never given twice.

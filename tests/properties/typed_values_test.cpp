@@ -1,0 +1,101 @@
+// What the grid makes of a typed text in a number row and in a choice row: a value the
+// row can hold, or a refusal that changes nothing and says why.
+#include <functional>
+
+#include "grid_fixture.h"
+#include "designer/proxy_properties.h"
+
+namespace {
+struct Typed {
+  const char* object;  // a selection key
+  const char* row;
+  QString typed;
+  bool leave;      // committed by leaving the box rather than by Enter
+  QString shown;   // the row afterwards
+  std::function<QString(const FormRec&)> stored;
+  bool refused;
+};
+}  // namespace
+
+class TypedValuesTest : public GridTest {
+ protected:
+  void showObject(const char* key) {
+    DesignControl* c = w->controlByKey(key);
+    ASSERT_NE(c, nullptr) << key;
+    panel->SeleccionarObjetoCombo(c->tag() + "   (" + gridKindName(key) + ")");
+  }
+  void check(const Typed& c) {
+    SCOPED_TRACE(std::string(c.row) + " '" + c.typed.toStdString() + "'");
+    showObject(c.object);
+    dialogs->calls.clear();
+    type(c.row, c.typed);
+    if (c.leave) box("Name")->setFocus();
+    else enter(c.row);
+    EXPECT_EQ(value(c.row), c.shown);
+    EXPECT_EQ(c.stored(rec()), c.shown);
+    EXPECT_TRUE(box(c.row)->toolTip().isEmpty()) << "no refusal is left on the row";
+    ASSERT_EQ(dialogs->messages().size(), c.refused ? 1 : 0);
+    if (c.refused) EXPECT_TRUE(dialogs->messages()[0].contains("'" + c.typed + "'"));
+  }
+};
+
+// A number row reads a number leniently but refuses, whole, a text without one: the
+// record keeps the value from before the typing.
+TEST_F(TypedValuesTest, ANumberRowRefusesATextWithoutANumber) {
+  create("Time", {300, 10});
+  create("TransparentFrame", {350, 10});
+  create("ListBox", {10, 150});
+  DesignControl* b = create("Button", {10, 10});
+  type("Color", "255");
+  type("TabOrder", "4");
+  type("FontColor", "255");
+  const auto color = [b](const FormRec&) { return QString::number(proxyColor(b, ProxyColor::Back).value_or(-1)); };
+  const auto interval = [](const FormRec& r) { return QString::number(r.Timers[1].Interval); };
+  const auto tabOrder = [](const FormRec& r) { return QString::number(r.Buttons[1].TabOrder); };
+  const Typed cases[] = {
+      {"Button1", "Color", "clYellow", false, "255", color, true},
+      {"Button1", "TabOrder", "x", true, "4", tabOrder, true},
+      {"Button1", "FontColor", "red", false, "255",
+       [](const FormRec& r) { return QString::number(r.Buttons[1].FontColor); }, true},
+      {"Time1", "Interval", "fast", false, "0", interval, true},
+      {"Time1", "Interval", "  ", true, "0", interval, true},
+      {"ListBox1", "Columns", "two", false, "0", [](const FormRec& r) { return QString::number(r.ListBoxes[1].Columns); },
+       true},
+      {"TransparentFrame", "TranspColor", "none", false, "0",
+       [](const FormRec& r) { return QString::number(r.TransparentFrame.TranspColor); }, true},
+      // What the rows read still holds: hexadecimal, blanks, a number before other text.
+      {"Button1", "Color", "&HFF0000", false, "16711680", color, false},
+      {"Time1", "Interval", " 250 ", false, "250", interval, false},
+      {"Button1", "TabOrder", "12abc", false, "12", tabOrder, false},
+  };
+  for (const Typed& c : cases) check(c);
+}
+
+// A typed text that names a choice of the row, in any letter case, is that choice;
+// any other text is refused with a message and the row shows what is stored.
+TEST_F(TypedValuesTest, AChoiceRowTakesATypedChoiceAndRefusesAnythingElse) {
+  LlenarComboObjetos(1);
+  DesignControl* checkBox = create("CheckBox", {10, 100});
+  create("PopUpMenu", {300, 10});
+  create("Button", {10, 10});
+  const QString buttonName = w->controlByKey("Button1")->tag();
+  const auto visible = [](const FormRec& r) { return r.Buttons[1].Visible == 1 ? QString("True") : QString("False"); };
+  const auto cursor = [](const FormRec& r) { return r.Buttons[1].Cursor == 21 ? QString("crHandPoint") : QString::number(r.Buttons[1].Cursor); };
+  const Typed cases[] = {
+      {"Button1", "Visible", "false", false, "False", visible, false},
+      {"Button1", "Visible", "TRUE", true, "True", visible, false},
+      {"Button1", "Visible", "yes", false, "True", visible, true},
+      {"Button1", "Cursor", "CRHANDPOINT", false, "crHandPoint", cursor, false},
+      {"Button1", "Cursor", "hand", true, "crHandPoint", cursor, true},
+      {"CheckBox1", "Checked", "true", false, "True",
+       [checkBox](const FormRec& r) {
+         return checkBox->value() && r.CheckBoxes[1].Checked == 1 ? QString("True") : QString("False");
+       },
+       false},
+      {"PopupMenu1", "Parent", buttonName.toLower(), false, buttonName,
+       [](const FormRec& r) { return r.PopupMenus[1].Parent; }, false},
+      {"PopupMenu1", "Parent", "Nobody", false, buttonName,
+       [](const FormRec& r) { return r.PopupMenus[1].Parent; }, true},
+  };
+  for (const Typed& c : cases) check(c);
+}
