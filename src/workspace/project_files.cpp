@@ -309,8 +309,9 @@ bool mnuSave_Click() {
 }
 
 namespace {
-// Save Project As writes the project file only: forms whose files lie in the old project's
-// folder stay there, and from now on both projects write them. The user hears which.
+// Save Project As puts the project file in the new folder but writes each form to its own
+// file: forms whose files lie in the old project's folder stay there, and from now on both
+// projects write them. The user hears which.
 void tellFormsStayShared(const QString& oldProjectPath) {
   const ProjectState& s = project();
   const QString oldFolder = paths::folderOf(oldProjectPath);
