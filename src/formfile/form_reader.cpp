@@ -160,9 +160,8 @@ class FormReader {
     QString name = parsed.name.value_or(QString());
     if (name.isEmpty()) name = QStringLiteral("Form") + QString::number(n);
     // A form of the same name and file, or a name another form or control holds, is refused.
-    if (FormYaExiste(name, path_)) return false;
-    if (userNameInUse(name)) {
-      Dialogs::instance().message(name + QStringLiteral(" already exist!"));
+    if (FormYaExiste(name, path_) || userNameInUse(name)) {
+      result_.notes << name + QStringLiteral(" already exist!");
       return false;
     }
     s.resizeForms(n);

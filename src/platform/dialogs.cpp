@@ -30,6 +30,13 @@ QWidget* Dialogs::ownerWindow() {
   return gParent;
 }
 
+QString listedLines(const QStringList& lines, qsizetype shown) {
+  QString text = lines.mid(0, shown).join(QStringLiteral("\r\n"));
+  if (lines.size() > shown)
+    text += QStringLiteral("\r\n... and ") + QString::number(lines.size() - shown) + QStringLiteral(" more.");
+  return text;
+}
+
 QString Dialogs::toQtFilter(const QString& filter) {
   const QStringList parts = filter.split(QLatin1Char('|'));
   QStringList out;

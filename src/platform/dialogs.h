@@ -2,6 +2,7 @@
 #include <QColor>
 #include <QFont>
 #include <QString>
+#include <QStringList>
 #include <memory>
 #include <optional>
 
@@ -42,6 +43,10 @@ class Dialogs {
   // on hosts where file names need no extension.
   static QString toQtFilter(const QString& filter);
 };
+
+// `lines` one a line (CR LF) for a message, at most `shown` of them and the rest counted,
+// so a long list still leaves the box's buttons on the screen.
+QString listedLines(const QStringList& lines, qsizetype shown = 20);
 
 // The desktop implementation.
 class QtDialogs : public Dialogs {

@@ -43,6 +43,15 @@ static qsizetype lastSeparator(const QString& path) {
 
 QString fileName(const QString& path) { return path.mid(lastSeparator(path) + 1); }
 
+bool isInside(const QString& path, const QString& folder) {
+#ifdef Q_OS_WIN
+  const Qt::CaseSensitivity cs = Qt::CaseInsensitive;
+#else
+  const Qt::CaseSensitivity cs = Qt::CaseSensitive;
+#endif
+  return !folder.isEmpty() && toHost(path).startsWith(toHost(folder), cs);
+}
+
 QString folderOf(const QString& path) {
   const qsizetype i = lastSeparator(path);
   return i < 0 ? QString() : path.left(i + 1);

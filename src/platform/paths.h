@@ -16,4 +16,7 @@ QString fileName(const QString& path);
 // The path up to and including its last separator ("\" or "/"); empty when there is none.
 QString folderOf(const QString& path);
 QChar separator();
+// Whether `path` begins with `folder` (which ends with a separator), letter case ignored
+// on Windows only.
+bool isInside(const QString& path, const QString& folder);
 }  // namespace paths

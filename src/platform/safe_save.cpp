@@ -1,13 +1,25 @@
 #include "platform/safe_save.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
+#include <QRandomGenerator>
 #include <QSet>
-#include <memory>
-#include <vector>
+#include <cerrno>
+#include <filesystem>
+#include <functional>
+#include <optional>
+#include <system_error>
+
+#ifdef Q_OS_WIN
+#include <io.h>
+#else
+#include <unistd.h>
+#endif
 
 namespace {
+namespace fs = std::filesystem;
+
 QString failure(const QString& path, const QString& reason) {
   return QStringLiteral("The file ") + QDir::toNativeSeparators(path) + QStringLiteral(" could not be saved: ") +
          reason;
@@ -22,61 +34,174 @@ QString samePathKey(const QString& path) {
 #endif
 }
 
-// Opens, writes and flushes one staged file. QSaveFile keeps written data in a buffer,
-// and its commit() replaces the target even when flushing that buffer failed (a full
-// disk): the flush is checked here, before anything is committed.
-std::unique_ptr<QSaveFile> stage(const QString& path, const QByteArray& bytes, QString* error) {
+fs::path fsPath(const QString& path) {
+#ifdef Q_OS_WIN
+  return fs::path(path.toStdWString());
+#else
+  return fs::path(QFile::encodeName(path).toStdString());
+#endif
+}
+
+QString reasonOf(const std::error_code& ec) { return QString::fromLocal8Bit(ec.message()); }
+
+// A link is followed to the file it names, so the link stays a link and that file gets
+// the new contents.
+QString followLinks(const QString& path) {
+  QFileInfo info(path);
+  for (int hops = 0; info.isSymLink() && hops < 32; ++hops) info = QFileInfo(info.symLinkTarget());
+  return info.isSymLink() ? path : info.filePath();
+}
+
+// A free name beside `target` ("name.1a2b3c4d.ext"), taken by `create`; empty when none could
+// be taken, with the reason.
+QString takeSiblingName(const QString& target, const char* ext, const std::function<bool(const QString&)>& create,
+                        QString* why) {
+  for (int attempt = 0; attempt < 16; ++attempt) {
+    const QString name = target + QLatin1Char('.') + QString::number(QRandomGenerator::global()->generate(), 16) +
+                         QLatin1Char('.') + QLatin1String(ext);
+    if (QFileInfo::exists(name)) continue;
+    if (create(name)) return name;
+    if (!QFileInfo::exists(name)) return {};
+  }
+  *why = QStringLiteral("no free name for a temporary file beside it.");
+  return {};
+}
+
+bool syncToDisk(QFile& file) {
+#ifdef Q_OS_WIN
+  return _commit(file.handle()) == 0;
+#else
+  return ::fsync(file.handle()) == 0;
+#endif
+}
+
+// A second name of the old file, which keeps its contents once the target is replaced: a
+// hard link where the file system has them, else a copy.
+QString keepAside(const QString& target, QString* why) {
+  return takeSiblingName(target, "old", [&](const QString& name) {
+    std::error_code ec;
+    fs::create_hard_link(fsPath(target), fsPath(name), ec);
+    if (ec) fs::copy_file(fsPath(target), fsPath(name), fs::copy_options::none, ec);
+    if (ec) *why = reasonOf(ec);
+    return !ec;
+  }, why);
+}
+}  // namespace
+
+struct FileBatch::Staged {
+  QString target;
+  QString temp;       // the new contents, complete on the disk; empty once renamed
+  QString keptAside;  // the old contents; empty when the target is new or got them back
+};
+
+namespace {
+// Writes the new contents under a temporary name beside the target and keeps the old
+// file's contents under another; the target itself is not touched.
+bool stage(const QString& path, const QByteArray& bytes, QString& temp, QString& keptAside, QString* error) {
   const QFileInfo info(path);
   if (info.exists() && !info.isFile()) {
     *error = failure(path, QStringLiteral("it is not a regular file."));
-    return nullptr;
+    return false;
   }
-  auto file = std::make_unique<QSaveFile>(path);
-  if (!file->open(QIODevice::WriteOnly)) {
-    *error = failure(path, file->errorString());
-    return nullptr;
+  QFile file;
+  QString why;
+  // Unbuffered: each write reaches the system, whose refusal then comes with its reason.
+  temp = takeSiblingName(path, "new", [&](const QString& name) {
+    file.setFileName(name);
+    if (file.open(QIODevice::WriteOnly | QIODevice::NewOnly | QIODevice::Unbuffered)) return true;
+    why = file.errorString();
+    return false;
+  }, &why);
+  if (temp.isEmpty()) {
+    *error = failure(path, why);
+    return false;
   }
-  const bool written = writeAndFlush(*file, bytes) && file->size() == bytes.size();
-  if (!written || file->error() != QFileDevice::NoError) {
-    *error = failure(path, file->errorString());
-    file->cancelWriting();
-    return nullptr;
+  if (info.exists()) file.setPermissions(info.permissions());
+  if (!writeAndFlush(file, bytes) || file.size() != bytes.size()) why = file.errorString();
+  else if (!syncToDisk(file)) why = qt_error_string(errno);
+  file.close();
+  if (why.isEmpty() && info.exists()) {
+    keptAside = keepAside(path, &why);
+    if (keptAside.isEmpty()) why = QStringLiteral("its old contents could not be kept aside: ") + why;
   }
-  return file;
+  if (why.isEmpty()) return true;
+  *error = failure(path, why);
+  return false;
 }
 }  // namespace
 
 bool writeAndFlush(QFileDevice& device, const QByteArray& bytes) {
-  return device.write(bytes) == bytes.size() && device.flush();
+  for (qint64 done = 0; done < bytes.size();) {
+    const qint64 n = device.write(bytes.constData() + done, bytes.size() - done);
+    if (n <= 0) return false;
+    done += n;
+  }
+  return device.flush();
 }
 
 void FileBatch::add(const QString& path, const QByteArray& bytes) { entries_.append({path, bytes}); }
 
+bool FileBatch::replaceFile(const QString& from, const QString& to, QString* why) {
+  std::error_code ec;
+  fs::rename(fsPath(from), fsPath(to), ec);
+  if (ec) *why = reasonOf(ec);
+  return !ec;
+}
+
+// Nothing but renames stands between the first and the last, so a failure part-way
+// leaves as little as possible to put back.
+bool FileBatch::renameAll(QList<Staged>& staged, QString* error) {
+  qsizetype done = 0;
+  for (QString why; done < staged.size(); ++done) {
+    Staged& s = staged[done];
+    if (!replaceFile(s.temp, s.target, &why)) {
+      *error = failure(s.target, why);
+      break;
+    }
+    s.temp.clear();
+  }
+  if (done == staged.size()) return true;
+  QStringList kept;
+  while (done-- > 0) {
+    Staged& s = staged[done];
+    QString why;
+    const bool back = s.keptAside.isEmpty() ? QFile::remove(s.target) : replaceFile(s.keptAside, s.target, &why);
+    if (back) {
+      s.keptAside.clear();
+      continue;
+    }
+    replacedAnyway_.prepend(s.target);
+    kept.prepend(QDir::toNativeSeparators(s.target) +
+                 (s.keptAside.isEmpty() ? QString() : QStringLiteral(" (its old contents are in ") +
+                                                          QDir::toNativeSeparators(s.keptAside) + QLatin1Char(')')));
+    s.keptAside.clear();  // it is the only copy of the old contents now: it stays
+  }
+  if (!kept.isEmpty())
+    *error += QStringLiteral("\r\nThese files could not get their old contents back and hold the new ones: ") +
+              kept.join(QStringLiteral(", "));
+  return false;
+}
+
 bool FileBatch::commit(QString* error) {
   QString reason;
+  replacedAnyway_.clear();
   QSet<QString> seen;
-  for (const Entry& e : entries_) {
+  QList<Staged> staged;
+  for (const Entry& e : std::as_const(entries_)) {
+    const QString target = followLinks(e.path);
     if (e.path.isEmpty()) reason = QStringLiteral("A file to save has no name.");
-    else if (seen.contains(samePathKey(e.path))) reason = failure(e.path, QStringLiteral("two files of one save have that name."));
-    seen.insert(samePathKey(e.path));
+    else if (seen.contains(samePathKey(target))) reason = failure(e.path, QStringLiteral("two files of one save have that name."));
+    seen.insert(samePathKey(target));
     if (!reason.isEmpty()) break;
+    staged.append({target, {}, {}});
   }
-  std::vector<std::unique_ptr<QSaveFile>> staged;
-  for (const Entry& e : entries_) {
-    if (!reason.isEmpty()) break;
-    auto file = stage(e.path, e.bytes, &reason);
-    if (file) staged.push_back(std::move(file));
+  for (qsizetype i = 0; reason.isEmpty() && i < staged.size(); ++i)
+    stage(staged[i].target, entries_[i].bytes, staged[i].temp, staged[i].keptAside, &reason);
+  if (reason.isEmpty()) renameAll(staged, &reason);
+  for (const Staged& s : std::as_const(staged)) {
+    if (!s.temp.isEmpty()) QFile::remove(s.temp);
+    if (!s.keptAside.isEmpty()) QFile::remove(s.keptAside);
   }
-  if (reason.isEmpty()) {
-    for (auto& file : staged) {
-      if (!file->commit()) {
-        reason = failure(file->fileName(), file->errorString());
-        break;
-      }
-    }
-  }
-  for (auto& file : staged)
-    if (file->isOpen()) file->cancelWriting();
   entries_.clear();
   if (error) *error = reason;
   return reason.isEmpty();

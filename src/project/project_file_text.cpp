@@ -55,23 +55,29 @@ struct Conversion {
   }
 };
 
-bool isNumber(QStringView text) {
-  return !text.isEmpty() && std::all_of(text.begin(), text.end(), [](QChar c) { return c.isDigit(); });
+// A control character no text file holds: a picture or another binary file has them.
+bool isBinary(QChar c) { return c.unicode() < 0x20 && c != u'\t' && c != u'\r' && c != u'\n'; }
+
+// A form file's record line, which the form reader also takes after leading blanks.
+bool isRecordLine(QStringView line) {
+  for (QChar c : line)
+    if (c != u' ') return c == u'[';
+  return false;
 }
 }  // namespace
 
 ProjectFileContents parseProjectFile(const QString& text) {
   ProjectFileContents out;
+  out.isProject = std::none_of(text.begin(), text.end(), isBinary);
   for (const QString& line : text.split(QStringLiteral("\r\n"))) {
     if (line.isEmpty()) continue;
     if (line.startsWith(QLatin1String("MF##"))) {
       out.mainForm = line.mid(4);
-      out.hasProjectLine = true;
       continue;
     }
+    if (isRecordLine(line)) out.isProject = false;
     const qsizetype mark = line.indexOf(datamarks::LineMark);
     out.formFiles << (mark < 0 ? line : line.mid(mark + 1));
-    if (mark > 0) out.hasProjectLine = out.hasProjectLine || isNumber(QStringView(line).left(mark).trimmed());
   }
   return out;
 }

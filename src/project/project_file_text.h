@@ -11,9 +11,10 @@
 struct ProjectFileContents {
   QStringList formFiles;  // as stored (a bare name or a path), in the file's order
   std::optional<QString> mainForm;
-  // Whether a line of the text is a project's own: a numbered form line or the main-form
-  // line. A text with none (a form file, a picture) is no project.
-  bool hasProjectLine = false;
+  // False when the text plainly is no project: a line begins with "[" as a form file's
+  // records do, or it holds bytes that are not text (a picture). Any other line names a
+  // form file, with or without its number.
+  bool isProject = true;
 };
 ProjectFileContents parseProjectFile(const QString& text);
 

@@ -2,7 +2,6 @@
 
 #include <QStringBuilder>
 
-#include "platform/dialogs.h"
 #include "platform/paths.h"
 #include "platform/program_folder.h"
 
@@ -68,7 +67,6 @@ int FormYaExiste(const QString& name, const QString& path) {
   const ProjectState& s = state();
   for (int n = 1; n <= s.FormCount && n < s.FormRecs.size(); ++n) {
     if (s.FormRecs[n].Removed == 1 || formsListText(s.FormRecs[n]).compare(entry, Qt::CaseInsensitive) != 0) continue;
-    Dialogs::instance().message(name + QStringLiteral(" already exist!"));
     return 1;
   }
   return 0;

@@ -76,7 +76,8 @@ QString formsListText(const FormRec& rec);
 // was chosen, so its part in parentheses may be out of date.
 bool mainFormIs(const QString& formName);
 // 1 when a live form of the project already has the list text name " (" file name of
-// `path` ")" (letter case ignored), after the message name " already exist!"; else 0.
+// `path` ")" (letter case ignored); else 0. The caller says name " already exist!" in the
+// one message of its command, so a file listing one form many times is one message.
 int FormYaExiste(const QString& name, const QString& path);
 
 // "Form" & N & "." & objName & eventName; nullopt when the form has no design window

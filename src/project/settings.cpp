@@ -59,12 +59,5 @@ QString CarpetaProyecto() { return paths::folderOf(project().ArchivoProyecto); }
 QString RutaRelativa(const QString& path) {
   if (isUntitled()) return path;
   const QString folder = CarpetaProyecto();
-  if (folder.isEmpty()) return path;
-#ifdef Q_OS_WIN
-  const Qt::CaseSensitivity cs = Qt::CaseInsensitive;
-#else
-  const Qt::CaseSensitivity cs = Qt::CaseSensitive;
-#endif
-  if (paths::toHost(path).startsWith(paths::toHost(folder), cs)) return path.mid(folder.size());
-  return path;
+  return paths::isInside(path, folder) ? path.mid(folder.size()) : path;
 }

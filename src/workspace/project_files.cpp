@@ -23,8 +23,6 @@ namespace {
 const QString kProjectFilter = QStringLiteral("Tarvelle Project|*.tqp|All Files|*.*");
 const QString kFormFilter = QStringLiteral("Form (*.ftq)|*.ftq|All Files|*.*");
 const QChar kEntrySeparator(0x2022);  // the byte 0x95
-// Warnings listed in one message at most; the rest are counted.
-constexpr int kWarningsShown = 20;
 
 bool isLive(int n) { return project().FormRecs[n].Removed != 1; }
 
@@ -100,7 +98,7 @@ QString caption() {
   return main ? main->windowTitle() : QString();
 }
 
-void rebasePictures(const QString& oldFolder);
+void storePicturesRelative(const QString& fromFolder);
 
 // The project's save dialog; on a chosen file the caption and paths name it.
 bool runProjectDialog() {
@@ -110,22 +108,21 @@ bool runProjectDialog() {
   setCaption(QStringLiteral("Tarvelle   - ") + *path);
   const QString oldFolder = CarpetaProyecto();
   setProjectPath(*path);
-  rebasePictures(oldFolder);
+  storePicturesRelative(oldFolder);
   return true;
 }
 
-void showFailure(const QString& error) {
-  Dialogs::instance().message(error + QStringLiteral("\r\nNothing was saved; the files stay as they were."),
+void showFailure(const QString& error, bool filesUntouched) {
+  Dialogs::instance().message(error + (filesUntouched ? QStringLiteral("\r\nNothing was saved; the files stay as they were.")
+                                                      : QStringLiteral("\r\nThe project stays unsaved.")),
                               Dialogs::Buttons::Ok, Dialogs::Icon::Critical);
 }
 
 void showWarnings(const QStringList& warnings) {
   if (warnings.isEmpty()) return;
-  QString text = QStringLiteral("Saved. Some values cannot be stored as they stand:");
-  for (qsizetype i = 0; i < warnings.size() && i < kWarningsShown; ++i) text += QStringLiteral("\r\n") + warnings[i];
-  if (warnings.size() > kWarningsShown)
-    text += QStringLiteral("\r\n... and ") + QString::number(warnings.size() - kWarningsShown) + QStringLiteral(" more.");
-  Dialogs::instance().message(text, Dialogs::Buttons::Ok, Dialogs::Icon::Warning);
+  Dialogs::instance().message(
+      QStringLiteral("Saved. Some values cannot be stored as they stand:\r\n") + listedLines(warnings),
+      Dialogs::Buttons::Ok, Dialogs::Icon::Warning);
 }
 
 // Only form N's design window is shown, so the user sees which form a dialog names.
@@ -159,12 +156,13 @@ bool stageForms(const QList<int>& forms, FileBatch& batch, QStringList& warnings
 }
 
 bool writeBatch(const QList<int>& forms, const QString* projectPath, QStringList& warnings) {
+  storePicturesRelative(CarpetaProyecto());
   FileBatch batch;
   QString error;
   bool ok = stageForms(forms, batch, warnings, &error);
   if (ok && projectPath) batch.add(*projectPath, cp1252::encode(composeProjectFile(&warnings)));
   ok = ok && batch.commit(&error);
-  if (!ok) showFailure(error);
+  if (!ok) showFailure(error, batch.replacedAnyway().isEmpty());
   return ok;
 }
 
@@ -173,15 +171,21 @@ int currentFormNumber() {
   return active && formRecord(active->number()) ? active->number() : 0;
 }
 
-// Pictures are stored relative to the project folder where they lie inside it. When the
-// project file moves to another folder each such path is made to name the same file again
-// from there (relative where it lies inside the new folder, else in full).
-void rebasePictures(const QString& oldFolder) {
-  if (oldFolder == CarpetaProyecto()) return;
-  const auto rebase = [&oldFolder](QString& stored) {
-    if (stored.isEmpty() || paths::isAbsolute(stored)) return;
-    const QString file = paths::resolve(stored, oldFolder);
-    if (QFileInfo(file).isFile()) stored = RutaRelativa(file);
+// Pictures lying inside the project folder are stored relative to it, so the folder can
+// be copied or moved with them: also one chosen while the project was untitled or before
+// the project was saved into the folder that holds it. When the project file moves away
+// from `fromFolder`, a path stored relative to that folder is made to name the same file
+// again from the new one (relative where it lies inside it, else in full).
+void storePicturesRelative(const QString& fromFolder) {
+  const bool moved = fromFolder != CarpetaProyecto();
+  const auto rebase = [&](QString& stored) {
+    if (stored.isEmpty()) return;
+    if (paths::isAbsolute(stored)) {
+      stored = RutaRelativa(stored);
+      return;
+    }
+    const QString file = paths::resolve(stored, fromFolder);
+    if (moved && QFileInfo(file).isFile()) stored = RutaRelativa(file);
   };
   for (FormRec& rec : project().FormRecs) {
     rebase(rec.IcoHandle);
@@ -304,11 +308,36 @@ bool mnuSave_Click() {
   return true;
 }
 
+namespace {
+// Save Project As puts the project file in the new folder but writes each form to its own
+// file: forms whose files lie in the old project's folder stay there, and from now on both
+// projects write them. The user hears which.
+void tellFormsStayShared(const QString& oldProjectPath) {
+  const ProjectState& s = project();
+  const QString oldFolder = paths::folderOf(oldProjectPath);
+  if (sameFolder(oldProjectPath, s.ArchivoProyecto)) return;
+  QStringList shared;
+  for (int n : liveForms())
+    if (paths::isInside(s.FormRecs[n].FilePath, oldFolder))
+      shared << s.FormRecs[n].Name + QStringLiteral(": ") + s.FormRecs[n].FilePath;
+  if (shared.isEmpty()) return;
+  Dialogs::instance().message(
+      QStringLiteral("Saved. These forms keep their files in the folder of the project ") + oldProjectPath +
+          QStringLiteral("; both projects now use them, and a save of either one writes them:\r\n") +
+          shared.join(QStringLiteral("\r\n")) + QStringLiteral("\r\nSave Form As gives a form a file of its own."),
+      Dialogs::Buttons::Ok, Dialogs::Icon::Information);
+}
+}  // namespace
+
 bool mnuSaveAs_Click() {
   storeOpenCode();
+  const QString oldProjectPath = project().ArchivoProyecto;
+  const bool wasUntitled = isUntitled();
   const bool saved = keepingPathsOnFailure([] { return runProjectDialog() && GuardarProyecto(project().ArchivoProyecto); });
-  if (saved) project().Modified = false;
-  return saved;
+  if (!saved) return false;
+  project().Modified = false;
+  if (!wasUntitled) tellFormsStayShared(oldProjectPath);
+  return true;
 }
 
 namespace {

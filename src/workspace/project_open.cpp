@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <QFileInfo>
+#include <QHash>
 #include <QListWidget>
 
 #include "code/procedures_bar.h"
@@ -53,6 +54,9 @@ void prepareBar(int formNumber) {
 // Reads every listed form file that exists; the problems met, one a line.
 QStringList readListedForms(const ProjectFileContents& contents) {
   QStringList problems;
+  // The form each file already read became (0: none), so a file listed again is not read
+  // again: its form is in the project already, or its problems were named once.
+  QHash<QString, int> read;
   for (const QString& entry : contents.formFiles) {
     // A form that never had a file is listed without one: there is nothing to read.
     if (entry.isEmpty()) continue;
@@ -61,14 +65,20 @@ QStringList readListedForms(const ProjectFileContents& contents) {
       problems << QStringLiteral("Error: File ' ") + path + QStringLiteral(" ' does not exist!");
       continue;
     }
+    if (const auto before = read.constFind(path); before != read.cend()) {
+      if (const FormRec* rec = formRecord(*before))
+        problems << path + QStringLiteral(": ") + rec->Name + QStringLiteral(" already exist!");
+      continue;
+    }
     prepareBar(project().FormCount + 1);
-    const formfile::FormReadResult read = LeerForm(path);
-    if (read.formNumber > 0) placeReadForm(read.formNumber, path);
+    const formfile::FormReadResult result = LeerForm(path);
+    read.insert(path, result.formNumber);
+    if (result.formNumber > 0) placeReadForm(result.formNumber, path);
     // The new widgets' own setup requests (polish, layout) are delivered before the next
     // file, or every request would search a queue that grows with the project. This
     // reads no user input: no command can start in between.
     QCoreApplication::sendPostedEvents();
-    for (const QString& note : read.notes) problems << path + QStringLiteral(": ") + note;
+    for (const QString& note : result.notes) problems << path + QStringLiteral(": ") + note;
   }
   return problems;
 }
@@ -111,8 +121,8 @@ bool openProjectFile(const QString& path) {
   const QString text = cp1252::decode(*bytes);
   const ProjectFileContents contents = parseProjectFile(text);
   // Taken for a project, a form file or a picture would get the project's lines over it at
-  // the next save. An empty file is an empty project.
-  if (!contents.hasProjectLine && !text.trimmed().isEmpty()) {
+  // the next save.
+  if (!contents.isProject) {
     Dialogs::instance().message(QStringLiteral("Error: File ' ") + path +
                                     QStringLiteral(" ' is not a project file.\r\nThe open project stays as it is."),
                                 Dialogs::Buttons::Ok, Dialogs::Icon::Critical);
@@ -139,7 +149,7 @@ bool openProjectFile(const QString& path) {
   HabilitarBotones(true);
   if (MainWindow* main = MainWindow::instance()) main->gridPanel()->showAppIcon();
   s.Modified = false;
-  if (!problems.isEmpty()) Dialogs::instance().message(problems.join(QStringLiteral("\r\n")));
+  if (!problems.isEmpty()) Dialogs::instance().message(listedLines(problems));
   return true;
 }
 

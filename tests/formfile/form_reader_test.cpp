@@ -115,9 +115,14 @@ TEST_F(ReaderTest, OnlyTheFilesOwnFormLineMakesAFormAndOnlyItsLinesActOnIt) {
 TEST_F(ReaderTest, AFormAlreadyInTheProjectOrWithATakenNameIsRefused) {
   const QString form1 = formText({"[Form](0) {Form1}"});
   ASSERT_EQ(read(form1).formNumber, 1);
-  EXPECT_EQ(read(form1).formNumber, 0);
-  EXPECT_EQ(read(formText({"[Form](0) {FORM1}"}), QStringLiteral("Other.ftq")).formNumber, 0);
-  EXPECT_EQ(dialogs->messages(), QStringList({"Form1 already exist!", "FORM1 already exist!"}));
+  const auto again = read(form1);
+  const auto taken = read(formText({"[Form](0) {FORM1}"}), QStringLiteral("Other.ftq"));
+  EXPECT_EQ(again.formNumber, 0);
+  EXPECT_EQ(taken.formNumber, 0);
+  // Said in the notes, which the open gathers into its one message.
+  EXPECT_EQ(again.notes, QStringList{"Form1 already exist!"});
+  EXPECT_EQ(taken.notes, QStringList{"FORM1 already exist!"});
+  EXPECT_EQ(dialogs->messages(), QStringList{});
   EXPECT_EQ(project().Ocupado, 0);
   EXPECT_EQ(gridState().SincronizandoCombo, 0);
   EXPECT_EQ(read(formText({"[Form](0) {Form2}"}), QStringLiteral("Other.ftq")).formNumber, 2);

@@ -2,7 +2,9 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
+#include <cerrno>
 #include <csignal>
+#include <functional>
 #include <gtest/gtest.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
@@ -50,6 +52,27 @@ class FileSizeLimit {
   rlimit old_{};
   void (*oldHandler_)(int) = nullptr;
 };
+
+// A batch whose renames fail at the calls numbered in `failing` (1 is the first).
+class FailingRenames : public FileBatch {
+ public:
+  explicit FailingRenames(QList<int> failing) : failing_(std::move(failing)) {}
+  std::function<void()> beforeFirst;
+
+ protected:
+  bool replaceFile(const QString& from, const QString& to, QString* why) override {
+    if (++calls_ == 1 && beforeFirst) beforeFirst();
+    if (failing_.contains(calls_)) {
+      *why = QStringLiteral("injected");
+      return false;
+    }
+    return FileBatch::replaceFile(from, to, why);
+  }
+
+ private:
+  QList<int> failing_;
+  int calls_ = 0;
+};
 }  // namespace
 
 TEST_F(SafeSaveTest, BatchReplacesEveryFileOrNone) {
@@ -71,7 +94,72 @@ TEST_F(SafeSaveTest, BatchReplacesEveryFileOrNone) {
   EXPECT_TRUE(error.contains(QDir::toNativeSeparators(path("missing/c.ftq")))) << error.toStdString();
   EXPECT_EQ(read("a.ftq"), "new a");
   EXPECT_EQ(leftovers(), (QStringList{"a.ftq", "b.tqp"}));
+
+  // A link stays a link, the file it names gets the contents, and keeps its permissions.
+  ASSERT_TRUE(QFile::link(path("b.tqp"), path("link.tqp")));
+  ASSERT_TRUE(QFile::setPermissions(path("b.tqp"), QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup));
+  ASSERT_TRUE(saveFileWhole(path("link.tqp"), "through the link", &error)) << error.toStdString();
+  EXPECT_TRUE(QFileInfo(path("link.tqp")).isSymLink());
+  EXPECT_EQ(read("b.tqp"), "through the link");
+  EXPECT_EQ(QFile::permissions(path("b.tqp")), QFile::ReadOwner | QFile::WriteOwner | QFile::ReadUser |
+                                                   QFile::WriteUser | QFile::ReadGroup);
 }
+
+struct RenameFailure {
+  const char* name;
+  QList<int> failing;  // rename calls that fail; after the three renames come the put-backs
+  QByteArray a, b;     // a's and b's contents afterwards
+  QStringList replacedAnyway;
+};
+
+class RenameFailureTest : public SafeSaveTest, public ::testing::WithParamInterface<RenameFailure> {};
+
+// The renames come only once every new file is complete and every old one kept; a rename
+// that fails puts back each file replaced before it, or names those it cannot put back.
+TEST_P(RenameFailureTest, FilesAlreadyReplacedGetTheirOldContentsBack) {
+  const RenameFailure& c = GetParam();
+  write("a.ftq", "old a");
+  write("b.ftq", "old b");
+  FailingRenames batch(c.failing);
+  batch.add(path("a.ftq"), "new a");
+  batch.add(path("b.ftq"), "new b");
+  batch.add(path("c.tqp"), "new c");
+  QStringList staged;
+  batch.beforeFirst = [&] {
+    for (const QString& name : leftovers()) {
+      QStringList parts = name.split(QLatin1Char('.'));
+      if (parts.size() == 4) parts.removeAt(2);  // the random part of a temporary name
+      staged << parts.join(QLatin1Char('.')) + "=" + read(name);
+    }
+  };
+  QString error;
+  EXPECT_FALSE(batch.commit(&error));
+  staged.sort();
+  EXPECT_EQ(staged, (QStringList{"a.ftq.new=new a", "a.ftq.old=old a", "a.ftq=old a", "b.ftq.new=new b",
+                                 "b.ftq.old=old b", "b.ftq=old b", "c.tqp.new=new c"}));
+  EXPECT_TRUE(error.contains(QStringLiteral("injected"))) << error.toStdString();
+  EXPECT_EQ(read("a.ftq"), c.a);
+  EXPECT_EQ(read("b.ftq"), c.b);
+  EXPECT_EQ(read("c.tqp"), "(missing)");
+  QStringList replaced;
+  for (const QString& name : c.replacedAnyway) {
+    replaced << path(name);
+    EXPECT_TRUE(error.contains(QDir::toNativeSeparators(path(name)) + " (its old contents are in ")) << error.toStdString();
+  }
+  EXPECT_EQ(batch.replacedAnyway(), replaced);
+  // Only a file that could not be put back keeps its old contents beside it.
+  QStringList kept = leftovers();
+  kept.removeAll("a.ftq");
+  kept.removeAll("b.ftq");
+  ASSERT_EQ(kept.size(), c.replacedAnyway.size()) << kept.join(' ').toStdString();
+  for (const QString& name : kept) EXPECT_EQ(read(name), "old " + name.left(1).toUtf8());
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, RenameFailureTest,
+                         ::testing::Values(RenameFailure{"second", {2}, "old a", "old b", {}},
+                                           RenameFailure{"third", {3}, "old a", "old b", {}},
+                                           RenameFailure{"thirdAndPutBack", {3, 4}, "old a", "new b", {"b.ftq"}}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(SafeSaveTest, TargetsThatCannotBeReplacedAreRefused) {
   write("a.ftq", "old");
@@ -109,7 +197,8 @@ TEST_F(SafeSaveTest, DiskFullHalfWayLeavesTheOldFile) {
       saved = saveFileWhole(path("p.tqp"), QByteArray(size, 'x'), &error);
     }
     EXPECT_FALSE(saved) << size;
-    EXPECT_FALSE(error.isEmpty());
+    // The system's reason, not an unknown error.
+    EXPECT_TRUE(error.endsWith(qt_error_string(EFBIG))) << error.toStdString();
     EXPECT_EQ(read("p.tqp"), "old project");
     EXPECT_EQ(leftovers(), QStringList{"p.tqp"});
   }

@@ -13,6 +13,28 @@ TEST(ProjectFile, EntriesAreTheTextAfterTheMarkAndTheLastMainFormCounts) {
   EXPECT_EQ(parseProjectFile(QString()).mainForm, std::nullopt);
 }
 
+// Any line names a form file, numbered or not; only what plainly is no project is refused:
+// a form file's record lines and bytes that are not text.
+TEST(ProjectFile, OnlyWhatPlainlyIsNoProjectIsRefused) {
+  const struct {
+    QString text;
+    bool isProject;
+  } cases[] = {
+      {QStringLiteral("Form1.ftq\r\nsub\\Two.ftq\r\n"), true},
+      {QStringLiteral("1\u2022a\tb.ftq\r\nMF##Form1 ()\r\n"), true},
+      {QString(), true},
+      {QStringLiteral("[Form](0) {Form1}  Left<0>Left\r\n[DeclarePbl] String<>String\r\n"), false},
+      {QStringLiteral("1\u2022a.ftq\r\n  [Button] (1) {B}\r\n"), false},
+      {QString::fromLatin1("BM6\0\0\0\x01\r\n", 9), false},
+      {QStringLiteral("a.ftq\u0007\r\n"), false},
+  };
+  for (const auto& c : cases) {
+    const ProjectFileContents contents = parseProjectFile(c.text);
+    EXPECT_EQ(contents.isProject, c.isProject) << c.text.toStdString();
+    if (c.isProject && !c.text.isEmpty()) EXPECT_FALSE(contents.formFiles.isEmpty());
+  }
+}
+
 struct LineCase {
   const char* old;
   const char* converted;

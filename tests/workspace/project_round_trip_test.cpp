@@ -152,6 +152,28 @@ TEST_F(ProjectRoundTripTest, MissingFormFilesAreNamedAndAProjectWithoutFormsGets
   EXPECT_EQ(s().ArchivoProyecto, file(QStringLiteral("Gone.tqp")));
 }
 
+// A project file may list its form files by path alone; one file listed many times is
+// read once, and each repeat is named in the open's one message, as missing files are.
+TEST_F(ProjectRoundTripTest, PathsAloneOpenAndRepeatsAreNamedInOneMessage) {
+  buildProject();
+  writeFile(QStringLiteral("Paths.tqp"), "Form1.ftq\r\nelsewhere/Second.ftq\r\n");
+  ASSERT_TRUE(openProjectFile(file(QStringLiteral("Paths.tqp"))));
+  EXPECT_EQ(dialogs->messages(), QStringList{});
+  EXPECT_EQ(listTexts(), QStringList({"Form1 (Form1.ftq)", "Form2 (Second.ftq)"}));
+
+  QByteArray repeats;
+  for (int i = 0; i < 25; ++i) repeats += "1\x95" "Form1.ftq\r\n";
+  writeFile(QStringLiteral("Repeats.tqp"), repeats + "Missing.ftq\r\n");
+  ASSERT_TRUE(openProjectFile(file(QStringLiteral("Repeats.tqp"))));
+  EXPECT_EQ(listTexts(), QStringList{"Form1 (Form1.ftq)"});
+  ASSERT_EQ(dialogs->messages().size(), 1);
+  const QStringList lines = dialogs->messages()[0].split(QStringLiteral("\r\n"));
+  ASSERT_EQ(lines.size(), 21);
+  EXPECT_EQ(lines[0], file(QStringLiteral("Form1.ftq")) + ": Form1 already exist!");
+  EXPECT_EQ(lines[19], lines[0]);
+  EXPECT_EQ(lines[20], "... and 5 more.");
+}
+
 // A project file without a main-form line starts with its first form, not with the main
 // form of the project open before.
 TEST_F(ProjectRoundTripTest, AProjectWithoutAMainFormLineStartsWithItsFirstForm) {

@@ -6,6 +6,7 @@
 #include "designer/design_control.h"
 #include "platform/cp1252.h"
 #include "workspace/project_files.h"
+#include "workspace/project_lifecycle.h"
 #include "workspace_fixture.h"
 
 using Answer = Dialogs::Answer;
@@ -289,4 +290,83 @@ TEST_F(ProjectSaveTest, SaveLeavesTheFormSelectedAsTheGridShowsIt) {
   EXPECT_EQ(w->ControlSel, nullptr);
   QTest::keyClick(w, Qt::Key_Delete);
   EXPECT_NE(w->control(ControlKind::Button, 1), nullptr) << "the grid showed the form, not this button";
+}
+
+// A picture inside the project folder is stored relative to it at every save, so the
+// folder can be copied or moved: also one chosen while the project was untitled, or before
+// the project was saved into the folder that holds it. One outside stays in full.
+TEST_F(ProjectSaveTest, PicturesInsideTheProjectFolderAreStoredRelativeAtEverySave) {
+  DesignWindow* w = form(1);
+  w->m_bDesignMode = true;
+  w->Objeto = QStringLiteral("Button");
+  QTest::mousePress(w->surface(), Qt::LeftButton, {}, {40, 40});
+  QTest::mouseRelease(w->surface(), Qt::LeftButton, {}, {40, 40});
+  ASSERT_NE(w->control(ControlKind::Button, 1), nullptr);
+  QDir(folder).mkpath(QStringLiteral("pics"));
+  const QString moved = programFolder() + QStringLiteral("/moved");
+  QDir().mkpath(moved + QStringLiteral("/pics"));
+  const QString outside = programFolder() + QStringLiteral("/b.bmp");
+  for (const QString& picture : {in(QStringLiteral("pics/a.bmp")), moved + QStringLiteral("/pics/a.bmp"), outside})
+    put(picture, "BM");
+  // A save copies the records aside, so no reference into them outlives one.
+  const auto rec = [this]() -> FormRec& { return s().FormRecs[1]; };
+  const auto choose = [&](const QString& icon, const QString& bitmap) {
+    rec().IcoHandle = icon;
+    rec().Buttons[1].BmpFile = bitmap;
+  };
+  const auto expectStored = [&](const char* step, const QString& icon, const QString& bitmap) {
+    EXPECT_EQ(rec().IcoHandle, icon) << step;
+    EXPECT_EQ(rec().Buttons[1].BmpFile, bitmap) << step;
+    const QByteArray written = bytes(rec().FilePath);
+    EXPECT_TRUE(written.contains("Image<" + icon.toUtf8() + ">Image")) << step;
+    EXPECT_TRUE(written.contains("Image<" + bitmap.toUtf8() + ">Image")) << step;
+  };
+
+  choose(in(QStringLiteral("pics/a.bmp")), outside);
+  dialogs->push(in(QStringLiteral("Demo")));
+  dialogs->push(in(QStringLiteral("Form1")));
+  ASSERT_TRUE(mnuSave_Click());
+  expectStored("chosen while untitled", QStringLiteral("pics/a.bmp"), outside);
+
+  choose(outside, in(QStringLiteral("pics/a.bmp")));
+  ASSERT_TRUE(mnuSaveForm_Click());
+  expectStored("Save Form", outside, QStringLiteral("pics/a.bmp"));
+
+  choose(moved + QStringLiteral("/pics/a.bmp"), QStringLiteral("pics/a.bmp"));
+  dialogs->push(moved + QStringLiteral("/Demo"));
+  ASSERT_TRUE(mnuSaveAs_Click());
+  expectStored("Save As into the picture's folder", QStringLiteral("pics/a.bmp"), in(QStringLiteral("pics/a.bmp")));
+}
+
+// Save Project As into another folder writes the project file there; forms whose files
+// lie in the old folder stay shared with the old project, and a message names them.
+TEST_F(ProjectSaveTest, SaveAsIntoAnotherFolderNamesTheFormsLeftShared) {
+  main->BtnBarMenu_Click(0);
+  main->BtnBarMenu_Click(0);
+  for (const char* dir : {"/lib", "/moved", "/proj/sub"}) QDir().mkpath(programFolder() + QLatin1String(dir));
+  const QString library = programFolder() + QStringLiteral("/lib/Login.ftq");
+  setProjectPath(in(QStringLiteral("demo.tqp")));
+  s().FormRecs[1].FilePath = in(QStringLiteral("Form1.ftq"));
+  s().FormRecs[2].FilePath = library;
+  s().FormRecs[3].FilePath = in(QStringLiteral("sub/F3.ftq"));
+  const QString moved = programFolder() + QStringLiteral("/moved/copy.tqp");
+
+  dialogs->push(moved);
+  ASSERT_TRUE(mnuSaveAs_Click());
+  EXPECT_EQ(dialogs->messages(),
+            QStringList{"Saved. These forms keep their files in the folder of the project " + in(QStringLiteral("demo.tqp")) +
+                        "; both projects now use them, and a save of either one writes them:\r\nForm1: " +
+                        in(QStringLiteral("Form1.ftq")) + "\r\nForm3: " + in(QStringLiteral("sub/F3.ftq")) +
+                        "\r\nSave Form As gives a form a file of its own."});
+  EXPECT_TRUE(bytes(moved).startsWith("1\x95" + in(QStringLiteral("Form1.ftq")).toUtf8() + "\r\n"));
+
+  // Into the same folder, or from an untitled project, nothing is left behind elsewhere.
+  dialogs->calls.clear();
+  dialogs->push(programFolder() + QStringLiteral("/moved/second.tqp"));
+  ASSERT_TRUE(mnuSaveAs_Click());
+  ASSERT_TRUE(mnuNew_Click());
+  dialogs->push(programFolder() + QStringLiteral("/moved/third.tqp"));
+  dialogs->push(programFolder() + QStringLiteral("/moved/Form1.ftq"));
+  ASSERT_TRUE(mnuSaveAs_Click());
+  EXPECT_EQ(dialogs->messages(), QStringList{});
 }
