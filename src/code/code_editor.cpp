@@ -240,8 +240,14 @@ bool CodeEditor::loadFile(const QString& path) {
   QFile f(path);
   const QFileInfo info(f);
   if (!info.isFile() || info.size() > kMaxCodeFileBytes || !f.open(QIODevice::ReadOnly)) return false;
-  setText(cp1252::decode(f.readAll()));
+  // One step of the history, so that Undo brings back the text the file replaced.
+  const QString text = cp1252::decode(f.readAll());
+  beginUndoAction();
+  selectAll();
+  replaceSelectedText(text);
   convertEols(EolWindows);
+  endUndoAction();
+  setCursorPosition(0, 0);
   return true;
 }
 

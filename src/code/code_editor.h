@@ -49,7 +49,8 @@ class CodeEditor : public QsciScintilla {
   // Replaces the text (line ends made CR LF) and forgets the undo history; the editor then
   // counts as unmodified until the text changes.
   void setStoredText(const QString& text);
-  // The file's text (Windows-1252) replaces the editor's; false when it cannot be read.
+  // The file's text (Windows-1252) replaces the editor's as one step of its history;
+  // false when it cannot be read.
   bool loadFile(const QString& path);
   // Writes the whole text in Windows-1252; false when the file is not written whole.
   bool saveFile(const QString& path) const;

@@ -2,6 +2,7 @@
 
 #include <QComboBox>
 #include <QMenuBar>
+#include <QToolButton>
 
 #include "code/function_panel.h"
 
@@ -21,6 +22,10 @@ CodeWindow::CodeWindow(QWidget* parent) : QWidget(parent, ownedWindowFlags()) {
   buildFrame();
   setupFrame();
   openObject();
+  // With no event chosen the text would have no procedure to go to: nothing is typed or loaded.
+  const bool noEvent = currentEvent_.isEmpty();
+  editor_->setReadOnly(noEvent);
+  btnMenu_[0]->setEnabled(!noEvent);
   Form_Resize();
 }
 

@@ -1,5 +1,8 @@
 #include "generator/compile_project.h"
 
+#include <QDateTime>
+#include <QFileInfo>
+#include <QRegularExpression>
 #include <QScopeGuard>
 
 #include "generator/compiler_command.h"
@@ -36,6 +39,42 @@ bool writeSource(const QString& path, const QString& source) {
   return false;
 }
 
+// The values the source holds with "?" in place of characters, told as Save tells them; the
+// compile goes on.
+void warnUnencodable(const QStringList& notes) {
+  if (notes.isEmpty()) return;
+  report(QStringLiteral("The program source was written; some values cannot be written as they stand:\r\n") +
+         listedLines(notes));
+}
+
+// The last lines the compiler wrote, its errors among them.
+QString lastLines(const QString& output) {
+  constexpr int kLines = 12;
+  QStringList lines = output.split(QRegularExpression(QStringLiteral("\r\n|\r|\n")), Qt::SkipEmptyParts);
+  if (lines.size() > kLines) lines = lines.mid(lines.size() - kLines);
+  return lines.join(QLatin1Char('\n'));
+}
+
+// What the compiler's end means for the user: a failure gets a message with the exit code
+// and the end of its output, a success a word on the status line. An exit code of 0 with
+// no program written since the start is a failure too.
+void reportCompilerEnd(const ProcessEnd& end, const QString& executable, const QDateTime& started) {
+  const QFileInfo exe(executable);
+  const bool written = exe.isFile() && exe.lastModified() >= started;
+  if (!end.crashed && end.exitCode == 0 && written) {
+    if (compileHooks().showStatus) compileHooks().showStatus(QStringLiteral("Compiled: ") + executable);
+    return;
+  }
+  QString text = end.crashed ? QStringLiteral("The RapidQ compiler stopped abnormally (exit code ")
+                             : QStringLiteral("The RapidQ compiler failed (exit code ");
+  text += QString::number(end.exitCode) + QLatin1Char(')');
+  if (!end.crashed && end.exitCode == 0) text += QStringLiteral(": it did not write ") + executable;
+  text += QLatin1Char('.');
+  const QString lines = lastLines(end.output);
+  text += lines.isEmpty() ? QStringLiteral("\n\nIt wrote nothing.") : QStringLiteral("\n\nThe end of its output:\n") + lines;
+  Dialogs::instance().message(text, Dialogs::Buttons::Ok, Dialogs::Icon::Critical);
+}
+
 // The application icon the compiler gets: the project's, or the program's default one.
 QString applicationIcon() {
   const FormRec* first = appIconRecord();
@@ -66,7 +105,11 @@ bool launchCompiler(const QString& sourcePath) {
   }
   if (!source.right(4).toLower().endsWith(QLatin1String(".com"))) source += QLatin1String(".com");
   const CompilerCommand command = compilerCommand(compiler, icon, source, project().ArchivoExe);
-  if (ProcessLauncher::instance().startDetached(command.program, command.arguments, ProgramFolder::path()))
+  const QString executable = project().ArchivoExe;
+  // File times may be coarser than the clock: a program written within that second counts.
+  const QDateTime started = QDateTime::currentDateTime().addSecs(-2);
+  const auto ended = [executable, started](const ProcessEnd& end) { reportCompilerEnd(end, executable, started); };
+  if (ProcessLauncher::instance().start(command.program, command.arguments, ProgramFolder::path(), ended))
     return true;
   report(QStringLiteral("The RapidQ compiler could not be started:\n") + command.text);
   return false;
@@ -87,6 +130,8 @@ bool CompilarProyecto(QString& sourcePath) {
 
   repairMainForm();
   if (compileHooks().saveProject) compileHooks().saveProject();
-  if (!writeSource(sourcePath, programSource())) return false;
+  QStringList unencodable;
+  if (!writeSource(sourcePath, programSource(&unencodable))) return false;
+  warnUnencodable(unencodable);
   return launchCompiler(sourcePath);
 }

@@ -6,6 +6,8 @@
 struct CompileHooks {
   // Saves the project (Save Project, which asks for a name while the project is untitled).
   std::function<void()> saveProject;
+  // Says something on the main window's status line for a moment.
+  std::function<void(const QString&)> showStatus;
 };
 CompileHooks& compileHooks();
 
@@ -13,6 +15,8 @@ CompileHooks& compileHooks();
 // `sourcePath` (read after the save, which may give an untitled project its name) and
 // starts the RapidQ compiler on it without waiting. A source that cannot be written, a
 // missing compiler, icon or source, and a compiler that does not start each get a
-// message and stop the command. True when the compiler was started. A Compile asked for
+// message and stop the command; values the source cannot hold as they stand get a
+// warning and the command goes on. True when the compiler was started; its end is told
+// later: a failure in a message, a success on the status line. A Compile asked for
 // while one runs is refused.
 bool CompilarProyecto(QString& sourcePath);

@@ -43,7 +43,7 @@ void writeHtmlViewer(Generation& g, const FormWalk& walk, const WalkedControl& w
   if (!g.pageVariablesDeclared) out.line("Dim xpFl as qFileStream: Dim axp$ as string");
   else out.line("axp$ = \"\"");
   g.pageVariablesDeclared = true;
-  out.line("xpFl.Open (", rapidqString(g.resolved(r->Navigate)), ",2)");
+  out.line("xpFl.Open (", out.text(t, "Navigate", g.resolved(r->Navigate)), ",2)");
   out.line("for i = 0 to xpfl.linecount - 1");
   out.line("axp$ = axp$ + xpfl.readline");
   out.line("next i");
@@ -76,10 +76,10 @@ void writeDialog(Generation& g, const FormWalk& walk, const WalkedControl& w) {
   const QList<ControlRec>& list = w.kind == K::OpenDialog ? walk.rec->OpenDialogs : walk.rec->SaveDialogs;
   const ControlRec* r = element(list, w.index);
   if (!r) return;
-  g.out.line(w.tag, ".Caption = ", rapidqString(r->Title));
-  g.out.line(w.tag, ".Filter = ", rapidqString(r->Filter));
-  g.out.line(w.tag, ".InitialDir = ", rapidqString(r->InitialDir));
-  g.out.line(w.tag, ".FileName = ", rapidqString(r->FileName));
+  g.out.line(w.tag, ".Caption = ", g.out.text(w.tag, "Caption", r->Title));
+  g.out.line(w.tag, ".Filter = ", g.out.text(w.tag, "Filter", r->Filter));
+  g.out.line(w.tag, ".InitialDir = ", g.out.text(w.tag, "InitialDir", r->InitialDir));
+  g.out.line(w.tag, ".FileName = ", g.out.text(w.tag, "FileName", r->FileName));
 }
 }  // namespace
 

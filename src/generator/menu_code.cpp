@@ -18,14 +18,14 @@ void writeMenuBarCode(Generation& g, const FormWalk& walk) {
   for (qsizetype j = 1; j < store.MenuTops.size(); ++j) {
     const QString& menu = store.MenuTops[j].Name;
     if (menu.isEmpty()) continue;
-    out.line(menu, ".Caption = ", rapidqString(store.MenuTops[j].Caption));
+    out.line(menu, ".Caption = ", out.text(menu, "Caption", store.MenuTops[j].Caption));
     for (int k = 0; k < store.MenuItems.size(); ++k) {
       const MenuItemRec& item = store.MenuItems[k];
       if (item.Name.isEmpty() || item.Parent != j) continue;
       out.line(menu, ".AddItems ", item.Name);
       // The menu editor marks an item's level with three dots in front of its caption.
       const bool dotted = item.Caption.startsWith(QLatin1String("..."));
-      out.line(item.Name, ".Caption = ", rapidqString(dotted ? item.Caption.mid(3) : item.Caption));
+      out.line(item.Name, ".Caption = ", out.text(item.Name, "Caption", dotted ? item.Caption.mid(3) : item.Caption));
       if (auto p = clickProcedure(walk.number, item.Name, procedureBase(item.Name, k)))
         out.line(item.Name, ".OnClick = ", p->name());
     }
@@ -64,7 +64,7 @@ void writePopupCode(Generation& g, const FormWalk& walk, const WalkedControl& po
   if (auto p = popUpProcedure(walk.number, popup.index, t)) out.line(t, ".OnPopUp = ", p->name());
   for (const PopupEntry& e : popupEntries(walk.number, popup.index)) {
     out.line(e.parent.isEmpty() ? t : e.parent, ".AddItems ", e.name);
-    out.line(e.name, ".Caption = ", rapidqString(e.caption));
+    out.line(e.name, ".Caption = ", out.text(e.name, "Caption", e.caption));
     if (auto p = clickProcedure(walk.number, e.name, e.name)) out.line(e.name, ".OnClick = ", p->name());
   }
 }

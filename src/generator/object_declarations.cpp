@@ -106,15 +106,19 @@ void DeclararRecursos(Generation& g, const DesignWindow* window, const FormRec& 
     if (!g.defaultIconDone) g.out.line("$Resource Default_Icon As ", quotedPath(g.defaultIconPath()));
     g.defaultIconDone = true;
   } else {
-    g.out.line("$Resource Form", formNumber, "_Icon As ", quotedPath(g.resolved(rec.IcoHandle)));
+    const QString icon = g.resolved(rec.IcoHandle);
+    g.out.note(rec.Name, QStringLiteral("Icon"), icon);
+    g.out.line("$Resource Form", formNumber, "_Icon As ", quotedPath(icon));
   }
   if (!window) return;
   for (const auto& [kind, word] : {std::pair{K::Button, "Btn"}, std::pair{K::Image, "Image"}}) {
     const PictureResources pictures(*window, rec, kind);
     for (const DesignControl* c : window->designArray(kind).elements())
-      if (pictures.declares(c->index()))
-        g.out.line("$Resource Frm", formNumber, word, c->index(), "_Bmp As ",
-                   quotedPath(g.resolved(pictureFile(rec, kind, c->index()))));
+      if (pictures.declares(c->index())) {
+        const QString picture = g.resolved(pictureFile(rec, kind, c->index()));
+        g.out.note(c->tag(), QStringLiteral("Picture"), picture);
+        g.out.line("$Resource Frm", formNumber, word, c->index(), "_Bmp As ", quotedPath(picture));
+      }
   }
 }
 }  // namespace

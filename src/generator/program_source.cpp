@@ -58,14 +58,14 @@ void DeclararSubs(SourceBuilder& out, const FormWalk& walk) {
   for (const Procedure& p : walk.menuProcedures) declare(out, p);
   out.blank();
   out.line("'---Public Declarations");
-  out.block(walk.rec->PublicDeclarations);
+  out.block(walk.rec->PublicDeclarations, walk.rec->Name, QStringLiteral("Public Declarations"));
   out.blank();
   out.blank();
 }
 
 void writeBody(SourceBuilder& out, const Procedure& p, int blanksAfter) {
   out.line("Sub ", p.base, "_", p.signature);
-  out.block(p.code);
+  out.block(p.code, p.name(), QStringLiteral("code"));
   out.line("End Sub");
   for (int i = 0; i < blanksAfter; ++i) out.blank();
 }
@@ -115,7 +115,7 @@ int startFormNumber() {
   return firstLiveForm();
 }
 
-QString programSource() {
+QString programSource(QStringList* unencodable) {
   Generation g;
   g.programFolder = ProgramFolder::path();
   g.projectFolder = CarpetaProyecto();
@@ -153,5 +153,6 @@ QString programSource() {
 
   // The file ends with one empty line more than the program's last line.
   g.out.blank();
+  if (unencodable) *unencodable = g.out.unencodable();
   return rewriteShowCalls(g.out.take(), framed);
 }

@@ -87,11 +87,11 @@ void writeFormLines(SourceBuilder& out, const FormWalk& walk) {
   out.line(n, ".Height = ", rec.Height);
   out.line(n, ".BorderStyle = ", rec.BorderStyle);
   if (walk.window) {
-    out.line(n, ".Caption = ", rapidqString(walk.window->windowTitle()));
+    out.line(n, ".Caption = ", out.text(n, "Caption", walk.window->windowTitle()));
     out.line(n, ".Color = ", formBackColor(walk.window));
   }
   out.line(n, ".Cursor = -", rec.Cursor);
-  out.line(n, ".Hint = ", rapidqString(rec.Hint));
+  out.line(n, ".Hint = ", out.text(n, "Hint", rec.Hint));
   out.line(n, ".ShowHint = 1");
   out.line(n, ".WindowState = ", rec.WindowState);
   for (const Procedure& p : walk.formProcedures) out.line(n, ".", p.event, " = ", p.base, "_", p.event);
@@ -131,7 +131,7 @@ class StandardControlWriter {
     if (kind.font) {
       if (const auto font = proxyFont(c)) {
         const double points = font->pointSizeF() > 0 ? font->pointSizeF() : font->pixelSize() * 72.0 / 96.0;
-        out_.line("Font.Name = ", rapidqString(font->family()));
+        out_.line("Font.Name = ", out_.text(u, "Font", font->family()));
         out_.line("Font.Size = ", ScreenMetrics::roundHalfEven(points));
         out_.line("Font.Bold = ", truthText(font->bold()));
         out_.line("Font.Italic = ", truthText(font->italic()));
@@ -153,14 +153,14 @@ class StandardControlWriter {
     out_.line(u, ".Left = ", ScreenMetrics::twipsToPixelsX(c->left()));
     out_.line(u, ".Width = ", ScreenMetrics::twipsToPixelsX(c->widthTwips()));
     out_.line(u, ".Height = ", ScreenMetrics::twipsToPixelsY(c->heightTwips()));
-    if (kind.caption) out_.line(u, ".Caption = ", rapidqString(c->caption()));
+    if (kind.caption) out_.line(u, ".Caption = ", out_.text(u, "Caption", c->caption()));
     if (kind.stretch) out_.line(u, ".Stretch = ", truthText(proxyFlag(c, ProxyFlag::Stretch).value_or(false)));
-    if (kind.text) out_.line(u, ".Text = ", rapidqString(c->text()));
+    if (kind.text) out_.line(u, ".Text = ", out_.text(u, "Text", c->text()));
     if (kind.border)
       if (const auto border = proxyNumber(c, *kind.border)) out_.line(u, ".BorderStyle = ", *border);
     if (kind.backColor)
       if (const auto color = proxyColor(c, ProxyColor::Back)) out_.line(u, ".Color = ", *color);
-    out_.line(u, ".Hint = ", rapidqString(proxyToolTip(c)));
+    out_.line(u, ".Hint = ", out_.text(u, "Hint", proxyToolTip(c)));
     out_.line(u, ".ShowHint = 1");
   }
 
@@ -202,7 +202,7 @@ class StandardControlWriter {
       case L::Checked: return out_.line(t, ".Checked = ", r->Checked);
       case L::Items:
         // The record holds the user's items alone; a list box's proxy also shows its creation entry.
-        for (const QString& e : itemEntries(r->Items)) out_.line(t, kind.addItems, rapidqString(e));
+        for (const QString& e : itemEntries(r->Items)) out_.line(t, kind.addItems, out_.text(t, "Items", e));
         return;
       default: return;
     }

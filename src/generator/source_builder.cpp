@@ -1,5 +1,20 @@
 #include "generator/source_builder.h"
 
+#include "platform/cp1252.h"
+
+void SourceBuilder::note(const QString& object, const QString& field, const QString& value) {
+  if (cp1252::holds(value)) return;
+  const QString entry = object + QStringLiteral(": ") + field +
+                        QStringLiteral(" holds characters outside Windows-1252; they are written as \"?\".");
+  // A list's entries are one field.
+  if (unencodable_.isEmpty() || unencodable_.last() != entry) unencodable_ << entry;
+}
+
+QString SourceBuilder::text(const QString& object, const char* field, const QString& value) {
+  note(object, QLatin1StringView(field), value);
+  return rapidqString(value);
+}
+
 QString rapidqString(const QString& text) {
   static const QLatin1StringView kQuote("\" + Chr$(34) + \"");
   static const QLatin1StringView kLineBreak("\" + Chr$(13) + Chr$(10) + \"");

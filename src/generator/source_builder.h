@@ -1,5 +1,6 @@
 #pragma once
 #include <QString>
+#include <QStringList>
 #include <QStringView>
 #include <charconv>
 
@@ -17,6 +18,18 @@ class SourceBuilder {
   void blank() { text_ += QLatin1StringView("\r\n"); }
   // A stored text written as it stands, then one line end (its own CR LF breaks stay).
   void block(const QString& text) { line(text); }
+  // A user's stored text (code, declarations) as a block, noted as `note` says.
+  void block(const QString& text, const QString& object, const QString& field) {
+    note(object, field, text);
+    block(text);
+  }
+  // A user's text as a string literal (rapidqString), noted as `note` says.
+  QString text(const QString& object, const char* field, const QString& value);
+
+  // The source file is Windows-1252: a value with characters it lacks reaches the
+  // compiler with "?" in their place, which the user is told, by object and field.
+  void note(const QString& object, const QString& field, const QString& value);
+  const QStringList& unencodable() const { return unencodable_; }
 
   void reserve(qsizetype size) { text_.reserve(size); }
   const QString& text() const { return text_; }
@@ -33,6 +46,7 @@ class SourceBuilder {
     text_ += QLatin1StringView(digits, end - digits);
   }
   QString text_;
+  QStringList unencodable_;
 };
 
 // A text as a RapidQ string literal: between double quotes, with each double quote and

@@ -22,7 +22,7 @@ QStringList MenuEditor::storedNames() const {
 }
 
 void MenuEditor::Ok() {
-  if (window_ && !listNamesFree()) return;
+  if (window_ && !listStorable()) return;
   ProjectState& s = project();
   s.Ocupado = 1;
   hide();

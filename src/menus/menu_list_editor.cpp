@@ -154,6 +154,7 @@ void MenuListEditor::selectLine(int row) {
 }
 
 void MenuListEditor::listLines(const QStringList& lines) {
+  listed_ = lines;
   const bool blocked = list_->blockSignals(true);
   list_->clear();
   for (const QString& text : lines) {
@@ -231,6 +232,39 @@ bool MenuListEditor::listNamesFree() {
       return false;
     }
   return true;
+}
+
+namespace {
+// The lines as Ok reads them: blank lines at the end add nothing.
+QStringList withoutTrailingBlanks(QStringList lines) {
+  while (!lines.isEmpty() && menuline::isBlank(lines.last())) lines.removeLast();
+  return lines;
+}
+}  // namespace
+
+bool MenuListEditor::hasUnstoredEdits() const {
+  return withoutTrailingBlanks(lines()) != withoutTrailingBlanks(listed_);
+}
+
+bool MenuListEditor::storeEdits() {
+  setResult(QDialog::Rejected);
+  Ok();
+  return result() == QDialog::Accepted;
+}
+
+bool MenuListEditor::listStorable() {
+  for (int r = 0; r < list_->count(); ++r) {
+    const QString text = line(r);
+    if (menuline::isBlank(text)) continue;
+    if (!menuline::split(text).sub) break;
+    Dialogs::instance().message(QStringLiteral("Line ") + QString::number(r + 1) + QStringLiteral(", \"") + text +
+                                    QStringLiteral("\", stands above the first title: no title holds it.\r\n"
+                                                   "Put a title above it, or make it a title with the left arrow."),
+                                Dialogs::Buttons::Ok, Dialogs::Icon::Warning);
+    selectLine(r);
+    return false;
+  }
+  return listNamesFree();
 }
 
 void MenuListEditor::Texto_KeyPress(int index, int keyAscii) {

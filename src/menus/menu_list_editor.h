@@ -35,6 +35,11 @@ class MenuListEditor : public QDialog {
   QList<ItemRename> renames() const;
   int selectedLine() const;
 
+  // Whether Ok would store something other than what was listed when the editor opened.
+  bool hasUnstoredEdits() const;
+  // Runs Ok; false when it refused the list (after telling the user) and the editor stays.
+  bool storeEdits();
+
   // Shows the selected line in the boxes and keeps an empty line at the end of the list.
   void ListMenu_Click();
   // Enter (13) in a box stores the boxes into the selected line and moves to the next.
@@ -65,6 +70,9 @@ class MenuListEditor : public QDialog {
   // False, after telling the user, when a line given a new name since it was listed, or
   // added, bears a name in use: by another line, or by an object outside the edited store.
   bool listNamesFree();
+  // False, after telling the user, when an item stands above the first title: no title
+  // would hold it, and storing would drop it. Then the names as listNamesFree says.
+  bool listStorable();
   // Closes without storing; the design window gets the focus.
   void Cancel();
   void focusTarget();
@@ -87,4 +95,5 @@ class MenuListEditor : public QDialog {
   QLineEdit* texto_[2] = {};
   QLabel* label1_[2] = {};
   QList<QPushButton*> command1_;
+  QStringList listed_;
 };

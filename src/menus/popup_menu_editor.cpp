@@ -9,6 +9,7 @@
 #include "designer/design_window.h"
 #include "designer/user_names.h"
 #include "menus/item_renames.h"
+#include "platform/dialogs.h"
 #include "project/project_state.h"
 
 PopupMenuEditor::PopupMenuEditor(DesignWindow& window, QWidget* parent)
@@ -41,7 +42,7 @@ QStringList PopupMenuEditor::storedNames() const {
 }
 
 void PopupMenuEditor::Ok() {
-  if (window_ && popup_ && !listNamesFree()) return;
+  if (window_ && popup_ && !listStorable()) return;
   if (window_ && popup_) {
     PopupMenuData& entry = popupStore(window_->number(), index_);
     const QStringList namesBefore = popupEntryNames(entry);
@@ -63,6 +64,13 @@ void PopupMenuEditor::Example() {
 
 void PopupMenuEditor::btns_MouseDown(int) {
   if (!window_) return;
+  // An item's code is kept under its name: without one it would have nowhere to go.
+  if (Texto(1)->text().trimmed().isEmpty()) {
+    Dialogs::instance().message(QStringLiteral("Give the item a name in the Name box first: its code is kept under its name."),
+                                Dialogs::Buttons::Ok, Dialogs::Icon::Warning);
+    Texto(1)->setFocus();
+    return;
+  }
   project().PendingEvent = QStringLiteral("Form") + QString::number(window_->number()) + QLatin1Char('.') + Texto(1)->text();
   if (designHooks().showCode) designHooks().showCode();
 }

@@ -1,5 +1,6 @@
 #pragma once
 #include <QStringList>
+#include <functional>
 #include <memory>
 
 // How a program is started on this host. A Windows program (".exe") runs through wine on
@@ -10,15 +11,25 @@ struct HostCommand {
 };
 HostCommand hostCommand(const QString& program, const QStringList& arguments, const QString& wine);
 
-// Starts a program with an argument list, detached and not waited for; never a shell.
+// How a started program ended.
+struct ProcessEnd {
+  int exitCode = 0;
+  bool crashed = false;
+  QString output;  // the end of what it wrote, its output and errors as they came
+};
+using ProcessEnded = std::function<void(const ProcessEnd&)>;
+
+// Starts a program with an argument list, never a shell, and returns at once; the
+// program is watched from the event loop.
 class ProcessLauncher {
  public:
   virtual ~ProcessLauncher() = default;
-  // False when the program could not be started.
-  virtual bool startDetached(const QString& program, const QStringList& arguments,
-                             const QString& workingFolder = {}) = 0;
+  // False when the program could not be started; else `ended` runs once it has ended.
+  virtual bool start(const QString& program, const QStringList& arguments, const QString& workingFolder,
+                     ProcessEnded ended) = 0;
 
   static ProcessLauncher& instance();
+  // nullptr puts the host's own launcher back.
   static void install(std::unique_ptr<ProcessLauncher> launcher);
 };
 
@@ -28,11 +39,13 @@ class RecordingLauncher : public ProcessLauncher {
     QString program;
     QStringList arguments;
     QString workingFolder;
+    ProcessEnded ended;
   };
   QList<Start> starts;
   bool succeed = true;
-  bool startDetached(const QString& program, const QStringList& arguments, const QString& workingFolder) override {
-    starts.append({program, arguments, workingFolder});
+  bool start(const QString& program, const QStringList& arguments, const QString& workingFolder,
+             ProcessEnded ended) override {
+    starts.append({program, arguments, workingFolder, std::move(ended)});
     return succeed;
   }
 };

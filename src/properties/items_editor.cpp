@@ -57,6 +57,11 @@ void ItemsEditor::openFor(const ShownObject& object) {
   textAdd_->setPlainText(rec ? itemsToText(rec->Items) : QString());
 }
 
+bool ItemsEditor::hasUnstoredEdits() const {
+  const ControlRec* rec = target_.exists() ? record() : nullptr;
+  return rec && textToItems(textAdd_->toPlainText()) != rec->Items;
+}
+
 void ItemsEditor::Command1_Click(int index) {
   // A control deleted meanwhile keeps nothing: its index may already be another's.
   if (index == 0 && target_.exists()) {

@@ -22,6 +22,8 @@ class ItemsEditor : public QDialog {
 
   // 0 accepts ("Ok"), any other index cancels; both close the window.
   void Command1_Click(int index);
+  // Whether Ok would change the items of a control that is still there.
+  bool hasUnstoredEdits() const;
 
   QPlainTextEdit* TextAdd() const { return textAdd_; }
 

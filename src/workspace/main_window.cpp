@@ -7,6 +7,7 @@
 #include <QListWidget>
 #include <QMdiArea>
 #include <QMenuBar>
+#include <QStatusBar>
 #include <QTimer>
 #include <QToolBar>
 #include <QToolButton>
@@ -42,6 +43,7 @@
 
 namespace {
 MainWindow* gMainWindow = nullptr;
+constexpr int kStatusMilliseconds = 6000;
 
 QLabel* panelCaption(const QString& text, QWidget* parent) {
   auto* label = new QLabel(text, parent);
@@ -200,10 +202,25 @@ void MainWindow::buildPanels() {
   setCentralWidget(central);
 }
 
+// A status line that is there only while it says something: the designer's space stays
+// the forms'.
+void MainWindow::showStatusMessage(const QString& text) {
+  if (!findChild<QStatusBar*>(QString(), Qt::FindDirectChildrenOnly)) {
+    auto* bar = new QStatusBar(this);
+    connect(bar, &QStatusBar::messageChanged, bar, [bar](const QString& shown) { bar->setVisible(!shown.isEmpty()); });
+    setStatusBar(bar);
+  }
+  statusBar()->show();
+  statusBar()->showMessage(text, kStatusMilliseconds);
+}
+
 void MainWindow::installDesignHooks() {
   DesignHooks& h = designHooks();
   h.compile = [this] { mnuCompile_Click(); };
   compileHooks().saveProject = [] { mnuSave_Click(); };
+  compileHooks().showStatus = [self = QPointer<MainWindow>(this)](const QString& text) {
+    if (self) self->showStatusMessage(text);
+  };
   h.setCopyPasteEnabled = [this](bool on) { setCopyPasteEnabled(on); };
   h.setTransparentFrameToolEnabled = [this](bool on) { setTransparentFrameToolsEnabled(on); };
   h.toolChanged = [this] { refreshToolButtons(); };

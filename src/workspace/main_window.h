@@ -37,6 +37,8 @@ class MainWindow : public QMainWindow {
   bool startupDone() const { return startupDone_; }
   // Exit: closes the main window, which asks about unsaved work first.
   void mnuExit_Click();
+  // A word on the status line for a few seconds.
+  void showStatusMessage(const QString& text);
   // The close request: true when the close may go on.
   bool MDIForm_QueryUnload();
 

@@ -5,6 +5,9 @@
 #include "code/code_windows.h"
 #include "code/procedures_bar.h"
 #include "designer/design_window.h"
+#include "menus/menu_editor.h"
+#include "menus/menu_editors.h"
+#include "menus/popup_menu_editor.h"
 #include "platform/dialogs.h"
 #include "platform/screen_metrics.h"
 #include "project/grid_services.h"
@@ -33,8 +36,31 @@ void appendFormListEntry(int formNumber, const QString& text) {
   main->ListaFrms()->addItem(item);
 }
 
+namespace {
+// Edits in the modeless editors that Ok has not stored yet are stored first, as the code
+// windows' texts are. An editor that refuses its list has said why and stays open; the
+// command does not go on.
+bool storeOpenEditors() {
+  for (MenuListEditor* editor : {static_cast<MenuListEditor*>(menuEditor()), static_cast<MenuListEditor*>(popupMenuEditor())})
+    if (editor && editor->hasUnstoredEdits() && !editor->storeEdits()) return false;
+  MainWindow* main = MainWindow::instance();
+  ItemsEditor* items = main ? main->gridPanel()->itemsEditor() : nullptr;
+  if (items && items->hasUnstoredEdits()) items->Command1_Click(0);
+  return true;
+}
+
+// The editors edit the project's forms: they go with them.
+void closeOpenEditors() {
+  unloadMenuEditor();
+  unloadPopupMenuEditor();
+  MainWindow* main = MainWindow::instance();
+  if (ItemsEditor* items = main ? main->gridPanel()->itemsEditor() : nullptr) items->close();
+}
+}  // namespace
+
 bool askToSaveProject() {
   storeOpenCode();
+  if (!storeOpenEditors()) return false;
   if (!project().Modified) return true;
   switch (Dialogs::instance().message(QStringLiteral("Did you want save this project?"), Dialogs::Buttons::YesNoCancel,
                                       Dialogs::Icon::Question, QStringLiteral("Tarvelle IDE"))) {
@@ -89,6 +115,7 @@ void closeProject() {
   // edit forms that are gone.
   unloadCodeWindow();
   unloadDeclarationsWindow();
+  closeOpenEditors();
   HabilitarBotones(false);
   if (DesignWindow* active = s.FormActivo.data()) active->selectObject(nullptr);
   if (MainWindow* main = MainWindow::instance()) main->ListaFrms()->clear();

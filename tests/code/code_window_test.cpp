@@ -361,3 +361,34 @@ TEST_F(CodeWindowTest, HelpInTheEditorsMenuSaysWhenThereIsNoHelpFile) {
   EXPECT_EQ(shell->opened, QStringList{file("Tarvelle.chm")});
   EXPECT_EQ(dialogs->messages().size(), 1);
 }
+
+// A kind without events has no procedure for a text: its editor takes no typing and no
+// file, so nothing is typed that Ok would then lose.
+TEST_F(CodeWindowTest, WithoutAnEventTheEditorTakesNoText) {
+  struct Case { const char* kind; QPoint at; bool takesText; };
+  const Case cases[] = {{"HtmlViewer", {380, 250}, false}, {"WinSock", {380, 20}, false}, {"Button", {20, 20}, true}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.kind);
+    create(c.kind, c.at);
+    CodeWindow* cw = open();
+    QTest::keyClicks(cw->Editor(), "Beep");
+    EXPECT_EQ(cw->Editor()->text(), c.takesText ? "Beep" : "");
+    EXPECT_EQ(cw->BtnMenu(0)->isEnabled(), c.takesText);
+    QTest::mouseClick(cw->BtnFrm(1), Qt::LeftButton);
+  }
+}
+
+// Open Code is one step of the editor's history: Undo brings back the text it replaced.
+TEST_F(CodeWindowTest, UndoTakesBackOpenCodeInOneStep) {
+  w->NameObjet = "Form";
+  CodeWindow* cw = open();
+  QTest::keyClicks(cw->Editor(), "mine");
+  writeFile("in.bas", "a\nb");
+  dialogs->push(file("in.bas"));
+  QTest::mouseClick(cw->BtnMenu(0), Qt::LeftButton);
+  EXPECT_EQ(cw->Editor()->text(), "a\r\nb");
+  QTest::mouseClick(cw->BtnMenu(5), Qt::LeftButton);
+  EXPECT_EQ(cw->Editor()->text(), "mine");
+  QTest::mouseClick(cw->BtnMenu(6), Qt::LeftButton);
+  EXPECT_EQ(cw->Editor()->text(), "a\r\nb");
+}

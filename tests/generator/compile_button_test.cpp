@@ -2,6 +2,7 @@
 // source is written and the compiler started.
 #include <QFile>
 #include <QLineEdit>
+#include <QStatusBar>
 #include <QTest>
 
 #include "platform/program_folder.h"
@@ -25,6 +26,17 @@ TEST_F(WorkspaceTest, CompileButtonSavesWritesAndStartsTheCompiler) {
   EXPECT_EQ(launcher->starts[0].arguments,
             QStringList({"/COMPILE", file("IconApp.ico"), source, ProgramFolder::writableFile("UnTitle.EXE"),
                          ProgramFolder::writableFile("UnTitle.exe")}));
+
+  // The compiler's success is told on the main window's status line, for a moment.
+  {
+    QFile exe(ProgramFolder::writableFile(QStringLiteral("UnTitle.exe")));
+    ASSERT_TRUE(exe.open(QIODevice::WriteOnly));
+  }
+  launcher->starts[0].ended({0, false, QStringLiteral("done")});
+  EXPECT_EQ(dialogs->calls.size(), 1);
+  ASSERT_NE(main->findChild<QStatusBar*>(), nullptr);
+  EXPECT_FALSE(main->statusBar()->isHidden());
+  EXPECT_EQ(main->statusBar()->currentMessage(), "Compiled: " + ProgramFolder::writableFile("UnTitle.exe"));
 }
 
 // The main form renamed in the grid after the project was saved (its list text then has

@@ -1,6 +1,8 @@
 // The Compile command: save first, write the source once, start the compiler with an
 // argument list.
 #include <QFile>
+#include <QStandardPaths>
+#include <QTest>
 
 #include "generator/compiler_command.h"
 #include "generator/generator_fixture.h"
@@ -164,5 +166,64 @@ TEST_F(CompileTest, AMainFormNoLongerInTheProjectGivesWayToTheFirstLiveForm) {
     EXPECT_EQ(project().MainForm, QString::fromLatin1(c.mainFormAfter));
     EXPECT_TRUE(contents(projectFile(QStringLiteral("Game.com")))
                     .endsWith("\r\n\r\n" + QByteArray(c.startUp) + ".ShowModal\r\n\r\n"));
+  }
+}
+
+// The source file is Windows-1252: each value it cannot hold is named by object and field,
+// once, and the compiler is started all the same.
+TEST_F(CompileTest, ValuesTheSourceCannotHoldAreNamedAndTheCompileGoesOn) {
+  DesignControl* button = place(project().FormUsers[1], "Button");
+  DesignControl* list = place(project().FormUsers[1], "ListBox", 100, 100);
+  button->setCaption(QStringLiteral("Save \u2192"));
+  rec(1).Hint = QStringLiteral("\u65E5\u672C");
+  rec(1).ListBoxes[list->index()].Items = QStringLiteral("\u03B1") + QChar(0x2022) + QStringLiteral("\u03B2");
+  code(QStringLiteral("Form1.Button1.OnClick"), QStringLiteral("ShowMessage \"\u2713\""));
+  ASSERT_TRUE(compile());
+  ASSERT_EQ(dialogs->messages().size(), 1);
+  const QString m = dialogs->messages()[0];
+  for (const QString& named : {QStringLiteral("Form1: Hint"), button->tag() + QStringLiteral(": Caption"),
+                               list->tag() + QStringLiteral(": Items"), QStringLiteral("_OnClick: code")})
+    EXPECT_EQ(m.count(named), 1) << named.toStdString() << "\n" << m.toStdString();
+  EXPECT_TRUE(m.contains(QStringLiteral("they are written as \"?\"")));
+  EXPECT_EQ(launcher->starts.size(), 1);
+}
+
+// The compiler is watched: a failure shows its exit code and the end of its output, a
+// success says so on the status line and asks nothing. Small scripts stand in for it.
+TEST_F(CompileTest, TheCompilersEndIsToldToTheUser) {
+  if (!QStandardPaths::findExecutable(QStringLiteral("wine")).isEmpty()) GTEST_SKIP() << "wine would run the stand-in";
+  ProcessLauncher::install(nullptr);
+  QStringList statuses;
+  compileHooks().showStatus = [&statuses](const QString& text) { statuses << text; };
+  struct Case {
+    const char* script;
+    QStringList said;     // in the message, or on the status line for a success
+    QStringList notSaid;
+    bool success;
+  };
+  const Case cases[] = {
+      {"i=1; while [ $i -le 40 ]; do echo line$i; i=$((i+1)); done\necho 'Error: Line 3: Undefined' >&2\nexit 3\n",
+       {"exit code 3", "line40", "Error: Line 3: Undefined"}, {"line1\n", "line20"}, false},
+      {"exit 0\n", {"exit code 0", "did not write", "Game.exe"}, {}, false},
+      {"kill -9 $$\n", {"stopped abnormally"}, {}, false},
+      {"echo compiled > \"$5\"\nexit 0\n", {"Compiled: ", "Game.exe"}, {}, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.script);
+    QFile::remove(projectFile(QStringLiteral("Game.exe")));
+    QFile compiler(programFile(QStringLiteral("Rc.exe")));
+    ASSERT_TRUE(compiler.open(QIODevice::WriteOnly));
+    compiler.write(QByteArray("#!/bin/sh\n") + c.script);
+    compiler.close();
+    compiler.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    dialogs->calls.clear();
+    statuses.clear();
+    ASSERT_TRUE(compile());
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !dialogs->messages().isEmpty() || !statuses.isEmpty(); }, 20000));
+    const QString told = c.success ? statuses.value(0) : dialogs->messages().value(0);
+    EXPECT_EQ(statuses.size(), c.success ? 1 : 0);
+    EXPECT_EQ(dialogs->messages().size(), c.success ? 0 : 1);
+    for (const QString& s : c.said) EXPECT_TRUE(told.contains(s)) << s.toStdString() << " in " << told.toStdString();
+    for (const QString& s : c.notSaid) EXPECT_FALSE(told.contains(s)) << s.toStdString() << " in " << told.toStdString();
   }
 }

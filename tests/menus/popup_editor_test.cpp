@@ -61,10 +61,15 @@ TEST_F(MenusTest, SubroutinesOpensTheCodeOfTheNamedItem) {
   QStringList opened;
   designHooks().showCode = [&] { opened << project().PendingEvent; };
   PopupMenuEditor* ed = openPopupEditor();
+  // Without a name the code would be kept nowhere: the button says so and opens nothing.
   QTest::mousePress(ed->btns(0), Qt::RightButton);
+  EXPECT_TRUE(opened.isEmpty());
+  ASSERT_EQ(dialogs->messages().size(), 1);
+  EXPECT_TRUE(dialogs->messages()[0].contains("Name box"));
   QTest::keyClicks(ed->Texto(1), "ppmCopy");
+  QTest::mousePress(ed->btns(0), Qt::RightButton);
   QTest::mouseClick(ed->btns(0), Qt::LeftButton);
-  EXPECT_EQ(opened, (QStringList{"Form1.", "Form1.ppmCopy"}));
+  EXPECT_EQ(opened, (QStringList{"Form1.ppmCopy", "Form1.ppmCopy"}));
   EXPECT_EQ(popupMenuEditor(), ed);
   EXPECT_TRUE(ed->isVisible());
 
@@ -130,4 +135,36 @@ TEST_F(MenusTest, APopupEditorOpenDuringAMenuEditStoresIntoTheSamePopup) {
 
   click(popupEd, MenuListEditor::OkCmd);
   EXPECT_EQ(itemsOf(popupStore(1, 1)), (QStringList{"&Copy=ppmCopy", "="}));
+}
+
+// An item above the first title has no title to hold it: Ok refuses the list, naming the
+// line, and stores nothing until the line has a title above it.
+TEST_F(MenusTest, AnItemAboveTheFirstTitleIsRefusedOnOk) {
+  create("PopUpMenu", {10, 10});
+  for (bool popup : {true, false}) {
+    SCOPED_TRACE(popup ? "popup editor" : "menu editor");
+    dialogs->calls.clear();
+    const QString p = popup ? "ppm" : "mnu";
+    MenuListEditor* ed = popup ? static_cast<MenuListEditor*>(openPopupEditor()) : openMenuEditor();
+    type(ed, "&File", p + "File");
+    type(ed, "&New", p + "New");
+    clickLine(ed, 1);
+    click(ed, MenuListEditor::SubMenuCmd);
+    click(ed, MenuListEditor::UpCmd);
+    ASSERT_EQ(ed->lines().mid(0, 2), (QStringList{"...&New    (" + p + "New)", "&File    (" + p + "File)"}));
+    click(ed, MenuListEditor::OkCmd);
+    ASSERT_EQ(dialogs->messages().size(), 1);
+    EXPECT_TRUE(dialogs->messages()[0].startsWith("Line 1, \"...&New    (" + p + "New)\", stands above the first title"))
+        << dialogs->messages()[0].toStdString();
+    EXPECT_EQ(popup ? static_cast<MenuListEditor*>(popupMenuEditor()) : menuEditor(), ed);
+    EXPECT_EQ(ed->selectedLine(), 0);
+    EXPECT_FALSE(popup ? popupStore(1, 1).hasItems() : menuStore(1).MenuTops.size() > 1);
+
+    click(ed, MenuListEditor::DownCmd);
+    click(ed, MenuListEditor::OkCmd);
+    EXPECT_EQ(dialogs->messages().size(), 1);
+    EXPECT_EQ(popup ? static_cast<MenuListEditor*>(popupMenuEditor()) : menuEditor(), nullptr);
+  }
+  EXPECT_EQ(menuStoreLines(menuStore(1)), (QStringList{"&File    (mnuFile)", "...&New    (mnuNew)"}));
+  EXPECT_EQ(popupEntryLines(popupStore(1, 1)), (QStringList{"&File    (ppmFile)", "...&New    (ppmNew)"}));
 }
