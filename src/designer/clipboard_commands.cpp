@@ -9,7 +9,9 @@
 #include "designer/design_hooks.h"
 #include "designer/design_window.h"
 #include "designer/proxy_sheet.h"
+#include "designer/source_names.h"
 #include "designer/user_names.h"
+#include "project/reserved_names.h"
 #include "platform/dialogs.h"
 #include "project/grid_services.h"
 #include "project/project_state.h"
@@ -39,11 +41,11 @@ bool propertiesPanelShown() {
 
 // The first free user name of the pasted control: the form's name, the paste prefix and
 // the index, or the next number that no object of the project uses.
-QString pasteUserName(const QString& formName, K kind, int index) {
+QString pasteUserName(int formNumber, const QString& formName, K kind, int index) {
   const QString base = formName + pastePrefix(kind);
   for (qint64 n = index;; ++n) {
     const QString name = base + QString::number(n);
-    if (!userNameInUse(name)) return name;
+    if (newControlNameFree(formNumber, kind, name)) return name;
   }
 }
 
@@ -60,7 +62,9 @@ QSet<QString> itemNamesInUse() {
 QString freeItemName(const QString& name, QSet<QString>& taken) {
   if (name.isEmpty()) return name;
   const QString free = nextFreeName(
-      name, [&taken](const QString& c) { return taken.contains(c.toCaseFolded()) || userNameInUse(c); });
+      name, [&taken](const QString& c) {
+        return taken.contains(c.toCaseFolded()) || userNameInUse(c) || !reservedNameOwner(c).isEmpty();
+      });
   taken.insert(free.toCaseFolded());
   return free;
 }
@@ -131,7 +135,7 @@ void pasteSnapshot(DesignWindow& window, const ControlSnapshot& clip) {
     return;
   }
   window.ShowHandles(false);
-  window.NewControlName = pasteUserName(rec->Name, clip.kind, n);
+  window.NewControlName = pasteUserName(formNumber, rec->Name, clip.kind, n);
   writeRecord(*rec, formNumber, clip.kind, n, window.NextTabIndex);
   writeCopiedRecord(clip, *rec, n);
   if (clip.kind == K::PopUpMenu) {

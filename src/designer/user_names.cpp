@@ -4,22 +4,46 @@
 
 #include "designer/design_control.h"
 #include "designer/design_window.h"
+#include "designer/source_names.h"
 #include "project/project_state.h"
+
+namespace {
+// An array element's name also holds its part before "(" under a key no name can be, so
+// a new name can tell cheaply whether an array's base or procedures might take it.
+QString arrayBaseKey(const QString& name) {
+  const qsizetype paren = name.indexOf(QLatin1Char('('));
+  return paren < 0 ? QString() : QLatin1Char('(') + name.left(paren);
+}
+
+void holdName(CiNameSet& names, const QString& name) {
+  names.add(name);
+  const QString base = arrayBaseKey(name);
+  if (!base.isEmpty()) names.add(base);
+}
+
+void releaseName(CiNameSet& names, const QString& name) {
+  names.remove(name);
+  const QString base = arrayBaseKey(name);
+  if (!base.isEmpty()) names.remove(base);
+}
+}  // namespace
 
 void UserNameClaim::hold(const QString& name) {
   release();
   CiNameSet& names = project().UserNames;
-  names.add(name);
+  holdName(names, name);
   name_ = name;
   generation_ = names.generation();
 }
 
 void UserNameClaim::release() {
   CiNameSet& names = project().UserNames;
-  if (generation_ != 0 && generation_ == names.generation()) names.remove(name_);
+  if (generation_ != 0 && generation_ == names.generation()) releaseName(names, name_);
   generation_ = 0;
   name_.clear();
 }
+
+bool arrayBaseInUse(const QString& base) { return project().UserNames.contains(QLatin1Char('(') + base); }
 
 namespace {
 // The generated program declares objects of its own: the one shared font, and each
@@ -41,14 +65,18 @@ int userNameHolders(const QString& name) {
 }
 
 QString freeUserName(const QString& formName, ControlKind kind, int index) {
+  int form = 0;
+  const ProjectState& s = project();
+  for (int f = 1; f < s.FormRecs.size() && form == 0; ++f)
+    if (s.FormRecs[f].Removed != 1 && s.FormRecs[f].Name.compare(formName, Qt::CaseInsensitive) == 0) form = f;
   QString name = userName(formName, kind, index);
-  if (!userNameInUse(name)) return name;
+  if (newControlNameFree(form, kind, name)) return name;
   const QString base = formName + QLatin1String(kindInfo(kind).prefix);
   // The frame's name has no number of its own: its alternatives start at 2.
   int n = kind == ControlKind::TransparentFrame ? 2 : index + 1;
   for (;; ++n) {
     name = base + QString::number(n);
-    if (!userNameInUse(name)) return name;
+    if (newControlNameFree(form, kind, name)) return name;
   }
 }
 
@@ -84,8 +112,8 @@ QStringList formItemNames(int formNumber) {
 
 void exchangeItemNames(const QStringList& released, const QStringList& held) {
   CiNameSet& names = project().UserNames;
-  for (const QString& name : released) names.remove(name);
-  for (const QString& name : held) names.add(name);
+  for (const QString& name : released) releaseName(names, name);
+  for (const QString& name : held) holdName(names, name);
 }
 
 QString nextFreeName(const QString& name, const std::function<bool(const QString&)>& taken) {
@@ -99,14 +127,15 @@ QString nextFreeName(const QString& name, const std::function<bool(const QString
   }
 }
 
-QString nameInUseMessage(const QString& name) {
-  return QStringLiteral("The name '") + name + QStringLiteral("' is already in use.");
+QString nameInUseMessage(const QString& name, const QString& owner) {
+  return QStringLiteral("The name '") + name + QStringLiteral("' is already in use") +
+         (owner.isEmpty() ? QString() : QLatin1Char(' ') + owner) + QLatin1Char('.');
 }
 
 QString freeFormName(int formNumber) {
   for (int n = formNumber;; ++n) {
     const QString name = QStringLiteral("Form") + QString::number(n);
-    if (!userNameInUse(name)) return name;
+    if (newFormNameFree(formNumber, name)) return name;
   }
 }
 

@@ -63,8 +63,11 @@ void exchangeItemNames(const QStringList& released, const QStringList& held);
 // A name like `name` for which `taken` is false: its trailing number counts on (from 2 when
 // it has none).
 QString nextFreeName(const QString& name, const std::function<bool(const QString&)>& taken);
-// What a rename to a name in use is told.
-QString nameInUseMessage(const QString& name);
+// Whether some array element's name held in the project has this part before "(".
+bool arrayBaseInUse(const QString& base);
+// What a rename to a name in use is told; `owner` says who or what has it ("by Form1's
+// Button Btn1", "as a RapidQ keyword").
+QString nameInUseMessage(const QString& name, const QString& owner = {});
 // Whether `name` can name an object of the generated program: a letter or "_", then
 // letters, digits and "_"; where `element` allows it, an array element's "(n)" after it.
 bool isObjectName(const QString& name, bool element);

@@ -7,6 +7,7 @@
 
 #include "generator/compiler_command.h"
 #include "generator/program_source.h"
+#include "generator/source_check.h"
 #include "platform/cp1252.h"
 #include "platform/safe_save.h"
 #include "platform/dialogs.h"
@@ -128,6 +129,11 @@ bool CompilarProyecto(QString& sourcePath) {
   running = true;
   const auto done = qScopeGuard([] { running = false; });
 
+  // A source that would not be the design's program is never written, and nothing is saved.
+  if (const QStringList problems = sourceProblems(); !problems.isEmpty()) {
+    report(sourceProblemsMessage(problems));
+    return false;
+  }
   repairMainForm();
   if (compileHooks().saveProject) compileHooks().saveProject();
   QStringList unencodable;

@@ -11,7 +11,9 @@ struct CompileHooks {
 };
 CompileHooks& compileHooks();
 
-// Compile and Run: saves the project, writes the RapidQ source of the project to
+// Compile and Run: first checks that the source would be the design's program (names,
+// picture paths, socket values) and, when not, lists what is wrong and does nothing else;
+// then saves the project, writes the RapidQ source of the project to
 // `sourcePath` (read after the save, which may give an untitled project its name) and
 // starts the RapidQ compiler on it without waiting. A source that cannot be written, a
 // missing compiler, icon or source, and a compiler that does not start each get a

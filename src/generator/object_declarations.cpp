@@ -5,6 +5,7 @@
 #include "designer/design_array.h"
 #include "designer/design_control.h"
 #include "designer/design_window.h"
+#include "designer/source_names.h"
 #include "generator/generation.h"
 #include "generator/procedure_walk.h"
 #include "platform/paths.h"
@@ -16,19 +17,18 @@ using K = ControlKind;
 struct DeclaredKind {
   K kind;
   const char* rapidqClass;  // spelled as the compiler's own samples spell it
-  bool arrayForm;           // a user name with "(" makes the control an array element
 };
 
 // The kinds before the menu bar, and after it, in the order of the block.
 constexpr DeclaredKind kBeforeMenu[] = {
-    {K::WinSock, "QSocket", true},        {K::Button, "QButton", true},   {K::CheckBox, "QCheckBox", true},
-    {K::ComboBox, "Qcombobox", true},     {K::Image, "QImage", false},    {K::Label, "Qlabel", true},
-    {K::ListBox, "Qlistbox", true},       {K::OptionButton, "QRadiobutton", true},
-    {K::RichTextBox, "Qrichedit", true},  {K::TextBox, "Qedit", true}};
+    {K::WinSock, "QSocket"},        {K::Button, "QButton"},   {K::CheckBox, "QCheckBox"},
+    {K::ComboBox, "Qcombobox"},     {K::Image, "QImage"},    {K::Label, "Qlabel"},
+    {K::ListBox, "Qlistbox"},       {K::OptionButton, "QRadiobutton"},
+    {K::RichTextBox, "Qrichedit"},  {K::TextBox, "Qedit"}};
 constexpr DeclaredKind kAfterMenu[] = {
-    {K::Time, "Qtimer", true},          {K::OpenDialog, "Qopendialog", true},
-    {K::SaveDialog, "Qsavedialog", true}, {K::FileStream, "QFileStream", false},
-    {K::TransparentFrame, "QGlassFrame", false}, {K::HtmlViewer, "QOleContainer", true}};
+    {K::Time, "Qtimer"},          {K::OpenDialog, "Qopendialog"},
+    {K::SaveDialog, "Qsavedialog"}, {K::FileStream, "QFileStream"},
+    {K::TransparentFrame, "QGlassFrame"}, {K::HtmlViewer, "QOleContainer"}};
 
 // The subscript written between the parentheses of an array element's name; -1 when none.
 int subscriptOf(const QString& name, qsizetype paren) {
@@ -76,7 +76,7 @@ void declareKind(SourceBuilder& out, const DesignWindow& window, const DeclaredK
   } else {
     for (const DesignControl* c : window.designArray(d.kind).elements()) names << c->tag();
   }
-  declareGroup(out, names, window.ubound(d.kind), d.rapidqClass, d.arrayForm);
+  declareGroup(out, names, window.ubound(d.kind), d.rapidqClass, declaredAsArray(d.kind));
 }
 
 void declarePopups(SourceBuilder& out, const DesignWindow& window, int formNumber) {

@@ -179,11 +179,6 @@ bool menuBarShown(const DesignWindow* window) {
   return window && window->menuBarWidget() && !window->menuBarWidget()->isHidden();
 }
 
-QString procedureBase(const QString& name, int number) {
-  const qsizetype paren = name.indexOf(QLatin1Char('('));
-  return paren < 0 ? name : name.left(paren) + QString::number(number);
-}
-
 std::optional<Procedure> clickProcedure(int formNumber, const QString& itemName, const QString& base) {
   return stored(formPrefix(formNumber) + itemName + QLatin1StringView(".OnClick"), base, "OnClick", "OnClick");
 }

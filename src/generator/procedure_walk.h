@@ -3,6 +3,7 @@
 #include <QString>
 #include <optional>
 
+#include "designer/source_names.h"
 #include "project/control_kinds.h"
 #include "project/menu_store.h"
 
@@ -65,9 +66,6 @@ QList<PopupEntry> popupEntries(int formNumber, int popupIndex);
 const MenuStore& formMenus(int formNumber);
 // Whether the form shows a designed menu bar.
 bool menuBarShown(const DesignWindow* window);
-// The procedure base of a control or menu-bar item: the name itself, or for an array
-// element its part before "(" and a number (a control's ordinal, a menu item's position).
-QString procedureBase(const QString& name, int number);
 
 // The click procedure of a menu, popup or sub-item, when it has code.
 std::optional<Procedure> clickProcedure(int formNumber, const QString& itemName, const QString& base);

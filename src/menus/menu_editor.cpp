@@ -3,6 +3,7 @@
 #include <QMenuBar>
 
 #include "designer/design_window.h"
+#include "designer/source_names.h"
 #include "designer/user_names.h"
 #include "formfile/form_snapshot.h"
 #include "menus/design_menu_bar.h"
@@ -67,4 +68,10 @@ void MenuEditor::Example() {
       {"...&Cut    (", "mnuCut)"},      {"...&Paste    (", "mnuPaste)"},   {"...-    (", "sep2)"},
       {"...&Select All    (", "mnuSelectAll)"}};
   appendExample(kLines);
+}
+
+void MenuEditor::draftStore(SourceDraft& draft, const QStringList& lines) const {
+  draft.menuForm = window_ ? window_->number() : 0;
+  draft.menus.emplace();
+  fillMenuStore(*draft.menus, lines);
 }

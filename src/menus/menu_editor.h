@@ -13,5 +13,6 @@ class MenuEditor : public MenuListEditor {
   void Ok() override;
   void Example() override;
   QStringList storedNames() const override;
+  void draftStore(SourceDraft& draft, const QStringList& lines) const override;
   bool elementNames() const override { return true; }
 };

@@ -8,6 +8,7 @@
 #include <algorithm>
 
 #include "designer/design_window.h"
+#include "designer/source_names.h"
 #include "designer/user_names.h"
 #include "platform/dialogs.h"
 #include "platform/screen_metrics.h"
@@ -184,17 +185,18 @@ void MenuListEditor::storeBoxes() {
     selectLine(0);
     return;
   }
-  if (refuseTakenName(i, texto_[1]->text())) {
-    texto_[1]->setFocus();
-    texto_[1]->selectAll();
-    return;
-  }
   const QString current = line(i);
   // An empty line just below a second-level line is typed at that level too, unless outdented.
   const bool outdented = list_->item(i)->data(kOutdentedRole).toBool();
   const bool sub = current.startsWith(menuline::Prefix) ||
                    (current.isEmpty() && !outdented && i > 0 && line(i - 1).startsWith(menuline::Prefix));
-  setLine(i, menuline::join(sub, texto_[0]->text(), texto_[1]->text()));
+  const QString typed = menuline::join(sub, texto_[0]->text(), texto_[1]->text());
+  if (refuseTakenName(i, texto_[1]->text(), typed)) {
+    texto_[1]->setFocus();
+    texto_[1]->selectAll();
+    return;
+  }
+  setLine(i, typed);
   list_->item(i)->setData(kOutdentedRole, QVariant());
   texto_[0]->clear();
   texto_[1]->clear();
@@ -214,20 +216,41 @@ bool MenuListEditor::nameTaken(const QString& name, int row) const {
   return userNameHolders(name) > ownHolders;
 }
 
-bool MenuListEditor::refuseTakenName(int row, const QString& name) {
+std::optional<QString> MenuListEditor::nameOwner(const QString& name, int row, const QString& rowLine) const {
+  if (name.isEmpty()) return std::nullopt;
+  // The store as Ok would leave it, with the row bearing the name.
+  QStringList all = lines();
+  if (row < 0 || row >= all.size()) {
+    row = int(all.size());
+    all << rowLine;
+  }
+  all[row] = rowLine;
+  SourceDraft draft;
+  draft.candidateRow = row;
+  draftStore(draft, all);
+  const QString owner = nameClash(sourceObjects(draft), name);
+  if (!owner.isEmpty()) return owner;
+  if (nameTaken(name, row)) return QString();
+  return std::nullopt;
+}
+
+bool MenuListEditor::refuseTakenName(int row, const QString& name, const QString& rowLine) {
   const QListWidgetItem* item = list_->item(row);
   if (item && item->data(kListedNameRole).toString() == name) return false;
   // The name is the item's object in the generated program.
-  const bool objectName = name.isEmpty() || isObjectName(name, elementNames());
-  if (objectName && !nameTaken(name, row)) return false;
-  Dialogs::instance().message(objectName ? nameInUseMessage(name) : notObjectNameMessage(name), Dialogs::Buttons::Ok,
-                              Dialogs::Icon::Warning);
+  if (!name.isEmpty() && !isObjectName(name, elementNames())) {
+    Dialogs::instance().message(notObjectNameMessage(name), Dialogs::Buttons::Ok, Dialogs::Icon::Warning);
+    return true;
+  }
+  const auto owner = nameOwner(name, row, rowLine);
+  if (!owner) return false;
+  Dialogs::instance().message(nameInUseMessage(name, *owner), Dialogs::Buttons::Ok, Dialogs::Icon::Warning);
   return true;
 }
 
 bool MenuListEditor::listNamesFree() {
   for (int r = 0; r < list_->count(); ++r)
-    if (refuseTakenName(r, menuline::split(line(r)).name)) {
+    if (refuseTakenName(r, menuline::split(line(r)).name, line(r))) {
       selectLine(r);
       return false;
     }
@@ -344,10 +367,12 @@ void MenuListEditor::appendExample(std::span<const ExampleLine> example) {
     delete list_->takeItem(r);
   }
   // An example name in use gives way to the next free one, as a new control's name does.
-  const auto taken = [this](const QString& name) { return nameTaken(name, -1); };
   for (const ExampleLine& l : example) {
     const QString text = QString::fromLatin1(l.before) + formName + QString::fromLatin1(l.after);
     const menuline::Parts p = menuline::split(text);
+    const auto taken = [this, &p](const QString& name) {
+      return nameOwner(name, -1, menuline::join(p.sub, p.caption, name)).has_value();
+    };
     list_->addItem(taken(p.name) ? menuline::join(p.sub, p.caption, nextFreeName(p.name, taken)) : text);
   }
   list_->addItem(QString());

@@ -1,4 +1,5 @@
 #pragma once
+#include <optional>
 #include <QDialog>
 #include <QList>
 #include <QPointer>
@@ -8,6 +9,7 @@
 #include "menus/item_renames.h"
 
 class DesignWindow;
+struct SourceDraft;
 class QLabel;
 class QLineEdit;
 class QListWidget;
@@ -65,6 +67,8 @@ class MenuListEditor : public QDialog {
   virtual void Example() = 0;
   // The names the store this editor stores into holds now; the project's names count them.
   virtual QStringList storedNames() const = 0;
+  // Sets in `draft` the store this editor stores into as `lines` would fill it.
+  virtual void draftStore(SourceDraft& draft, const QStringList& lines) const = 0;
   // Whether an item's name may be an array element's.
   virtual bool elementNames() const = 0;
   // False, after telling the user, when a line given a new name since it was listed, or
@@ -89,7 +93,10 @@ class MenuListEditor : public QDialog {
   void selectLine(int row);
   void storeBoxes();
   bool nameTaken(const QString& name, int row) const;
-  bool refuseTakenName(int row, const QString& name);
+  // Who or what has `name` were row `row` (-1: a line added at the end) `rowLine`: the end
+  // of the refusal, empty when it names nobody; nullopt when the name is free.
+  std::optional<QString> nameOwner(const QString& name, int row, const QString& rowLine) const;
+  bool refuseTakenName(int row, const QString& name, const QString& rowLine);
 
   QListWidget* list_ = nullptr;
   QLineEdit* texto_[2] = {};

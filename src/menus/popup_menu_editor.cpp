@@ -7,6 +7,7 @@
 #include "designer/design_control.h"
 #include "designer/design_hooks.h"
 #include "designer/design_window.h"
+#include "designer/source_names.h"
 #include "designer/user_names.h"
 #include "menus/item_renames.h"
 #include "platform/dialogs.h"
@@ -78,4 +79,11 @@ void PopupMenuEditor::btns_MouseDown(int) {
 bool PopupMenuEditor::eventFilter(QObject* watched, QEvent* event) {
   if (watched == subroutines_ && event->type() == QEvent::MouseButtonPress) btns_MouseDown(0);
   return MenuListEditor::eventFilter(watched, event);
+}
+
+void PopupMenuEditor::draftStore(SourceDraft& draft, const QStringList& lines) const {
+  draft.popupForm = window_ ? window_->number() : 0;
+  draft.popupIndex = index_;
+  draft.popup.emplace();
+  fillPopupEntry(*draft.popup, lines);
 }

@@ -21,6 +21,7 @@ class PopupMenuEditor : public MenuListEditor {
   void Ok() override;
   void Example() override;
   QStringList storedNames() const override;
+  void draftStore(SourceDraft& draft, const QStringList& lines) const override;
   bool elementNames() const override { return false; }
   bool eventFilter(QObject* watched, QEvent* event) override;
 

@@ -5,6 +5,7 @@
 
 #include "platform/cp1252.h"
 #include "platform/program_folder.h"
+#include "project/control_kinds.h"
 
 namespace {
 constexpr qint64 kMaxDataFileBytes = 16 * 1024 * 1024;
@@ -26,6 +27,56 @@ void cutEntry(const QString& line, QChar nameOpen, QChar nameClose, Entry& e) {
 
 void cutBracket(const QString& line, Entry& e) { cutEntry(line, QLatin1Char('['), QLatin1Char(']'), e); }
 void cutBrace(const QString& line, Entry& e) { cutEntry(line, QLatin1Char('{'), datamarks::ItemCommaMark, e); }
+
+// A word of the data files that would be a user name: a letter or "_", then letters,
+// digits and "_". Others ("CHR$", "$INCLUDE", "Item(Menu)") can never clash with one.
+bool nameLike(const QString& word) {
+  if (word.isEmpty() || !(word[0].isLetter() || word[0] == QLatin1Char('_'))) return false;
+  for (QChar c : word)
+    if (!(c.isLetterOrNumber() || c == QLatin1Char('_')) || c.unicode() > 0x7f) return false;
+  return true;
+}
+
+void reserve(const QString& word, const char* owner) {
+  const QString w = word.trimmed();
+  if (nameLike(w)) dataFiles().ReservedWords.insert(w.toCaseFolded(), QLatin1String(owner));
+}
+
+// The designer's own kinds of object (Form, Button, Menu ...), which line 1 of Add001
+// lists beside RapidQ's built-in objects; a user may well call a control "Label".
+bool designerKind(const QString& object) {
+  if (object.compare(QLatin1String("Form"), Qt::CaseInsensitive) == 0) return true;
+  if (dataFiles().CompletionLists.contains(object)) return true;
+  for (const ControlKindInfo& k : controlKinds())
+    if (object.compare(QLatin1String(k.objeto), Qt::CaseInsensitive) == 0 ||
+        object.compare(QLatin1String(k.keyWord), Qt::CaseInsensitive) == 0)
+      return true;
+  return false;
+}
+
+// Add001: the types after "As", and the built-in objects of line 1 (Screen, Application ...).
+void reserveAdd001Words() {
+  DataFiles& d = dataFiles();
+  for (const QString& type : d.MemberLists.value(QStringLiteral("as")).split(datamarks::LineMark))
+    reserve(type, "as a RapidQ type");
+  for (const QString& object : d.ListaObjetos)
+    if (!designerKind(object)) reserve(object, "as a RapidQ object");
+}
+
+// Add004: the choices of the choice lists are RapidQ's constants (crDefault, AF_INET ...).
+void reserveAdd004Words() {
+  static const QChar kChoices(0x017E);  // 0x9E: a list of choices follows the marker
+  for (const QString& line : dataFiles().PropDefLines) {
+    const auto text = cutField(line, datamarks::CommaMark, datamarks::EntryEndMark);
+    if (!text) continue;
+    for (const QString& entry : text->split(datamarks::LineMark)) {
+      const qsizetype marker = entry.indexOf(kChoices);
+      if (marker < 0) continue;
+      for (const QString& choice : entry.mid(marker + 1).split(datamarks::ChoiceMark))
+        reserve(choice, "as a RapidQ constant");
+    }
+  }
+}
 
 QString expandHelp(QString text, bool linesFirst) {
   const QString comma(QLatin1Char(','));
@@ -96,6 +147,7 @@ void CargarAdd001() {
       if (!member.name.isEmpty()) d.MemberLists.add(member.name.toLower(), member.text);
     }
   }
+  reserveAdd001Words();
 }
 
 void CargarAdd002() {
@@ -109,6 +161,7 @@ void CargarAdd002() {
     d.HelpTexts.resize(c + 1);
     d.HelpTexts[c] = expandHelp(fn.text, true);
     d.ListColFunc << fn.name;
+    reserve(fn.name, "as a RapidQ function");
   }
 }
 
@@ -121,4 +174,12 @@ void CargarAdd004() {
     cutBracket(line, kind);
     d.PropLists.add(kind.name.toUpper(), kind.text);
   }
+  reserveAdd004Words();
+}
+
+void CargarAdd003() {
+  // One line of keywords joined by "/", its last field after any quoted lead fields.
+  const QString text = readDataFileLines(QStringLiteral("Add003.tq")).join(QString());
+  const QString last = text.mid(text.lastIndexOf(QLatin1Char(',')) + 1).remove(QLatin1Char('"'));
+  for (const QString& keyword : last.split(QLatin1Char('/'))) reserve(keyword, "as a RapidQ keyword");
 }

@@ -24,6 +24,10 @@ struct DataFiles {
   QStringList HelpTexts;        // Add002, parallel to ListColFunc
   QStringList ListaObjetos;     // Add001 line 1
   QStringList ListColFunc;      // Add002 function names
+  // The words a user name cannot be, folded for case, each with what owns it ("a RapidQ
+  // keyword" ...): Add003's keywords, Add002's functions, Add001's types and built-in
+  // objects, Add004's constants. Filled by the loaders.
+  QHash<QString, QString> ReservedWords;
 };
 
 DataFiles& dataFiles();
@@ -33,6 +37,8 @@ void clearDataFiles();
 void CargarAdd001();
 void CargarAdd002();
 void CargarAdd004();
+// Only the keywords of Add003, for ReservedWords: the code windows read the file themselves.
+void CargarAdd003();
 
 // A data file's lines: decoded from Windows-1252 and split at CR LF; empty when the
 // file is missing, unreadable or larger than any data file we ship could be.

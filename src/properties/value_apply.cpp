@@ -6,6 +6,7 @@
 
 #include "designer/design_control.h"
 #include "designer/design_window.h"
+#include "designer/source_names.h"
 #include "designer/user_names.h"
 #include "platform/paths.h"
 #include "platform/program_folder.h"
@@ -135,12 +136,15 @@ const QHash<QString, Applier>& appliers() {
   static const QHash<QString, Applier> table = [] {
     QHash<QString, Applier> t;
     t[QStringLiteral("bmphandle")] = [](const ShownObject& o, const QString& text) {
+      if (!quotablePath(text)) return Refusal(QLatin1String(kQuotablePath));
       const QString k = o.kind.toLower();
       if (k == QLatin1String("image")) storeText(o.controlRec(K::Image) ? &o.controlRec(K::Image)->BmpFile : nullptr, text);
       else if (k == QLatin1String("button")) storeText(o.controlRec(K::Button) ? &o.controlRec(K::Button)->BmpFile : nullptr, text);
       return Refusal();
     };
     t[QStringLiteral("wmessage")] = [](const ShownObject& o, const QString& text) {
+      // The number is written into the source as code.
+      if (!text.isEmpty() && !numberText(text)) return Refusal(QStringLiteral("a whole number (or &H and hexadecimal digits)"));
       storeText(o.winSockRec() ? &o.winSockRec()->WMessage : nullptr, text);
       return Refusal();
     };
@@ -204,6 +208,7 @@ const QHash<QString, Applier>& appliers() {
       return Refusal();
     };
     t[QStringLiteral("icohandle")] = [](const ShownObject& o, const QString& text) {
+      if (!quotablePath(text)) return Refusal(QLatin1String(kQuotablePath));
       if (o.isForm()) applyFormIcon(o, text);
       else applyImageIcon(o, text);
       return Refusal();
@@ -382,13 +387,19 @@ void renamePopupParents(const QString& oldName, const QString& newName) {
       if (popup.Parent.compare(oldName, Qt::CaseInsensitive) == 0) popup.Parent = newName;
 }
 
-// Held by another form or control: the name's holders, less the object itself when its
-// own name is the same but for case.
-bool nameTaken(const ShownObject& o, const QString& name) {
+// Who or what keeps the object from taking the name: another object of the generated
+// source, RapidQ or the generator; empty when nobody does.
+std::optional<QString> nameOwner(const ShownObject& o, const QString& name) {
   const FormRec* rec = o.formRec();
+  SourceDraft draft;
+  draft.renamed.insert(o.isForm() ? static_cast<const void*>(rec) : o.control.data(), name);
+  const QString owner = nameClash(sourceObjects(draft), name);
+  if (!owner.isEmpty()) return owner;
+  // A holder the source does not see (a window of no live form) still has the name.
   const QString own = o.isForm() ? (rec ? rec->Name : QString()) : (o.control ? o.control->tag() : QString());
   const int self = own.compare(name, Qt::CaseInsensitive) == 0 ? 1 : 0;
-  return userNameHolders(name) > self;
+  if (userNameHolders(name) > self) return QString();
+  return std::nullopt;
 }
 }  // namespace
 
@@ -411,21 +422,24 @@ void AplicarLista(const ShownObject& object, const QString& prop, const QString&
   markModified();
 }
 
-RenameRefusal checkNewName(const ShownObject& object, const QString& newName) {
+RenameRefusal checkNewName(const ShownObject& object, const QString& newName, QString* owner) {
   if (newName.isEmpty()) return RenameRefusal::Empty;
   if (newName.size() > kMaxNameLength) return RenameRefusal::TooLong;
   // A form's and a popup menu's procedures are named after the name itself, so it
   // cannot be an array element.
   if (!isObjectName(newName, !object.isForm() && !object.isKind(K::PopUpMenu))) return RenameRefusal::NotIdentifier;
-  if (nameTaken(object, newName)) return RenameRefusal::Taken;
+  if (const auto taken = nameOwner(object, newName)) {
+    if (owner) *owner = *taken;
+    return RenameRefusal::Taken;
+  }
   return RenameRefusal::None;
 }
 
-QString refusalMessage(RenameRefusal refusal, const QString& newName) {
+QString refusalMessage(RenameRefusal refusal, const QString& newName, const QString& owner) {
   switch (refusal) {
     case RenameRefusal::Empty: return QStringLiteral("A name cannot be empty.");
     case RenameRefusal::NotIdentifier: return notObjectNameMessage(newName);
-    case RenameRefusal::Taken: return nameInUseMessage(newName);
+    case RenameRefusal::Taken: return nameInUseMessage(newName, owner);
     case RenameRefusal::TooLong:
       return QStringLiteral("A name has at most ") + QString::number(kMaxNameLength) + QStringLiteral(" characters; '") +
              newName.left(40) + QStringLiteral("...' has ") + QString::number(newName.size()) + QLatin1Char('.');

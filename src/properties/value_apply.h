@@ -21,9 +21,10 @@ void AplicarLista(const ShownObject& object, const QString& prop, const QString&
 enum class RenameRefusal { None, Empty, TooLong, NotIdentifier, Taken };
 // The longest user name.
 constexpr int kMaxNameLength = 255;
-RenameRefusal checkNewName(const ShownObject& object, const QString& newName);
+// For Taken, `owner` learns who or what has the name ("by Form1's Button Btn1").
+RenameRefusal checkNewName(const ShownObject& object, const QString& newName, QString* owner = nullptr);
 // The message shown for a refusal.
-QString refusalMessage(RenameRefusal refusal, const QString& newName);
+QString refusalMessage(RenameRefusal refusal, const QString& newName, const QString& owner = {});
 // Renames the object (record or tag, start-up form, forms list, procedures bar); returns
 // the old name, or nullopt when the name was refused or nothing was renamed.
 std::optional<QString> renameObject(const ShownObject& object, const QString& newName);

@@ -10,6 +10,7 @@
 #include "designer/design_array.h"
 #include "designer/design_control.h"
 #include "designer/design_window.h"
+#include "designer/source_names.h"
 #include "platform/dialogs.h"
 #include "properties/grid_hooks.h"
 #include "properties/grid_numbers.h"
@@ -90,6 +91,14 @@ void PropertyGridPanel::fileEditor(int code) {
     if (e.code == code) key = QLatin1String(e.key), filter = QLatin1String(e.filter);
   const auto file = Dialogs::instance().openFile(QString(), LeerIni(kPathSection, key), filter);
   if (!file || file->isEmpty()) return;
+  // A picture's path is quoted in the program source, which could not hold this one.
+  if ((code == marker::Bitmap || code == marker::Icon) && !quotablePath(*file)) {
+    Dialogs::instance().message(QStringLiteral("The file '") + *file +
+                                    QStringLiteral("' cannot be used: the program source takes ") +
+                                    QLatin1String(kQuotablePath) + QStringLiteral(". Rename the file or choose another."),
+                                Dialogs::Buttons::Ok, Dialogs::Icon::Warning);
+    return;
+  }
   if (code == marker::Bitmap) {
     EscribirIni(kPathSection, key, *file);
     bitmapSteps(*file);

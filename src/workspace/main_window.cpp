@@ -309,6 +309,7 @@ void MainWindow::InicioDiferido() {
   CargarAdd002();
   CargarAdd001();
   CargarAdd004();
+  CargarAdd003();
   progress(QStringLiteral("Wait...  70%"));
   unloadCodeWindow();
   unloadDeclarationsWindow();

@@ -7,6 +7,8 @@
 #include "designer/context_menu.h"
 #include "designer/design_hooks.h"
 #include "designer/design_window.h"
+#include "designer/user_names.h"
+#include "project/data_files.h"
 #include "platform/cursor_service.h"
 #include "project/grid_services.h"
 #include "support/test_env.h"
@@ -75,6 +77,40 @@ class DesignerTest : public ProgramFolderTest {
     d->show();
     s.FormActivo = d;
     return d;
+  }
+
+  // Places a named object on form `form` (forms are added up to it): a control of the
+  // kind `what`, or "Form" (the form's own name), "Menu", "MenuItem" or "PopupItem" (on a
+  // popup menu of its own). The current window stays current.
+  void placeNamed(int form, const QString& what, const QString& name) {
+    DesignWindow* current = w;
+    while (project().FormCount < form) addForm()->m_bDesignMode = true;
+    w = project().FormUsers[form];
+    if (what == "Form") {
+      setFormName(form, name);
+    } else if (what == "Menu" || what == "MenuItem") {
+      QStringList lines = menuStoreLines(menuStore(form));
+      lines << (what == "Menu" ? "&Title    (" : "...&Item    (") + name + ")";
+      exchangeItemNames(formItemNames(form), {});
+      fillMenuStore(menuStore(form), lines);
+      exchangeItemNames({}, formItemNames(form));
+    } else if (what == "PopupItem") {
+      DesignControl* popup = create("PopUpMenu", {400, 300});
+      PopupMenuData& items = popupStore(form, popup->index());
+      fillPopupEntry(items, {"&Item    (" + name + ")"});
+      exchangeItemNames({}, popupEntryNames(items));
+    } else {
+      create(what, {10, 200})->setTag(name);
+    }
+    w = current;
+    project().FormActivo = current;
+  }
+  // The language knowledge a running program has loaded (the project's reserved words).
+  static void loadDataFiles() {
+    CargarAdd002();
+    CargarAdd001();
+    CargarAdd004();
+    CargarAdd003();
   }
 
   QWidget* surface() const { return w->surface(); }

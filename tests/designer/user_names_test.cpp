@@ -69,3 +69,13 @@ TEST_F(DesignerTest, RebuildingTakesNamesWrittenStraightIntoTheRecords) {
   setFormName(1, "Other");
   EXPECT_EQ(inUse({"Read", "Form1Btn1", "Other"}), QStringList({"Read=0", "Form1Btn1=0", "Other=1"}));
 }
+
+// A new control's or form's name passes over names the generated source already uses:
+// an array's base, another object's procedure.
+TEST_F(DesignerTest, NewNamesPassOverNamesTheSourceUses) {
+  create("Label", {10, 100})->setTag("Form1Btn1(1)");  // declares Form1Btn1
+  EXPECT_EQ(create("Button", {10, 10})->tag(), "Form1Btn2");
+  create("Label", {10, 140})->setTag("Form2_OnShow");  // a form Form2's procedure
+  addForm();
+  EXPECT_EQ(project().FormRecs[2].Name, "Form3");
+}

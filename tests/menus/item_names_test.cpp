@@ -14,12 +14,15 @@ TEST_F(MenusTest, ItemNamesAreUserNamesOfTheProject) {
   MenuEditor* ed = openMenuEditor();
   type(ed, "&File", "mnuFile");
   click(ed, MenuListEditor::SubMenuCmd);
-  // A control's or the form's name, any case, is refused and left in the boxes.
-  for (const QString& taken : {button.toUpper(), QString("form1"), QString("MNUFILE")}) {
+  // A control's or the form's name, any case, is refused, naming its holder, and left in the boxes.
+  const std::pair<QString, QString> refused[] = {{button.toUpper(), "Form1's Button " + button},
+                                                 {"form1", "the form Form1"},
+                                                 {"MNUFILE", "Form1's menu mnuFile"}};
+  for (const auto& [taken, holder] : refused) {
     SCOPED_TRACE(taken.toStdString());
     dialogs->calls.clear();
     type(ed, "&Open", taken);
-    EXPECT_EQ(dialogs->messages(), QStringList{"The name '" + taken + "' is already in use."});
+    EXPECT_EQ(dialogs->messages(), QStringList{"The name '" + taken + "' is already in use by " + holder + "."});
     EXPECT_EQ(ed->lines(), (QStringList{"&File    (mnuFile)", "..."}));
     EXPECT_EQ(boxes(ed), (QStringList{"&Open", taken}));
   }

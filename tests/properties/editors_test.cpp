@@ -6,6 +6,7 @@
 
 #include "grid_fixture.h"
 #include "properties/items_editor.h"
+#include "properties/shown_object.h"
 #include "designer/picture_file.h"
 #include "designer/proxy_properties.h"
 #include "project/settings.h"
@@ -271,4 +272,42 @@ TEST_F(EditorsTest, TheItemsEditorOpensWithTheKeyboard) {
   QTest::keyClicks(QApplication::focusWidget(), "beta");
   editor->Command1_Click(0);
   EXPECT_EQ(rec().ListBoxes[1].Items, QString("alpha") + datamarks::LineMark + "beta");
+}
+
+// A picture's path is quoted in the program source: one that would end the quoted text
+// early is refused where it is chosen, and nothing of it is stored.
+TEST_F(EditorsTest, APicturePathTheSourceCannotQuoteIsRefused) {
+  DesignControl* image = create("Image", {10, 10});
+  DesignControl* button = create("Button", {10, 200});
+  const struct {
+    DesignControl* control;  // nullptr: the form
+    const char* row;
+    const char* path;
+  } cases[] = {{image, "BmpHandle", "/pics/a\".bmp"},
+               {button, "BmpHandle", "/pics/a\nSHELL.bmp"},
+               {image, "IcoHandle", "/pics/a\".ico"},
+               {nullptr, "IcoHandle", "/pics/a\r.ico"}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.path);
+    if (c.control) panel->SeleccionarObjetoCombo(c.control->tag() + "   (" + gridKindName(c.control->eventKey()) + ")");
+    else showForm();
+    dialogs->calls.clear();
+    dialogs->push(programFolder() + c.path);
+    press(c.row);
+    ASSERT_EQ(dialogs->messages().size(), 1);
+    EXPECT_TRUE(dialogs->messages()[0].contains("a path without a quote")) << dialogs->messages()[0].toStdString();
+  }
+  EXPECT_EQ(rec().Images[1].BmpFile, "(None)");
+  EXPECT_EQ(rec().Buttons[1].BmpFile, "(None)");
+  EXPECT_EQ(rec().Images[1].IcoHandle, "(None)");
+  EXPECT_EQ(rec().IcoHandle, "(Default)");
+
+  // The socket's message number is written into the source as code.
+  DesignControl* socket = create("WinSock", {200, 200});
+  type("WMessage", "0 : SHELL \"x\"");
+  enter("WMessage");
+  EXPECT_EQ(rec().WinSocks[socket->index()].WMessage, "0");
+  type("WMessage", "&H400");
+  enter("WMessage");
+  EXPECT_EQ(rec().WinSocks[socket->index()].WMessage, "&H400");
 }

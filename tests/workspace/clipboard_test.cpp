@@ -563,3 +563,19 @@ TEST_F(ClipboardTest, CutFromTheContextMenuOfTheClickedControl) {
   }
   DesignContextMenu::setRunner({});
 }
+
+// A paste's name passes over the names the source already uses: an array's base, and the
+// procedures an array element names by its rank.
+TEST_F(ClipboardTest, APastedControlsNamePassesOverNamesTheSourceUses) {
+  DesignControl* button = create("Button", {20, 20});
+  button->setTag("Ok");
+  create("Label", {20, 100});
+  create("Label", {20, 140})->setTag("Form1Btn(2)");   // the second label: Form1Btn2_OnClick
+  create("Label", {20, 180})->setTag("Form1Btn3(1)");  // declares Form1Btn3
+  QTest::mousePress(button, Qt::LeftButton, {}, {5, 5});
+  QTest::mouseRelease(w()->surface(), Qt::LeftButton, {}, button->geometry().topLeft() + QPoint(5, 5));
+  ctrl(button, Qt::Key_C);
+  ctrl(button, Qt::Key_V);
+  ASSERT_NE(w()->control(K::Button, 2), nullptr);
+  EXPECT_EQ(w()->control(K::Button, 2)->tag(), "Form1Btn4");
+}

@@ -1,0 +1,335 @@
+#include "designer/source_names.h"
+
+#include <QMultiHash>
+#include <QRegularExpression>
+#include <algorithm>
+#include <array>
+
+#include "designer/design_control.h"
+#include "designer/design_window.h"
+#include "designer/user_names.h"
+#include "project/event_vocabulary.h"
+#include "project/project_state.h"
+#include "project/reserved_names.h"
+
+namespace {
+using K = ControlKind;
+
+QString baseOf(const QString& name) {
+  const qsizetype paren = name.indexOf(QLatin1Char('('));
+  return paren < 0 ? name : name.left(paren);
+}
+
+int subscriptOf(const QString& name) {
+  const qsizetype paren = name.indexOf(QLatin1Char('('));
+  if (paren < 0) return -1;
+  bool ok = false;
+  const int n = name.mid(paren + 1).chopped(name.endsWith(QLatin1Char(')')) ? 1 : 0).trimmed().toInt(&ok);
+  return ok ? n : -1;
+}
+
+// The kinds whose controls have event procedures: each counts its shown controls, and an
+// array element's procedures are named by that count.
+bool hasProcedures(K kind) { return kind != K::PopUpMenu && !events::controlEvents(kind).isEmpty(); }
+
+const char* kindWords(K kind) {
+  switch (kind) {
+    case K::PopUpMenu: return "popup menu";
+    case K::TransparentFrame: return "transparent frame";
+    default: return kindInfo(kind).objeto;
+  }
+}
+
+SourceObject controlObject(int form, const QString& formName, K kind, const QString& name, int ordinal) {
+  SourceObject o;
+  o.name = name;
+  o.declared = baseOf(name);
+  if (declaredAsArray(kind) && name.contains(QLatin1Char('('))) {
+    o.group = QStringLiteral("c%1|%2|").arg(form).arg(int(kind)) + o.declared.toCaseFolded();
+    o.subscript = subscriptOf(name);
+  }
+  o.element = kind != K::PopUpMenu;
+  if (kind == K::PopUpMenu) o.procedures = name;
+  else if (hasProcedures(kind)) o.procedures = procedureBase(name, ordinal);
+  o.holder = formName + QStringLiteral("'s ") + QLatin1String(kindWords(kind)) + QLatin1Char(' ') + name;
+  return o;
+}
+
+SourceObject itemObject(const QString& formName, const QString& name, const char* what, const QString& group) {
+  SourceObject o;
+  o.name = name;
+  o.declared = baseOf(name);
+  if (!group.isEmpty() && name.contains(QLatin1Char('('))) {
+    o.group = group + o.declared.toCaseFolded();
+    o.subscript = subscriptOf(name);
+  }
+  o.holder = formName + QStringLiteral("'s ") + QLatin1String(what) + QLatin1Char(' ') + name;
+  return o;
+}
+
+// The editor line a menu record was filled from: its key ends in the line's number.
+int lineOfKey(const QString& key) {
+  const qsizetype word = stripTrailingDigits(key).size();
+  return word < key.size() ? key.mid(word).toInt() : -1;
+}
+
+// `candidateRow`: the editor line being named when the store is a draft, else -1.
+void addMenuBar(QList<SourceObject>& out, int form, const QString& formName, const MenuStore& store,
+                int candidateRow) {
+  const QString tops = QStringLiteral("t%1|").arg(form);
+  for (qsizetype k = 1; k < store.MenuTops.size(); ++k) {
+    if (store.MenuTops[k].Name.isEmpty()) continue;
+    out << itemObject(formName, store.MenuTops[k].Name, "menu", tops);
+    out.last().changed = candidateRow >= 0 && lineOfKey(store.MenuTops[k].MenuKey) == candidateRow;
+  }
+  const QString items = QStringLiteral("i%1|").arg(form);
+  for (qsizetype m = 0; m < store.MenuItems.size(); ++m) {
+    const QString& name = store.MenuItems[m].Name;
+    if (name.isEmpty()) continue;
+    SourceObject o = itemObject(formName, name, "menu item", items);
+    o.procedures = procedureBase(name, int(m));
+    o.changed = candidateRow >= 0 && lineOfKey(store.MenuItems[m].ItemKey) == candidateRow;
+    out << o;
+  }
+}
+
+void addPopupItem(QList<SourceObject>& out, const QString& formName, const QString& name, bool candidate) {
+  if (name.isEmpty()) return;
+  SourceObject o = itemObject(formName, name, "popup item", QString());
+  o.procedures = name;
+  o.element = false;
+  o.changed = candidate;
+  out << o;
+}
+
+// The items in the order of the editor's lines: each item's line, then its sub-items'.
+void addPopupItems(QList<SourceObject>& out, const QString& formName, const PopupMenuData& popup,
+                   int candidateRow) {
+  int line = 0;
+  for (qsizetype k = 0; k < popup.Items.size(); ++k) {
+    const PopupItemRec& item = popup.Items[k];
+    if (k > 0) addPopupItem(out, formName, item.Name, line++ == candidateRow);
+    for (qsizetype s = 1; s < item.SubItems.size(); ++s)
+      addPopupItem(out, formName, item.SubItems[s].Name, line++ == candidateRow);
+  }
+}
+
+void addControls(QList<SourceObject>& out, int form, const QString& formName, const DesignWindow& window,
+                 const SourceDraft& draft) {
+  std::array<int, kControlKindCount> counters{};
+  for (DesignControl* c : window.controls()) {
+    // The generator leaves hidden controls out, and file streams have no procedures.
+    if (c->isHidden()) continue;
+    const K kind = c->kind();
+    const int ordinal = hasProcedures(kind) ? ++counters[int(kind)] : 0;
+    const QString name = draft.renamed.value(c, c->tag());
+    if (name.isEmpty()) continue;
+    SourceObject o = controlObject(form, formName, kind, name, ordinal);
+    o.id = c;
+    o.changed = draft.renamed.contains(c);
+    out << o;
+    if (kind != K::PopUpMenu) continue;
+    const auto& stores = project().PopupMenuStores;
+    if (draft.popup && draft.popupForm == form && draft.popupIndex == c->index())
+      addPopupItems(out, formName, *draft.popup, draft.candidateRow);
+    else if (form < stores.size() && c->index() < stores[form].size())
+      addPopupItems(out, formName, stores[form][c->index()], -1);
+  }
+}
+
+bool liveForm(int f) {
+  const FormRec* rec = formRecord(f);
+  return rec && rec->Removed != 1;
+}
+
+QString formNameOf(int f, const SourceDraft& draft) {
+  const FormRec* rec = formRecord(f);
+  return rec ? draft.renamed.value(rec, rec->Name) : QString();
+}
+
+// The objects indexed by the keys the rules compare, all folded for case.
+class ClashIndex {
+ public:
+  explicit ClashIndex(const QList<SourceObject>& objects) : o_(objects) {
+    for (qsizetype i = 0; i < o_.size(); ++i) {
+      names_.insert(o_[i].name.toCaseFolded(), i);
+      declared_.insert(o_[i].declared.toCaseFolded(), i);
+      if (!o_[i].procedures.isEmpty()) procedures_.insert(o_[i].procedures.toCaseFolded(), i);
+    }
+  }
+
+  // The objects other than i that would make the source declare or define something
+  // twice with it, in the order of the rules; with `first`, only the first of them.
+  QList<qsizetype> othersOf(qsizetype i, bool first = false) const {
+    QList<qsizetype> out;
+    const auto take = [&](qsizetype j) {
+      if (j != i && !out.contains(j)) out << j;
+      return first && !out.isEmpty();
+    };
+    const SourceObject& a = o_[i];
+    for (qsizetype j : names_.values(a.name.toCaseFolded()))
+      if (take(j)) return out;
+    for (qsizetype j : declared_.values(a.declared.toCaseFolded())) {
+      // The elements of one array share their declaration, not their element.
+      if (j != i && (a.group.isEmpty() || a.group != o_[j].group || a.subscript == o_[j].subscript))
+        if (take(j)) return out;
+    }
+    if (!a.procedures.isEmpty()) {
+      for (qsizetype j : procedures_.values(a.procedures.toCaseFolded()))
+        if (take(j)) return out;
+      // Its procedures' names declared as objects.
+      for (const events::EventInfo& e : events::allEvents())
+        for (qsizetype j : declared_.values((a.procedures + QLatin1Char('_') + QLatin1String(e.name)).toCaseFolded()))
+          if (take(j)) return out;
+    }
+    // Its declaration one of another object's procedures.
+    const qsizetype cut = a.declared.lastIndexOf(QLatin1Char('_'));
+    if (cut > 0 && isEventName(a.declared.mid(cut + 1)))
+      for (qsizetype j : procedures_.values(a.declared.left(cut).toCaseFolded()))
+        if (take(j)) return out;
+    return out;
+  }
+
+ private:
+  static bool isEventName(const QString& word) {
+    for (const events::EventInfo& e : events::allEvents())
+      if (word.compare(QLatin1String(e.name), Qt::CaseInsensitive) == 0) return true;
+    return false;
+  }
+
+  const QList<SourceObject>& o_;
+  QMultiHash<QString, qsizetype> names_, declared_, procedures_;
+};
+
+// Whether a new name could clash beyond the names held as typed and the reserved words:
+// through an array's base, a number that an array's procedures add, or "_" and an event.
+bool mayClashBeyondName(const QString& name) {
+  if (name.contains(QLatin1Char('(')) || name.contains(QLatin1Char('_'))) return true;
+  if (arrayBaseInUse(name)) return true;
+  for (qsizetype end = name.size(); end > 0 && name[end - 1].isDigit(); --end)
+    if (arrayBaseInUse(name.left(end - 1))) return true;
+  for (const events::EventInfo& e : events::allEvents()) {
+    const QString procedure = name + QLatin1Char('_') + QLatin1String(e.name);
+    if (userNameInUse(procedure) || arrayBaseInUse(procedure)) return true;
+  }
+  return false;
+}
+}  // namespace
+
+bool declaredAsArray(ControlKind kind) {
+  switch (kind) {
+    case K::Image: case K::FileStream: case K::TransparentFrame: case K::PopUpMenu: return false;
+    default: return true;
+  }
+}
+
+QString procedureBase(const QString& name, int number) {
+  const qsizetype paren = name.indexOf(QLatin1Char('('));
+  return paren < 0 ? name : name.left(paren) + QString::number(number);
+}
+
+QList<SourceObject> sourceObjects(const SourceDraft& draft) {
+  QList<SourceObject> out;
+  const ProjectState& s = project();
+  for (int f = 1; f <= s.FormCount; ++f) {
+    if (!liveForm(f)) continue;
+    const FormRec* rec = formRecord(f);
+    const QString formName = formNameOf(f, draft);
+    SourceObject form;
+    form.name = form.declared = form.procedures = formName;
+    form.holder = QStringLiteral("the form ") + formName;
+    form.element = false;
+    form.changed = draft.renamed.contains(rec);
+    form.id = rec;
+    out << form;
+    const DesignWindow* window = f < s.FormUsers.size() ? s.FormUsers[f].data() : nullptr;
+    if (!window) continue;
+    addControls(out, f, formName, *window, draft);
+    if (draft.menus && draft.menuForm == f) addMenuBar(out, f, formName, *draft.menus, draft.candidateRow);
+    else if (f < s.MenuStores.size()) addMenuBar(out, f, formName, s.MenuStores[f], -1);
+  }
+  for (SourceObject o : draft.added) {
+    o.changed = true;
+    out << o;
+  }
+  return out;
+}
+
+SourceObject newControlObject(int formNumber, ControlKind kind, const QString& name) {
+  int ordinal = 0;
+  const ProjectState& s = project();
+  const DesignWindow* window = formNumber < s.FormUsers.size() ? s.FormUsers[formNumber].data() : nullptr;
+  if (window && hasProcedures(kind))
+    for (const DesignControl* c : window->controls())
+      if (c->kind() == kind && !c->isHidden()) ++ordinal;
+  return controlObject(formNumber, formNameOf(formNumber, {}), kind, name, ordinal + 1);
+}
+
+QString nameClash(const QList<SourceObject>& objects, const QString& name) {
+  const ClashIndex index(objects);
+  const QString key = name.toCaseFolded();
+  const auto named = [&](const SourceObject& o) { return o.name.toCaseFolded() == key; };
+  const bool changedOnly = std::any_of(objects.begin(), objects.end(),
+                                       [&](const SourceObject& o) { return o.changed && named(o); });
+  for (qsizetype i = 0; i < objects.size(); ++i) {
+    if (!named(objects[i]) || (changedOnly && !objects[i].changed)) continue;
+    const QString owner = reservedNameOwner(objects[i].declared);
+    if (!owner.isEmpty()) return owner;
+    const QList<qsizetype> other = index.othersOf(i, true);
+    if (!other.isEmpty()) return QStringLiteral("by ") + objects[other.first()].holder;
+  }
+  return {};
+}
+
+bool newControlNameFree(int formNumber, ControlKind kind, const QString& name) {
+  if (userNameInUse(name) || !reservedNameOwner(baseOf(name)).isEmpty()) return false;
+  if (!mayClashBeyondName(name)) return true;
+  SourceDraft draft;
+  draft.added << newControlObject(formNumber, kind, name);
+  return nameClash(sourceObjects(draft), name).isEmpty();
+}
+
+bool newFormNameFree(int formNumber, const QString& name) {
+  if (userNameInUse(name) || !reservedNameOwner(name).isEmpty()) return false;
+  if (!mayClashBeyondName(name)) return true;
+  SourceDraft draft;
+  if (const FormRec* rec = formRecord(formNumber)) draft.renamed.insert(rec, name);
+  return nameClash(sourceObjects(draft), name).isEmpty();
+}
+
+QStringList sourceNameClashes() {
+  const QList<SourceObject> objects = sourceObjects();
+  const ClashIndex index(objects);
+  QStringList lines;
+  QSet<QString> named;  // "i|j": a pair is listed once
+  const QString tail = QStringLiteral(": the name is already in use ");
+  for (qsizetype i = 0; i < objects.size(); ++i) {
+    const SourceObject& a = objects[i];
+    if (!isObjectName(a.name, a.element)) {
+      lines << a.holder + QStringLiteral(": not a name the program can declare");
+      continue;
+    }
+    const QString owner = reservedNameOwner(a.declared);
+    if (!owner.isEmpty()) {
+      lines << a.holder + tail + owner;
+      continue;
+    }
+    for (qsizetype j : index.othersOf(i)) {
+      if (named.contains(QStringLiteral("%1|%2").arg(j).arg(i))) continue;
+      named.insert(QStringLiteral("%1|%2").arg(i).arg(j));
+      lines << a.holder + tail + QStringLiteral("by ") + objects[j].holder;
+    }
+  }
+  return lines;
+}
+
+bool quotablePath(const QString& path) {
+  for (QChar c : path)
+    if (c == QLatin1Char('"') || c == QLatin1Char('\n') || c == QLatin1Char('\r')) return false;
+  return true;
+}
+
+bool numberText(const QString& text) {
+  static const QRegularExpression number(QStringLiteral("^\\s*([-+]?[0-9]+|&[Hh][0-9A-Fa-f]+)\\s*$"));
+  return number.match(text).hasMatch();
+}

@@ -1,0 +1,26 @@
+#include "project/reserved_names.h"
+
+#include <QRegularExpression>
+
+#include "project/data_files.h"
+
+namespace {
+// Names the generated program gives its own objects, resources, variables and procedures,
+// whatever their number: the shared font, the menu bars, the web pages' loop variables,
+// the icons and pictures of $Resource, and the transparent frames' openers.
+bool generatorName(const QString& name) {
+  static const QRegularExpression own(
+      QStringLiteral("^(Font|i|xpFl|axp|Default_Icon|MenuBar[0-9]*|TrnspAbrFrm[0-9]*|Form[0-9]+_Icon|"
+                     "Frm[0-9]+(Btn|Image)[0-9]+_Bmp)$"),
+      QRegularExpression::CaseInsensitiveOption);
+  return own.match(name).hasMatch();
+}
+}  // namespace
+
+QString reservedNameOwner(const QString& name) {
+  if (name.isEmpty()) return {};
+  const auto word = dataFiles().ReservedWords.constFind(name.toCaseFolded());
+  if (word != dataFiles().ReservedWords.constEnd()) return *word;
+  if (generatorName(name)) return QStringLiteral("by the generated program");
+  return {};
+}

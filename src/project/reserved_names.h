@@ -1,0 +1,16 @@
+#pragma once
+#include <QString>
+
+// The names a user's object cannot have because the generated source already uses them:
+// RapidQ's own words (as the loaded data files list them) and the objects, resources,
+// variables and procedures the generator writes by itself. Letter case is ignored, as
+// RapidQ ignores it.
+//
+// The event procedures' parameters (Btn, X, Y, Shift, Key, Action, Hint) are not among
+// them: a parameter hides an object of its name only inside the procedure's own body,
+// which is the user's code under a heading that shows the parameter, and the generator
+// writes nothing there that names an object.
+
+// What owns the name, as the end of a sentence ("as a RapidQ keyword", "by the generated
+// program" ...); empty when nothing does.
+QString reservedNameOwner(const QString& name);
