@@ -30,14 +30,17 @@ const QString kInt16 = QStringLiteral("a whole number from -32768 to 32767");
 const QString kCount16 = QStringLiteral("a whole number from 0 to 32767");
 const QString kInt32 = QStringLiteral("a whole number from -2147483648 to 2147483647");
 
-// A typed number is read leniently ("&HFF", " 12 ", "12abc" is 12), but a text in which
-// no number can be read at all is no value: taken as 0 it would turn a colour black or
-// stop a timer without a word.
+// A typed number is read leniently ("&HFF", " 12 ", "12abc" is 12, an emptied box is 0),
+// but a text in which no number can be read at all is no value: taken as 0 it would turn
+// a colour black or stop a timer without a word.
+bool readsAsNumber(const QString& text) {
+  return text.trimmed().isEmpty() || gridnum::hasLeadingNumber(text);
+}
 std::optional<qint16> typedInt16(const QString& text) {
-  return gridnum::hasLeadingNumber(text) ? gridnum::toInt16(text) : std::nullopt;
+  return readsAsNumber(text) ? gridnum::toInt16(text) : std::nullopt;
 }
 std::optional<qint32> typedInt32(const QString& text) {
-  return gridnum::hasLeadingNumber(text) ? gridnum::toInt32(text) : std::nullopt;
+  return readsAsNumber(text) ? gridnum::toInt32(text) : std::nullopt;
 }
 
 // A 16-bit field takes the lenient number of the text; no number, or a number outside

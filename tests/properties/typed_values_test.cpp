@@ -58,14 +58,14 @@ TEST_F(TypedValuesTest, ANumberRowRefusesATextWithoutANumber) {
       {"Button1", "FontColor", "red", false, "255",
        [](const FormRec& r) { return QString::number(r.Buttons[1].FontColor); }, true},
       {"Time1", "Interval", "fast", false, "0", interval, true},
-      {"Time1", "Interval", "  ", true, "0", interval, true},
       {"ListBox1", "Columns", "two", false, "0", [](const FormRec& r) { return QString::number(r.ListBoxes[1].Columns); },
        true},
       {"TransparentFrame", "TranspColor", "none", false, "0",
        [](const FormRec& r) { return QString::number(r.TransparentFrame.TranspColor); }, true},
-      // What the rows read still holds: hexadecimal, blanks, a number before other text.
+      // What the rows read still holds: hexadecimal, blanks, a number before other text, an emptied box.
       {"Button1", "Color", "&HFF0000", false, "16711680", color, false},
       {"Time1", "Interval", " 250 ", false, "250", interval, false},
+      {"Time1", "Interval", "  ", true, "0", interval, false},  // an emptied box is 0
       {"Button1", "TabOrder", "12abc", false, "12", tabOrder, false},
   };
   for (const Typed& c : cases) check(c);
