@@ -39,6 +39,14 @@ FieldSpec on(const char* blanks, const char* tag) {
   return eventField(blanks, tag, QStringLiteral(".On") + QLatin1String(tag));
 }
 
+// A record text holding a picture's or an icon's path.
+template <typename Rec>
+FieldSpec picturePath(const char* blanks, const char* tag, QString Rec::*member) {
+  FieldSpec f = recordText<Rec>(blanks, tag, member, Escape::Plain);
+  f.picturePath = true;
+  return f;
+}
+
 template <typename Rec = CR, typename T>
 FieldSpec num(const char* blanks, const char* tag, T Rec::*member) {
   return recordNumber<Rec>(blanks, tag, member);
@@ -47,7 +55,7 @@ FieldSpec num(const char* blanks, const char* tag, T Rec::*member) {
 LineSpec buttonLine() {
   return numbered("Button", "   ", " ",
                   box("  ") + F{captionField("   "), tipField("  ", Escape::Text),
-                                recordText<CR>("  ", "Image", &CR::BmpFile, Escape::Plain), num("  ", "Cursor", &CR::Cursor),
+                                picturePath<CR>("  ", "Image", &CR::BmpFile), num("  ", "Cursor", &CR::Cursor),
                                 num("  ", "Enabled", &CR::Enabled), fontName("  "), buttonFontColor(" "),
                                 fontSize(" "), fontBold("  "), fontItalic("  "), num("  ", "TabOrder", &CR::TabOrder),
                                 num("  ", "Visible", &CR::Visible), proxyColorField("  ", "Color", ProxyColor::Back),
@@ -75,11 +83,11 @@ LineSpec labelLine() {
 
 LineSpec imageLine() {
   return numbered("Image", "   ", " ",
-                  box(" ") + F{recordText<CR>("  ", "Image", &CR::BmpFile, Escape::Plain), tipField("  ", Escape::Text),
+                  box(" ") + F{picturePath<CR>("  ", "Image", &CR::BmpFile), tipField("  ", Escape::Text),
                                num("  ", "Cursor", &CR::Cursor), num("  ", "Enabled", &CR::Enabled),
                                proxyFlagField("  ", "Stretch", ProxyFlag::Stretch), num("  ", "Visible", &CR::Visible),
                                num("  ", "Transparent", &CR::Transparent),
-                               recordText<CR>("  ", "Icon", &CR::IcoHandle, Escape::Plain)} +
+                               picturePath<CR>("  ", "Icon", &CR::IcoHandle)} +
                       mouseEvents());
 }
 
@@ -119,7 +127,7 @@ LineSpec richTextBoxLine() {
 
 LineSpec listBoxLine() {
   return numbered("ListBox", " ", " ",
-                  box("  ") + F{recordText<CR>("  ", "Items", &CR::Items, Escape::Items),
+                  box("  ") + F{recordItemsField("  "),
                                 proxyNumberField("   ", "Border", ProxyNumber::Appearance),
                                 proxyColorField("  ", "Color", ProxyColor::Back), num("  ", "Enabled", &CR::Enabled)} +
                       fontRun("  ") +
@@ -132,7 +140,7 @@ LineSpec listBoxLine() {
 
 LineSpec comboBoxLine() {
   return numbered("ComboBox", " ", " ",
-                  box("  ") + F{textField("   "), recordText<CR>("   ", "Items", &CR::Items, Escape::Items),
+                  box("  ") + F{textField("   "), recordItemsField("   "),
                                 num("  ", "Enabled", &CR::Enabled), tipField(" ", Escape::Text),
                                 num("  ", "TabOrder", &CR::TabOrder), num("   ", "Visible", &CR::Visible),
                                 num("  ", "Cursor", &CR::Cursor), num(" ", "Sorted", &CR::Sorted),
@@ -198,8 +206,8 @@ LineSpec makeFormLine() {
   using R = FormRec;
   return numbered("Form", "", " ",
                   F{num<R>("  ", "Left", &R::Left), num<R>("   ", "Top", &R::Top), num<R>("   ", "Width", &R::Width),
-                    num<R>("   ", "Height", &R::Height), recordText<R>("   ", "Image", &R::IcoHandle, Escape::Plain),
-                    recordText<R>("  ", "Icon", &R::IconApp, Escape::Plain), formCaption("  "),
+                    num<R>("   ", "Height", &R::Height), picturePath<R>("   ", "Image", &R::IcoHandle),
+                    picturePath<R>("  ", "Icon", &R::IconApp), formCaption("  "),
                     num<R>("  ", "Border", &R::BorderStyle), formColor("  "), num<R>("  ", "Cursor", &R::Cursor),
                     recordText<R>("  ", "Tip", &R::Hint, Escape::Text), num<R>("  ", "WndState", &R::WindowState),
                     num<R>("  ", "Center", &R::Center), num<R>("  ", "Visible", &R::Visible), on("  ", "Click"),

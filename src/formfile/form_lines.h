@@ -74,6 +74,8 @@ struct FieldSpec {
   bool formFileOnly = false;  // left out of the menu-edit snapshot
   QString lead;               // written between "<" and the value (a reader drops it)
   Place place = Place::Record;
+  // A picture or icon file's path: the generated source writes it inside quotes.
+  bool picturePath = false;
 };
 
 struct LineSpec {

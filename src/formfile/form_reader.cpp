@@ -1,6 +1,8 @@
 #include "formfile/form_reader.h"
 
 #include <QHash>
+#include <QSet>
+#include <algorithm>
 
 #include "designer/control_defaults.h"
 #include "designer/design_array.h"
@@ -102,7 +104,7 @@ class FormReader {
 
   FormReadResult run(const QString& text) {
     ReadingFlags flags;
-    const QStringList lines = text.split(kCrLf);
+    const QStringList lines = recordLines(text.split(kCrLf));
     qsizetype at = 0;
     for (; at < lines.size() && !isFormLine(lines[at]); ++at)
       if (kindOf(lines[at])) note(at, QStringLiteral("stands before the form line; left out."));
@@ -112,7 +114,7 @@ class FormReader {
     }
     if (mode_ == Mode::Snapshot && !checkSnapshot(lines, at)) return result_;
     if (!startForm(lines[at])) return result_;
-    for (++at; at < lines.size(); ++at) readLine(lines[at], at);
+    for (++at; at < lines.size() && !secondForm(lines, at); ++at) readLine(lines[at], at);
     finish();
     return result_;
   }
@@ -137,6 +139,37 @@ class FormReader {
     if (parsed.cutShort) note(lineIndex, QStringLiteral("breaks off inside a value; the rest of the line is left out."));
     for (const QString& tag : applyFields(layout, parsed, t, mode_))
       note(lineIndex, tag + QStringLiteral(" holds a value that does not fit; the default stays."));
+  }
+
+  // A record line is read from its first "[", as its kind is: an indent is no reason to
+  // lose a control. Other text before the "[" (NUL bytes of a damaged copy) is left out
+  // with a note, when what follows is a line of a known kind.
+  QStringList recordLines(QStringList lines) {
+    for (qsizetype i = 0; i < lines.size(); ++i) {
+      QString& line = lines[i];
+      const qsizetype start = line.indexOf(u'[');
+      if (start <= 0) continue;
+      const QString lead = line.left(start);
+      line.remove(0, start);
+      const bool blanks = std::all_of(lead.begin(), lead.end(), [](QChar c) { return c == u' ' || c == u'\t'; });
+      if (blanks || !lineSpecOfKind(kindOf(line).value_or(QString()))) continue;
+      const bool nul = std::all_of(lead.begin(), lead.end(), [](QChar c) { return c.isNull(); });
+      note(i, (nul ? QStringLiteral("begins with NUL bytes") : QStringLiteral("begins with text other than blanks")) +
+                  QStringLiteral("; it is read from its \"[\"."));
+    }
+    return lines;
+  }
+
+  // A file holds one form: the lines from a second form line on are left out, since they
+  // would land in the first form and one file cannot be saved back as two forms.
+  bool secondForm(const QStringList& lines, qsizetype at) {
+    if (mode_ != Mode::FormFile || !isFormLine(lines[at])) return false;
+    qsizetype after = 0;
+    for (qsizetype i = at + 1; i < lines.size(); ++i)
+      if (kindOf(lines[i])) ++after;
+    note(at, QStringLiteral("a second form line; a form file holds one form, so it and the ") + QString::number(after) +
+                 QStringLiteral(" record lines after it are left out."));
+    return true;
   }
 
   // ---- the form line ----
@@ -179,6 +212,7 @@ class FormReader {
     window_->NameObjet = QStringLiteral("Form");
     const bool defaultIcon = rec.IcoHandle == QLatin1String("(Default)");
     if (const auto icon = loadPicture(defaultIcon ? defaultIconPath() : rec.IcoHandle)) window_->setWindowIcon(QIcon(*icon));
+    else if (!defaultIcon) missingPicture(0, QStringLiteral("the form's icon"), rec.IcoHandle);
     if (hasCode(layout, parsed, mode_)) addButton(QString(), rec.Name, QStringLiteral("Form") + QString::number(n));
     return true;
   }
@@ -203,7 +237,6 @@ class FormReader {
     }
     if (*kind == QLatin1String("DeclarePbl")) return readDeclarations(line, lineIndex);
     const QString lower = kind->toLower();
-    if (lower == QLatin1String("form")) return note(lineIndex, QStringLiteral("a second form line; left out."));
     if (lower == QLatin1String("sub")) return readItemCode(subLine(), line, lineIndex, false);
     if (lower == QLatin1String("menuitem")) return readItemCode(menuItemLine(), line, lineIndex, true);
     if (lower == QLatin1String("itemmenu")) return readItemCode(itemMenuLine(), line, lineIndex, true);
@@ -223,6 +256,13 @@ class FormReader {
     const QString name = parsed.name.value_or(QString());
     if (menuItem) menus_.itemNames << name;
     if (name.isEmpty()) return note(lineIndex, QStringLiteral("an item without a name; its code is left out."));
+    // Two items of one name share one procedure: the first item's code stays.
+    if (itemNames_.contains(name.toCaseFolded())) {
+      if (hasCode(layout, parsed, mode_))
+        note(lineIndex, QStringLiteral("a second item named ") + name + QStringLiteral("; its code is left out, the first item's stays."));
+      return;
+    }
+    itemNames_.insert(name.toCaseFolded());
     LineTarget t = target();
     t.eventObject = name;
     apply(layout, parsed, t, lineIndex);
@@ -254,6 +294,15 @@ class FormReader {
     return 0;
   }
 
+  void noteRenumbered(const std::optional<QString>& number, int index, qsizetype lineIndex) {
+    const auto n = number ? wholeNumber(*number, 1, kMaxIndex) : std::nullopt;
+    if (n && *n == index) return;
+    const QString takes = QStringLiteral("; the control takes index ") + QString::number(index) + u'.';
+    if (!number) return note(lineIndex, QStringLiteral("has no number") + takes);
+    if (!n) return note(lineIndex, QStringLiteral("its number (") + *number + QStringLiteral(") is no index from 1 to 32767") + takes);
+    note(lineIndex, QStringLiteral("its number ") + QString::number(*n) + QStringLiteral(" is taken by an earlier control of its kind") + takes);
+  }
+
   void readControl(ControlKind kind, const LineSpec& layout, const QString& line, qsizetype lineIndex) {
     const ParsedLine parsed = parseLine(layout, line, mode_);
     if (kind == K::TransparentFrame && window_->control(kind, 1))
@@ -263,6 +312,7 @@ class FormReader {
     // A snapshot's control comes back at the index it had, found by its name.
     const int index = mode_ == Mode::Snapshot ? rebuilt_.value(name.toCaseFolded()).index : indexFor(kind, parsed.number);
     if (index == 0) return note(lineIndex, QStringLiteral("no index is left for another control of its kind; left out."));
+    if (mode_ == Mode::FormFile && layout.numberGap) noteRenumbered(parsed.number, index, lineIndex);
     if (mode_ == Mode::FormFile && (name.isEmpty() || userNameInUse(name))) {
       const QString free = freeUserName(rec.Name, kind, index);
       if (!name.isEmpty()) note(lineIndex, QStringLiteral("the name ") + name + QStringLiteral(" is in use; the control is named ") + free + u'.');
@@ -276,7 +326,7 @@ class FormReader {
     t.index = index;
     t.eventObject = c->eventKey();
     apply(layout, parsed, t, lineIndex);
-    finishControl(*c, rec);
+    finishControl(*c, rec, lineIndex);
     if (mode_ == Mode::FormFile && hasCode(layout, parsed, mode_)) addButton(QString(), c->tag(), c->eventKey());
   }
 
@@ -293,7 +343,7 @@ class FormReader {
 
   // What no field of the line sets: the picture from its stored path, the bitmap handle
   // name, a list box's entries, the place in the stacking order, and the control shown.
-  void finishControl(DesignControl& c, FormRec& rec) {
+  void finishControl(DesignControl& c, FormRec& rec, qsizetype lineIndex) {
     const K kind = c.kind();
     ProjectState& s = project();
     if (kind == K::Button || kind == K::Image) {
@@ -301,8 +351,10 @@ class FormReader {
       // An image without a bitmap shows the icon the grid gave it.
       const QString none = QStringLiteral("(None)");
       const QString& shown = kind == K::Image && r.BmpFile == none ? r.IcoHandle : r.BmpFile;
-      if (shown != none)
+      if (shown != none && !shown.isEmpty()) {
         if (const auto picture = loadPicture(shown)) c.setPicture(*picture);
+        else missingPicture(lineIndex, c.tag() + QStringLiteral("'s picture"), shown);
+      }
       const int owner = BuscarBmpHandle(form_, r.BmpFile, kind == K::Image ? QStringLiteral("image") : QStringLiteral("btn"));
       r.Title = bmpHandleName(form_, kind == K::Image, owner ? owner : c.index());
     }
@@ -321,6 +373,10 @@ class FormReader {
       else window_->bringToFront(&c);
     }
     c.show();
+  }
+
+  void missingPicture(qsizetype lineIndex, const QString& whose, const QString& path) {
+    note(lineIndex, whose + QStringLiteral(" file ") + path + QStringLiteral(" is missing or cannot be read; it stays empty."));
   }
 
   void addButton(const QString& item, const QString& tip, const QString& tag) {
@@ -433,6 +489,7 @@ class FormReader {
   DesignWindow* window_ = nullptr;
   int form_ = 0;
   MenuLines menus_;
+  QSet<QString> itemNames_;  // of the item lines read, case folded
   FormReadResult result_;
 };
 }  // namespace
