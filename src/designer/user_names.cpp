@@ -41,14 +41,19 @@ int userNameHolders(const QString& name) {
 }
 
 QString freeUserName(const QString& formName, ControlKind kind, int index) {
+  return freeUserName(formName, kind, index, userNameInUse);
+}
+
+QString freeUserName(const QString& formName, ControlKind kind, int index,
+                     const std::function<bool(const QString&)>& taken) {
   QString name = userName(formName, kind, index);
-  if (!userNameInUse(name)) return name;
+  if (!taken(name)) return name;
   const QString base = formName + QLatin1String(kindInfo(kind).prefix);
   // The frame's name has no number of its own: its alternatives start at 2.
-  int n = kind == ControlKind::TransparentFrame ? 2 : index + 1;
+  qint64 n = kind == ControlKind::TransparentFrame ? 2 : qint64(index) + 1;
   for (;; ++n) {
     name = base + QString::number(n);
-    if (!userNameInUse(name)) return name;
+    if (!taken(name)) return name;
   }
 }
 
