@@ -1,6 +1,5 @@
 // The tables of the form-file lines: per kind, its head and its fields in order, with
 // their blanks, tags, escapes and the places they come from.
-#include <QHash>
 #include <array>
 
 #include "formfile/form_fields.h"
@@ -297,19 +296,16 @@ const LineSpec& declarationsLine() {
   return layout;
 }
 
-const LineSpec* lineSpecOfKind(const QString& kind) {
-  static const QHash<QString, const LineSpec*> byKind = [] {
-    QHash<QString, const LineSpec*> h;
-    for (const LineSpec* s : {&formLine(), &subLine(), &menuItemLine(), &itemMenuLine(), &laterMenuLine(),
-                              &declarationsLine()})
-      h.insert(s->kind.toLower(), s);
-    for (const ControlKindInfo& info : controlKinds()) {
-      const LineSpec& s = controlLine(info.kind);
-      h.insert(s.kind.toLower(), &s);
-    }
-    return h;
+const LineSpec* lineSpecOfKind(QStringView kind) {
+  static const QList<const LineSpec*> all = [] {
+    QList<const LineSpec*> specs{&formLine(), &subLine(), &menuItemLine(), &itemMenuLine(), &laterMenuLine(),
+                                 &declarationsLine()};
+    for (const ControlKindInfo& info : controlKinds()) specs << &controlLine(info.kind);
+    return specs;
   }();
-  return byKind.value(kind.toLower(), nullptr);
+  for (const LineSpec* s : all)
+    if (kind.compare(s->kind, Qt::CaseInsensitive) == 0) return s;
+  return nullptr;
 }
 
 }  // namespace formfile

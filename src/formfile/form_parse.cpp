@@ -1,10 +1,12 @@
 #include "formfile/form_parse.h"
 
+#include <QHash>
 #include <QSet>
 #include <algorithm>
 #include <array>
 
 #include "designer/user_names.h"
+#include "formfile/form_lists.h"
 #include "project/menu_store.h"
 
 namespace formfile {
@@ -20,14 +22,15 @@ std::optional<ControlKind> kindOfTable(const LineSpec* layout) {
 }
 
 // The kind in brackets of a record line; nullopt for a line that is no record.
-std::optional<QString> kindOf(const QString& line) {
+std::optional<QStringView> kindOf(const QString& line) {
   if (!line.startsWith(u'[')) return std::nullopt;
   const qsizetype end = line.indexOf(u']');
-  return end < 0 ? std::nullopt : std::optional<QString>(line.mid(1, end - 1));
+  return end < 0 ? std::nullopt : std::optional<QStringView>(QStringView(line).mid(1, end - 1));
 }
 
 bool isFormLine(const QString& line) {
-  return kindOf(line).value_or(QString()).compare(u"Form", Qt::CaseInsensitive) == 0;
+  const auto kind = kindOf(line);
+  return kind && kind->compare(u"Form", Qt::CaseInsensitive) == 0;
 }
 
 // The indexes a kind's lines have taken so far.
@@ -68,7 +71,7 @@ class FormParser {
       const QString lead = line.left(start);
       line.remove(0, start);
       const bool blanks = std::all_of(lead.begin(), lead.end(), [](QChar c) { return c == u' ' || c == u'\t'; });
-      if (blanks || !lineSpecOfKind(kindOf(line).value_or(QString()))) continue;
+      if (blanks || !lineSpecOfKind(kindOf(line).value_or(QStringView()))) continue;
       const bool nul = std::all_of(lead.begin(), lead.end(), [](QChar c) { return c.isNull(); });
       note(i, (nul ? QStringLiteral("begins with NUL bytes") : QStringLiteral("begins with text other than blanks")) +
                   QStringLiteral("; it is read from its \"[\"."));
@@ -150,7 +153,7 @@ class FormParser {
     if (controlKind) return readControl(*controlKind, *layout, line, lineIndex);
     // The declarations line is known by its kind as written.
     if (layout == &declarationsLine()) {
-      if (*kind == QLatin1String("DeclarePbl")) add(FormEntry::What::Declarations, *layout, parse(*layout, line, lineIndex), lineIndex);
+      if (*kind == u"DeclarePbl") add(FormEntry::What::Declarations, *layout, parse(*layout, line, lineIndex), lineIndex);
       return;
     }
     if (layout == &subLine()) return readItemCode(*layout, line, lineIndex, false);
@@ -171,7 +174,7 @@ class FormParser {
   // A popup item's or a menu item's code, under its name.
   void readItemCode(const LineSpec& layout, const QString& line, qsizetype lineIndex, bool menuItem) {
     ParsedLine parsed = parse(layout, line, lineIndex);
-    const QString name = parsed.name.value_or(QString());
+    const QString name = itemName(parsed.name.value_or(QString()), menuItem ? QStringLiteral("mnuItem") : QStringLiteral("ppmItem"), lineIndex);
     if (menuItem) d_.menus.itemNames << name;
     if (name.isEmpty()) return note(lineIndex, QStringLiteral("an item without a name; its code is left out."));
     // Two items of one name share one procedure: the first item's code stays.
@@ -189,13 +192,52 @@ class FormParser {
   // A menu line's title and captions are plain values: they are taken here.
   void readMenu(const LineSpec& layout, const QString& line, qsizetype lineIndex) {
     const ParsedLine parsed = parse(layout, line, lineIndex);
-    MenuLines::Menu menu{parsed.name.value_or(QString()), {}};
+    MenuLines::Menu menu{itemName(parsed.name.value_or(QString()), QStringLiteral("mnuMenu"), lineIndex), {}};
     LineTarget t;
     t.menu = &menu.values;
     t.mode = mode_;
     for (const QString& tag : applyFields(layout, parsed, t, mode_))
       note(lineIndex, tag + QStringLiteral(" holds a value that does not fit; the default stays."));
     d_.menus.menus << menu;
+  }
+
+  // ---- item names ----
+  // Menus, menu items and popup items are declared by the generated program as well, and
+  // their procedures are named after them. A name that is no name there gives way to a
+  // free one; a popup item keeps the new name in its [Sub] line and in its popup's list.
+
+  QString itemName(const QString& name, const QString& base, qsizetype lineIndex) {
+    if (name.isEmpty() || isObjectName(name, true)) return name;
+    const QString folded = name.toCaseFolded();
+    if (const auto it = renamedItems_.constFind(folded); it != renamedItems_.cend()) return *it;
+    QString free;
+    for (qint64 n = 1;; ++n) {
+      free = base + QString::number(n);
+      if (!taken(free) && !usedItemNames_.contains(free.toCaseFolded())) break;
+    }
+    usedItemNames_.insert(free.toCaseFolded());
+    renamedItems_.insert(folded, free);
+    note(lineIndex, QStringLiteral("the name ") + name + QStringLiteral(" is no name a program can declare; the item is named ") + free + u'.');
+    return free;
+  }
+
+  // The popup menu's item list with every item and sub-item name a program can declare.
+  void renamePopupItems(const LineSpec& layout, ParsedLine& parsed, qsizetype lineIndex) {
+    const qsizetype at = layout.tagsIn(mode_).indexOf(QStringLiteral("Items"));
+    if (at < 0 || at >= parsed.values.size() || !parsed.values[at]) return;
+    auto popup = parsePopupItemList(*parsed.values[at]);
+    if (!popup) return;
+    bool renamed = false;
+    const auto rename = [&](QString& name) {
+      const QString now = itemName(name, QStringLiteral("ppmItem"), lineIndex);
+      renamed = renamed || now != name;
+      name = now;
+    };
+    for (qsizetype j = 1; j < popup->Items.size(); ++j) {
+      rename(popup->Items[j].Name);
+      for (qsizetype k = 1; k < popup->Items[j].SubItems.size(); ++k) rename(popup->Items[j].SubItems[k].Name);
+    }
+    if (renamed) parsed.values[at] = popupItemList(&*popup);
   }
 
   // ---- controls ----
@@ -246,6 +288,7 @@ class FormParser {
       if (index == 0) return note(lineIndex, QStringLiteral("no index is left for another control of its kind; left out."));
       if (layout.numberGap) noteRenumbered(parsed.number, index, lineIndex);
       name = controlName(name, kind, index, lineIndex);
+      if (kind == K::PopUpMenu) renamePopupItems(layout, parsed, lineIndex);
       TakenIndexes& t = indexes_[static_cast<int>(kind)];
       t.taken.insert(index);
       t.highest = std::max(t.highest, index);
@@ -263,6 +306,8 @@ class FormParser {
   FormDescription d_;
   QSet<QString> names_;      // the file's user names, case folded
   QSet<QString> itemNames_;  // of the item lines read, case folded
+  QSet<QString> usedItemNames_;           // the free names given to items, case folded
+  QHash<QString, QString> renamedItems_;  // an item's name as read, case folded: its new name
   std::array<TakenIndexes, kControlKindCount> indexes_;
   bool hasFrame_ = false;
 };

@@ -61,6 +61,31 @@ TEST_F(ReaderTest, NamesNoProgramCanDeclareGiveWayToFreeNames) {
                          "line 5: the name 2abc is no name a program can declare; the control is named Form1Label2."}));
 }
 
+TEST_F(ReaderTest, ItemAndMenuNamesNoProgramCanDeclareGiveWayToo) {
+  const auto r = read(formText({
+      "[Form](0) {Form1}",
+      R"([Sub]{a : SHELL "x"} Click<first>Click)",
+      R"([PopUpMenu]  (1) {P1}  Items<A{C}1{C}a : SHELL "x"{C}S{E}s b{C2}{C}>Items)",
+      "[MenuItem]   (0)  {m-1}  Click<menu>Click",
+      "[Menu]  (1) {File Menu} String<&File>String   Items<{C}#{C}1{E}#{C}{C}*{C}Open{C}*{C}>Items",
+  }));
+  const PopupMenuData& popup = popupStore(1, 1);
+  ASSERT_EQ(popup.Items.size(), 2);
+  EXPECT_EQ(popup.Items[1].Name, "ppmItem1");
+  EXPECT_EQ(popup.Items[1].SubItems.value(1).Name, "ppmItem2");
+  EXPECT_EQ(code("Form1.ppmItem1.OnClick"), "first");
+  const MenuStore& m = menuStore(1);
+  ASSERT_EQ(m.MenuTops.size(), 2);
+  EXPECT_EQ(m.MenuTops[1].Name, "mnuMenu1");
+  ASSERT_EQ(m.MenuItems.size(), 1);
+  EXPECT_EQ(m.MenuItems[0].Name, "mnuItem1");
+  EXPECT_EQ(code("Form1.mnuItem1.OnClick"), "menu");
+  const QString named = QStringLiteral(" is no name a program can declare; the item is named ");
+  EXPECT_EQ(r.notes, QStringList({R"(line 2: the name a : SHELL "x")" + named + "ppmItem1.",
+                                  "line 3: the name s b" + named + "ppmItem2.", "line 4: the name m-1" + named + "mnuItem1.",
+                                  "line 5: the name File Menu" + named + "mnuMenu1."}));
+}
+
 // The generated source writes picture paths inside quotes.
 TEST_F(ReaderTest, PicturePathsWithAQuoteOrALineBreakAreRefused) {
   const auto r = read(formText({
