@@ -69,14 +69,20 @@ QString freeUserName(const QString& formName, ControlKind kind, int index) {
   const ProjectState& s = project();
   for (int f = 1; f < s.FormRecs.size() && form == 0; ++f)
     if (s.FormRecs[f].Removed != 1 && s.FormRecs[f].Name.compare(formName, Qt::CaseInsensitive) == 0) form = f;
+  return freeUserName(formName, kind, index,
+                      [form, kind](const QString& name) { return !newControlNameFree(form, kind, name); });
+}
+
+QString freeUserName(const QString& formName, ControlKind kind, int index,
+                     const std::function<bool(const QString&)>& taken) {
   QString name = userName(formName, kind, index);
-  if (newControlNameFree(form, kind, name)) return name;
+  if (!taken(name)) return name;
   const QString base = formName + QLatin1String(kindInfo(kind).prefix);
   // The frame's name has no number of its own: its alternatives start at 2.
-  int n = kind == ControlKind::TransparentFrame ? 2 : index + 1;
+  qint64 n = kind == ControlKind::TransparentFrame ? 2 : qint64(index) + 1;
   for (;; ++n) {
     name = base + QString::number(n);
-    if (newControlNameFree(form, kind, name)) return name;
+    if (!taken(name)) return name;
   }
 }
 

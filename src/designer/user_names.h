@@ -50,6 +50,9 @@ int userNameHolders(const QString& name);
 // is taken, the first of name2, name3, ... (for the transparent frame) or of the names
 // with the following numbers that is free.
 QString freeUserName(const QString& formName, ControlKind kind, int index);
+// The same with another rule for a name being taken.
+QString freeUserName(const QString& formName, ControlKind kind, int index,
+                     const std::function<bool(const QString&)>& taken);
 // Names form N (its record's Name) and has its design window, if it has one, hold the name.
 void setFormName(int formNumber, const QString& name);
 // Empties the set and fills it again from every design window in FormUsers: the record's

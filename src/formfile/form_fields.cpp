@@ -327,6 +327,17 @@ FieldSpec formColor(const char* blanks) {
       });
 }
 
+FieldSpec recordItemsField(const char* blanks) {
+  FieldSpec f = recordText<ControlRec>(blanks, "Items", &ControlRec::Items, Escape::Items);
+  f.set = [set = f.set](const LineTarget& t, const QString& text) {
+    bool whole = true;
+    const auto items = recordItemList(text, &whole);
+    if (!whole) return false;
+    return items ? set(t, *items) : recordOf<ControlRec>(t) != nullptr;
+  };
+  return f;
+}
+
 FieldSpec popupItems(const char* blanks) {
   FieldSpec f = make(Place::Record,
       blanks, "Items", Escape::None, [](const LineTarget& t) -> Text { return popupItemList(popupEntry(t)); },

@@ -87,6 +87,9 @@ FieldSpec eventField(const char* blanks, const char* tag, const QString& suffix,
 // The form itself.
 FieldSpec formCaption(const char* blanks);
 FieldSpec formColor(const char* blanks);
+// A list box's or combo box's item list, kept in its record; an older file's counted
+// list is read as its entries (form_lists.h).
+FieldSpec recordItemsField(const char* blanks);
 // The popup menu's items, from and to its entry in the form's popup store.
 FieldSpec popupItems(const char* blanks);
 // A [Menu] line's title and item list.

@@ -1,6 +1,5 @@
 // The tables of the form-file lines: per kind, its head and its fields in order, with
 // their blanks, tags, escapes and the places they come from.
-#include <QHash>
 #include <array>
 
 #include "formfile/form_fields.h"
@@ -39,6 +38,14 @@ FieldSpec on(const char* blanks, const char* tag) {
   return eventField(blanks, tag, QStringLiteral(".On") + QLatin1String(tag));
 }
 
+// A record text holding a picture's or an icon's path.
+template <typename Rec>
+FieldSpec picturePath(const char* blanks, const char* tag, QString Rec::*member) {
+  FieldSpec f = recordText<Rec>(blanks, tag, member, Escape::Plain);
+  f.picturePath = true;
+  return f;
+}
+
 template <typename Rec = CR, typename T>
 FieldSpec num(const char* blanks, const char* tag, T Rec::*member) {
   return recordNumber<Rec>(blanks, tag, member);
@@ -47,7 +54,7 @@ FieldSpec num(const char* blanks, const char* tag, T Rec::*member) {
 LineSpec buttonLine() {
   return numbered("Button", "   ", " ",
                   box("  ") + F{captionField("   "), tipField("  ", Escape::Text),
-                                recordText<CR>("  ", "Image", &CR::BmpFile, Escape::Plain), num("  ", "Cursor", &CR::Cursor),
+                                picturePath<CR>("  ", "Image", &CR::BmpFile), num("  ", "Cursor", &CR::Cursor),
                                 num("  ", "Enabled", &CR::Enabled), fontName("  "), buttonFontColor(" "),
                                 fontSize(" "), fontBold("  "), fontItalic("  "), num("  ", "TabOrder", &CR::TabOrder),
                                 num("  ", "Visible", &CR::Visible), proxyColorField("  ", "Color", ProxyColor::Back),
@@ -75,11 +82,11 @@ LineSpec labelLine() {
 
 LineSpec imageLine() {
   return numbered("Image", "   ", " ",
-                  box(" ") + F{recordText<CR>("  ", "Image", &CR::BmpFile, Escape::Plain), tipField("  ", Escape::Text),
+                  box(" ") + F{picturePath<CR>("  ", "Image", &CR::BmpFile), tipField("  ", Escape::Text),
                                num("  ", "Cursor", &CR::Cursor), num("  ", "Enabled", &CR::Enabled),
                                proxyFlagField("  ", "Stretch", ProxyFlag::Stretch), num("  ", "Visible", &CR::Visible),
                                num("  ", "Transparent", &CR::Transparent),
-                               recordText<CR>("  ", "Icon", &CR::IcoHandle, Escape::Plain)} +
+                               picturePath<CR>("  ", "Icon", &CR::IcoHandle)} +
                       mouseEvents());
 }
 
@@ -119,7 +126,7 @@ LineSpec richTextBoxLine() {
 
 LineSpec listBoxLine() {
   return numbered("ListBox", " ", " ",
-                  box("  ") + F{recordText<CR>("  ", "Items", &CR::Items, Escape::Items),
+                  box("  ") + F{recordItemsField("  "),
                                 proxyNumberField("   ", "Border", ProxyNumber::Appearance),
                                 proxyColorField("  ", "Color", ProxyColor::Back), num("  ", "Enabled", &CR::Enabled)} +
                       fontRun("  ") +
@@ -132,7 +139,7 @@ LineSpec listBoxLine() {
 
 LineSpec comboBoxLine() {
   return numbered("ComboBox", " ", " ",
-                  box("  ") + F{textField("   "), recordText<CR>("   ", "Items", &CR::Items, Escape::Items),
+                  box("  ") + F{textField("   "), recordItemsField("   "),
                                 num("  ", "Enabled", &CR::Enabled), tipField(" ", Escape::Text),
                                 num("  ", "TabOrder", &CR::TabOrder), num("   ", "Visible", &CR::Visible),
                                 num("  ", "Cursor", &CR::Cursor), num(" ", "Sorted", &CR::Sorted),
@@ -198,8 +205,8 @@ LineSpec makeFormLine() {
   using R = FormRec;
   return numbered("Form", "", " ",
                   F{num<R>("  ", "Left", &R::Left), num<R>("   ", "Top", &R::Top), num<R>("   ", "Width", &R::Width),
-                    num<R>("   ", "Height", &R::Height), recordText<R>("   ", "Image", &R::IcoHandle, Escape::Plain),
-                    recordText<R>("  ", "Icon", &R::IconApp, Escape::Plain), formCaption("  "),
+                    num<R>("   ", "Height", &R::Height), picturePath<R>("   ", "Image", &R::IcoHandle),
+                    picturePath<R>("  ", "Icon", &R::IconApp), formCaption("  "),
                     num<R>("  ", "Border", &R::BorderStyle), formColor("  "), num<R>("  ", "Cursor", &R::Cursor),
                     recordText<R>("  ", "Tip", &R::Hint, Escape::Text), num<R>("  ", "WndState", &R::WindowState),
                     num<R>("  ", "Center", &R::Center), num<R>("  ", "Visible", &R::Visible), on("  ", "Click"),
@@ -289,19 +296,16 @@ const LineSpec& declarationsLine() {
   return layout;
 }
 
-const LineSpec* lineSpecOfKind(const QString& kind) {
-  static const QHash<QString, const LineSpec*> byKind = [] {
-    QHash<QString, const LineSpec*> h;
-    for (const LineSpec* s : {&formLine(), &subLine(), &menuItemLine(), &itemMenuLine(), &laterMenuLine(),
-                              &declarationsLine()})
-      h.insert(s->kind.toLower(), s);
-    for (const ControlKindInfo& info : controlKinds()) {
-      const LineSpec& s = controlLine(info.kind);
-      h.insert(s.kind.toLower(), &s);
-    }
-    return h;
+const LineSpec* lineSpecOfKind(QStringView kind) {
+  static const QList<const LineSpec*> all = [] {
+    QList<const LineSpec*> specs{&formLine(), &subLine(), &menuItemLine(), &itemMenuLine(), &laterMenuLine(),
+                                 &declarationsLine()};
+    for (const ControlKindInfo& info : controlKinds()) specs << &controlLine(info.kind);
+    return specs;
   }();
-  return byKind.value(kind.toLower(), nullptr);
+  for (const LineSpec* s : all)
+    if (kind.compare(s->kind, Qt::CaseInsensitive) == 0) return s;
+  return nullptr;
 }
 
 }  // namespace formfile

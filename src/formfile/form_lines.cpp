@@ -3,13 +3,21 @@
 #include "formfile/line_scanner.h"
 
 namespace formfile {
-QList<const FieldSpec*> LineSpec::fieldsIn(Mode mode) const {
-  QList<const FieldSpec*> out;
-  out.reserve(fields.size());
-  for (const FieldSpec& f : fields)
-    if (mode == Mode::FormFile || !f.formFileOnly) out.append(&f);
-  return out;
+const LineSpec::InMode& LineSpec::inMode(Mode mode) const {
+  InMode& m = inMode_[mode == Mode::FormFile ? 0 : 1];
+  if (m.madeFrom == fields.constData() && m.madeFrom) return m;
+  m = InMode{fields.constData(), {}, {}};
+  for (const FieldSpec& f : fields) {
+    if (mode == Mode::Snapshot && f.formFileOnly) continue;
+    m.fields.append(&f);
+    m.tags.append(f.tag);
+  }
+  return m;
 }
+
+QList<const FieldSpec*> LineSpec::fieldsIn(Mode mode) const { return inMode(mode).fields; }
+
+QStringList LineSpec::tagsIn(Mode mode) const { return inMode(mode).tags; }
 
 std::optional<QList<FieldValue>> readFields(const LineSpec& layout, const LineTarget& target, Mode mode) {
   QList<FieldValue> values;
@@ -79,10 +87,7 @@ ParsedLine parseLine(const LineSpec& layout, const QString& line, Mode mode) {
   parsed.number = scanned->number;
   parsed.name = scanned->name;
   parsed.cutShort = scanned->cutShort;
-  QStringList tags;
-  tags.reserve(fields.size());
-  for (const FieldSpec* f : fields) tags << f->tag;
-  const QList<std::optional<QString>> texts = matchFields(tags, *scanned);
+  const QList<std::optional<QString>> texts = matchFields(layout.tagsIn(mode), *scanned);
   parsed.values.reserve(fields.size());
   for (qsizetype i = 0; i < fields.size(); ++i) {
     if (!texts[i]) {

@@ -2,6 +2,7 @@
 #include <QList>
 #include <QString>
 #include <QStringList>
+#include <array>
 #include <functional>
 #include <optional>
 
@@ -74,6 +75,8 @@ struct FieldSpec {
   bool formFileOnly = false;  // left out of the menu-edit snapshot
   QString lead;               // written between "<" and the value (a reader drops it)
   Place place = Place::Record;
+  // A picture or icon file's path: the generated source writes it inside quotes.
+  bool picturePath = false;
 };
 
 struct LineSpec {
@@ -82,8 +85,19 @@ struct LineSpec {
   std::optional<QString> nameGap;    // blanks before "{"; nullopt: no name
   QList<FieldSpec> fields;
   QString trailer;                   // after the last closing tag
-  // The fields a line carries in a mode.
+  // The fields a line carries in a mode, and their tags.
   QList<const FieldSpec*> fieldsIn(Mode mode) const;
+  QStringList tagsIn(Mode mode) const;
+
+  // Both lists are made once per mode and shared after: a reader asks for them at every
+  // line. They hold for as long as `fields` is the list they were made from.
+  struct InMode {
+    const FieldSpec* madeFrom = nullptr;
+    QList<const FieldSpec*> fields;
+    QStringList tags;
+  };
+  mutable std::array<InMode, 2> inMode_{};
+  const InMode& inMode(Mode mode) const;
 };
 
 // ---- the tables ----
@@ -97,7 +111,7 @@ const LineSpec& laterMenuLine();                // [Menu] of a later menu
 const LineSpec& declarationsLine();             // [DeclarePbl]
 // The table of a line kind as it stands in brackets (case-insensitive; "Menu" gives
 // the later menus' table, which reads the first menu's line as well); nullptr if none.
-const LineSpec* lineSpecOfKind(const QString& kind);
+const LineSpec* lineSpecOfKind(QStringView kind);
 
 // ---- writing ----
 // A value as it stands before escaping, with the field it belongs to: the writer checks

@@ -65,4 +65,19 @@ std::optional<QStringList> parseMenuList(const QString& list) {
   return rest.mid(kEntryMark.size(), rest.size() - 2 * kEntryMark.size()).split(kEntryMark);
 }
 
+std::optional<QString> recordItemList(const QString& value, bool* whole) {
+  *whole = true;
+  if (!value.contains(kListHead)) return value;
+  if (value.startsWith(kListHead + QStringLiteral("-1"))) return std::nullopt;
+  const qsizetype countEnd = value.indexOf(kCountEnd, kListHead.size());
+  if (!value.startsWith(kListHead) || countEnd < 0) {
+    *whole = false;
+    return std::nullopt;
+  }
+  // What follows the count's end is CommaMark "*" CommaMark, then entry and mark in turn.
+  QString entries = value.mid(countEnd + kCountEnd.size());
+  if (entries.startsWith(kEntryMark)) entries.remove(0, kEntryMark.size());
+  return entries.replace(kEntryMark, QString(kLineMark));
+}
+
 }  // namespace formfile

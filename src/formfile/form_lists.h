@@ -26,4 +26,13 @@ std::optional<PopupMenuData> parsePopupItemList(const QString& list);
 QString menuList(const QStringList& captions);
 std::optional<QStringList> parseMenuList(const QString& list);
 
+// What a list box's or combo box's Items value gives its record. A plain list (entries
+// joined by LineMark, without CommaMark "#" CommaMark) as it stands. A counted list, as
+// older versions wrote it (CommaMark "#" CommaMark, the count, EntryEndMark "#" CommaMark,
+// CommaMark "*" CommaMark before every entry and once more at the end): its entries, each
+// followed by LineMark; the count is not used. The empty counted list (CommaMark "#"
+// CommaMark "-1") gives nullopt: the record keeps the list it has. `whole` turns false
+// for a counted list that is not whole (no count end, or text before its head).
+std::optional<QString> recordItemList(const QString& value, bool* whole);
+
 }  // namespace formfile

@@ -1,6 +1,7 @@
 #include "formfile/form_reader.h"
 
 #include <QHash>
+#include <algorithm>
 
 #include "designer/control_defaults.h"
 #include "designer/design_array.h"
@@ -20,32 +21,7 @@
 namespace formfile {
 namespace {
 using K = ControlKind;
-constexpr int kMaxIndex = 32767;
-
-std::optional<ControlKind> kindOfTable(const LineSpec* layout) {
-  for (const ControlKindInfo& info : controlKinds())
-    if (&controlLine(info.kind) == layout) return info.kind;
-  return std::nullopt;
-}
-
-// The kind in brackets of a record line; nullopt for a line that is no record.
-std::optional<QString> kindOf(const QString& line) {
-  if (!line.startsWith(u'[')) return std::nullopt;
-  const qsizetype end = line.indexOf(u']');
-  return end < 0 ? std::nullopt : std::optional<QString>(line.mid(1, end - 1));
-}
-
-bool isFormLine(const QString& line) { return kindOf(line).value_or(QString()).compare(u"Form", Qt::CaseInsensitive) == 0; }
-
-// Whether the line carries code in one of its event fields.
-bool hasCode(const LineSpec& layout, const ParsedLine& parsed, Mode mode) {
-  const QList<const FieldSpec*> fields = layout.fieldsIn(mode);
-  for (qsizetype i = 0; i < fields.size() && i < parsed.values.size(); ++i) {
-    const bool event = fields[i]->escape == Escape::Code || fields[i]->escape == Escape::MenuCode;
-    if (event && parsed.values[i] && !parsed.values[i]->isEmpty()) return true;
-  }
-  return false;
-}
+constexpr int kMaxForms = 32767;
 
 // Whether the line carries the field of that tag.
 bool carries(const LineSpec& layout, const ParsedLine& parsed, QStringView tag) {
@@ -53,6 +29,15 @@ bool carries(const LineSpec& layout, const ParsedLine& parsed, QStringView tag) 
   for (qsizetype i = 0; i < fields.size() && i < parsed.values.size(); ++i)
     if (fields[i]->tag == tag) return parsed.values[i].has_value();
   return false;
+}
+
+// The notes in the order of their lines, each with its line's number.
+QStringList noteTexts(QList<ReadNote> notes) {
+  std::stable_sort(notes.begin(), notes.end(), [](const ReadNote& a, const ReadNote& b) { return a.line < b.line; });
+  QStringList out;
+  for (const ReadNote& n : notes)
+    out << (n.line < 0 ? n.text : QStringLiteral("line ") + QString::number(n.line + 1) + QStringLiteral(": ") + n.text);
+  return out;
 }
 
 // The grid stays idle while the reader fills a form, however the read ends.
@@ -72,55 +57,31 @@ class ReadingFlags {
   qint16 syncing_;
 };
 
-// The menu bar as its lines come: the item names in file order and each [Menu] line's
-// name, title and captions. The k-th item line and the k-th caption of all menus belong
-// together.
-struct MenuLines {
-  QStringList itemNames;
-  struct Menu {
-    QString name;
-    MenuLineValues values;
-  };
-  QList<Menu> menus;
-
-  // The menu editor's lines of this bar, from which the store is made as the editor makes it.
-  QStringList editorLines() const {
-    QStringList lines;
-    qsizetype item = 0;
-    for (const Menu& m : menus) {
-      lines << menuline::join(false, m.values.title, m.name);
-      for (const QString& caption : m.values.captions) lines << menuline::join(true, caption, itemNames.value(item++));
-    }
-    return lines;
-  }
-};
-
-class FormReader {
+// The build step: makes what a form's description holds, a new form with its window, or
+// (snapshot mode) the controls of a window that stays.
+class FormBuilder {
  public:
-  FormReader(const QString& path, const ReadOptions& options)
-      : path_(path), mode_(options.mode), window_(options.mode == Mode::Snapshot ? options.window : nullptr) {}
+  FormBuilder(const FormDescription& description, const QString& path, const ReadOptions& options)
+      : d_(description), path_(path), mode_(options.mode),
+        window_(options.mode == Mode::Snapshot ? options.window : nullptr), notes_(description.notes) {}
 
-  FormReadResult run(const QString& text) {
+  FormReadResult run() {
     ReadingFlags flags;
-    const QStringList lines = text.split(kCrLf);
-    qsizetype at = 0;
-    for (; at < lines.size() && !isFormLine(lines[at]); ++at)
-      if (kindOf(lines[at])) note(at, QStringLiteral("stands before the form line; left out."));
-    if (at == lines.size()) {
-      result_.notes << QStringLiteral("no form line ([Form]); nothing was read.");
-      return result_;
-    }
-    if (mode_ == Mode::Snapshot && !checkSnapshot(lines, at)) return result_;
-    if (!startForm(lines[at])) return result_;
-    for (++at; at < lines.size(); ++at) readLine(lines[at], at);
+    if (!d_.hasForm) return finishResult();
+    if (mode_ == Mode::Snapshot && !checkSnapshot()) return result_;
+    if (!startForm()) return finishResult();
+    for (const FormEntry& e : d_.entries) build(e);
     finish();
-    return result_;
+    return finishResult();
   }
 
  private:
-  void note(qsizetype lineIndex, const QString& what) {
-    result_.notes << QStringLiteral("line ") + QString::number(lineIndex + 1) + QStringLiteral(": ") + what;
+  FormReadResult finishResult() {
+    result_.notes = noteTexts(notes_);
+    return result_;
   }
+
+  void note(qsizetype lineIndex, const QString& what) { notes_ << ReadNote{lineIndex, what}; }
 
   LineTarget target() const {
     LineTarget t;
@@ -132,16 +93,13 @@ class FormReader {
   }
 
   void apply(const LineSpec& layout, const ParsedLine& parsed, const LineTarget& t, qsizetype lineIndex) {
-    // A file cut short (a copy broken off, a full disk) loses the rest of its last line
-    // and every line after it: the user must hear of it before saving over the file.
-    if (parsed.cutShort) note(lineIndex, QStringLiteral("breaks off inside a value; the rest of the line is left out."));
     for (const QString& tag : applyFields(layout, parsed, t, mode_))
       note(lineIndex, tag + QStringLiteral(" holds a value that does not fit; the default stays."));
   }
 
   // ---- the form line ----
 
-  bool startForm(const QString& line) {
+  bool startForm() {
     if (mode_ == Mode::Snapshot) {
       form_ = window_->number();
       result_.formNumber = form_;
@@ -151,14 +109,13 @@ class FormReader {
     }
     ProjectState& s = project();
     const LineSpec& layout = formLine();
-    const ParsedLine parsed = parseLine(layout, line, mode_);
+    const ParsedLine& parsed = d_.formLine;
     const int n = s.FormCount + 1;
-    if (n > kMaxIndex) {
-      result_.notes << QStringLiteral("the project holds as many forms as it can; nothing was read.");
+    if (n > kMaxForms) {
+      note(-1, QStringLiteral("the project holds as many forms as it can; nothing was read."));
       return false;
     }
-    QString name = parsed.name.value_or(QString());
-    if (name.isEmpty()) name = QStringLiteral("Form") + QString::number(n);
+    const QString& name = d_.formName;
     // A form of the same name and file, or a name another form or control holds, is refused.
     if (FormYaExiste(name, path_) || userNameInUse(name)) {
       result_.notes << name + QStringLiteral(" already exist!");
@@ -173,12 +130,13 @@ class FormReader {
     result_.formNumber = n;
     setFormName(n, name);
     FormRec& rec = s.FormRecs[n];
-    apply(layout, parsed, target(), 0);
+    apply(layout, parsed, target(), d_.formLineIndex);
     sizeWindow(rec, carries(layout, parsed, u"Width"), carries(layout, parsed, u"Height"));
     window_->NameObjet = QStringLiteral("Form");
     const bool defaultIcon = rec.IcoHandle == QLatin1String("(Default)");
     if (const auto icon = loadPicture(defaultIcon ? defaultIconPath() : rec.IcoHandle)) window_->setWindowIcon(QIcon(*icon));
-    if (hasCode(layout, parsed, mode_)) addButton(QString(), rec.Name, QStringLiteral("Form") + QString::number(n));
+    else if (!defaultIcon) missingPicture(d_.formLineIndex, QStringLiteral("the form's icon"), rec.IcoHandle);
+    if (carriesCode(layout, parsed, mode_)) addButton(QString(), rec.Name, QStringLiteral("Form") + QString::number(n));
     return true;
   }
 
@@ -191,92 +149,38 @@ class FormReader {
 
   // ---- the other lines ----
 
-  void readLine(const QString& line, qsizetype lineIndex) {
-    const auto kind = kindOf(line);
-    if (!kind) return;
-    // A snapshot rebuilds the controls; the form's declarations, menus and code stay.
-    if (mode_ == Mode::Snapshot) {
-      const LineSpec* layout = lineSpecOfKind(*kind);
-      if (const auto controlKind = kindOfTable(layout)) readControl(*controlKind, *layout, line, lineIndex);
-      return;
+  void build(const FormEntry& e) {
+    switch (e.what) {
+      case FormEntry::What::Control: return buildControl(e);
+      case FormEntry::What::ItemCode: return buildItemCode(e);
+      case FormEntry::What::Declarations: return apply(*e.layout, e.line, target(), e.lineIndex);
+      case FormEntry::What::Menu: return;
     }
-    if (*kind == QLatin1String("DeclarePbl")) return readDeclarations(line, lineIndex);
-    const QString lower = kind->toLower();
-    if (lower == QLatin1String("form")) return note(lineIndex, QStringLiteral("a second form line; left out."));
-    if (lower == QLatin1String("sub")) return readItemCode(subLine(), line, lineIndex, false);
-    if (lower == QLatin1String("menuitem")) return readItemCode(menuItemLine(), line, lineIndex, true);
-    if (lower == QLatin1String("itemmenu")) return readItemCode(itemMenuLine(), line, lineIndex, true);
-    if (lower == QLatin1String("menu")) return readMenu(line, lineIndex);
-    const LineSpec* layout = lineSpecOfKind(*kind);
-    if (const auto controlKind = kindOfTable(layout)) readControl(*controlKind, *layout, line, lineIndex);
-  }
-
-  void readDeclarations(const QString& line, qsizetype lineIndex) {
-    const LineSpec& layout = declarationsLine();
-    apply(layout, parseLine(layout, line, mode_), target(), lineIndex);
   }
 
   // A popup item's or a menu item's code, under its name.
-  void readItemCode(const LineSpec& layout, const QString& line, qsizetype lineIndex, bool menuItem) {
-    const ParsedLine parsed = parseLine(layout, line, mode_);
-    const QString name = parsed.name.value_or(QString());
-    if (menuItem) menus_.itemNames << name;
-    if (name.isEmpty()) return note(lineIndex, QStringLiteral("an item without a name; its code is left out."));
+  void buildItemCode(const FormEntry& e) {
     LineTarget t = target();
-    t.eventObject = name;
-    apply(layout, parsed, t, lineIndex);
-    if (menuItem && hasCode(layout, parsed, mode_))
-      if (const auto& hook = designHooks().addMenuItemButton) hook(name, form_);
+    t.eventObject = e.name;
+    apply(*e.layout, e.line, t, e.lineIndex);
+    if (e.menuItem && carriesCode(*e.layout, e.line, mode_))
+      if (const auto& hook = designHooks().addMenuItemButton) hook(e.name, form_);
   }
 
-  void readMenu(const QString& line, qsizetype lineIndex) {
-    const LineSpec& layout = *lineSpecOfKind(QStringLiteral("Menu"));
-    const ParsedLine parsed = parseLine(layout, line, mode_);
-    MenuLines::Menu menu{parsed.name.value_or(QString()), {}};
-    LineTarget t = target();
-    t.menu = &menu.values;
-    apply(layout, parsed, t, lineIndex);
-    menus_.menus << menu;
-  }
-
-  // The index a control line's element takes: its number when that is a free index, else
-  // the next free one; 0 when the kind has none left.
-  int indexFor(ControlKind kind, const std::optional<QString>& number) const {
-    const DesignArray& array = window_->designArray(kind);
-    if (kind == K::TransparentFrame) return 1;
-    if (number)
-      if (const auto n = wholeNumber(*number, 1, kMaxIndex); n && !array.at(int(*n))) return int(*n);
-    const int next = array.ubound() + 1;
-    if (next <= kMaxIndex) return next;
-    for (int i = 1; i <= kMaxIndex; ++i)
-      if (!array.at(i)) return i;
-    return 0;
-  }
-
-  void readControl(ControlKind kind, const LineSpec& layout, const QString& line, qsizetype lineIndex) {
-    const ParsedLine parsed = parseLine(layout, line, mode_);
-    if (kind == K::TransparentFrame && window_->control(kind, 1))
-      return note(lineIndex, QStringLiteral("a second transparent frame; a form has one. Left out."));
-    FormRec& rec = *formRecord(form_);
-    QString name = parsed.name.value_or(QString());
+  void buildControl(const FormEntry& e) {
     // A snapshot's control comes back at the index it had, found by its name.
-    const int index = mode_ == Mode::Snapshot ? rebuilt_.value(name.toCaseFolded()).index : indexFor(kind, parsed.number);
-    if (index == 0) return note(lineIndex, QStringLiteral("no index is left for another control of its kind; left out."));
-    if (mode_ == Mode::FormFile && (name.isEmpty() || userNameInUse(name))) {
-      const QString free = freeUserName(rec.Name, kind, index);
-      if (!name.isEmpty()) note(lineIndex, QStringLiteral("the name ") + name + QStringLiteral(" is in use; the control is named ") + free + u'.');
-      name = free;
-    }
-    DesignControl* c = createControl(kind, index, name);
-    if (!c) return note(lineIndex, QStringLiteral("the control could not be made; left out."));
+    const int index = mode_ == Mode::Snapshot ? rebuilt_.value(e.name.toCaseFolded()).index : e.index;
+    DesignControl* c = createControl(e.kind, index, e.name);
+    if (!c) return note(e.lineIndex, QStringLiteral("the control could not be made; left out."));
+    FormRec& rec = *formRecord(form_);
     LineTarget t = target();
     t.control = c;
-    t.kind = kind;
+    t.kind = e.kind;
     t.index = index;
     t.eventObject = c->eventKey();
-    apply(layout, parsed, t, lineIndex);
-    finishControl(*c, rec);
-    if (mode_ == Mode::FormFile && hasCode(layout, parsed, mode_)) addButton(QString(), c->tag(), c->eventKey());
+    apply(*e.layout, e.line, t, e.lineIndex);
+    finishControl(*c, rec, e.lineIndex);
+    if (mode_ == Mode::FormFile && carriesCode(*e.layout, e.line, mode_)) addButton(QString(), c->tag(), c->eventKey());
   }
 
   // A control as creation makes it: a fresh record, the element loaded with the default
@@ -292,7 +196,7 @@ class FormReader {
 
   // What no field of the line sets: the picture from its stored path, the bitmap handle
   // name, a list box's entries, the place in the stacking order, and the control shown.
-  void finishControl(DesignControl& c, FormRec& rec) {
+  void finishControl(DesignControl& c, FormRec& rec, qsizetype lineIndex) {
     const K kind = c.kind();
     ProjectState& s = project();
     if (kind == K::Button || kind == K::Image) {
@@ -300,8 +204,10 @@ class FormReader {
       // An image without a bitmap shows the icon the grid gave it.
       const QString none = QStringLiteral("(None)");
       const QString& shown = kind == K::Image && r.BmpFile == none ? r.IcoHandle : r.BmpFile;
-      if (shown != none)
+      if (shown != none && !shown.isEmpty()) {
         if (const auto picture = loadPicture(shown)) c.setPicture(*picture);
+        else missingPicture(lineIndex, c.tag() + QStringLiteral("'s picture"), shown);
+      }
       const int owner = BuscarBmpHandle(form_, r.BmpFile, kind == K::Image ? QStringLiteral("image") : QStringLiteral("btn"));
       r.Title = bmpHandleName(form_, kind == K::Image, owner ? owner : c.index());
     }
@@ -322,15 +228,19 @@ class FormReader {
     c.show();
   }
 
+  void missingPicture(qsizetype lineIndex, const QString& whose, const QString& path) {
+    note(lineIndex, whose + QStringLiteral(" file ") + path + QStringLiteral(" is missing or cannot be read; it stays empty."));
+  }
+
   void addButton(const QString& item, const QString& tip, const QString& tag) {
     if (const auto& hook = designHooks().addProceduresButton) hook(item, tip, tag, form_);
   }
 
   void finish() {
     if (mode_ == Mode::Snapshot) return finishSnapshot();
-    if (!menus_.menus.isEmpty()) {
+    if (!d_.menus.menus.isEmpty()) {
       MenuStore& store = menuStore(form_);
-      fillMenuStore(store, menus_.editorLines());
+      fillMenuStore(store, d_.menus.editorLines());
       // The bar is shown whether or not the menus window builds it: the form has menus.
       window_->setMenuVisible(store.hasMenus());
       if (const auto& hook = designHooks().buildMenuBar) hook(*window_);
@@ -340,44 +250,32 @@ class FormReader {
 
   // ---- the menu-edit snapshot ----
   // A snapshot rebuilds the controls of a window that stays. Before anything changes every
-  // line is taken apart and matched, by its name, with the shown control it was written
-  // from, and every value that lives on a control must read back as that control holds it;
-  // a line of another kind, a control missing or named twice, or a value that would come
-  // back changed refuses the whole snapshot.
-  bool checkSnapshot(const QStringList& lines, qsizetype formAt) {
+  // control line is matched, by its name, with the shown control it was written from, and
+  // every value that lives on a control must read back as that control holds it; a line
+  // that is no line of a form, a control missing or named twice, or a value that would
+  // come back changed refuses the whole snapshot.
+  bool checkSnapshot() {
     const auto refuse = [this](const QString& why) {
-      result_.notes << why;
+      result_.notes = QStringList{why};
       return false;
     };
     const FormRec* rec = window_ ? formRecord(window_->number()) : nullptr;
     if (!rec) return refuse(QStringLiteral("its form is no longer in the project."));
-    if (parseLine(formLine(), lines[formAt], mode_).name != rec->Name)
-      return refuse(QStringLiteral("it is a copy of another form."));
+    if (!d_.refused.isEmpty()) return refuse(d_.refused);
+    if (d_.formName != rec->Name) return refuse(QStringLiteral("it is a copy of another form."));
     QHash<QString, DesignControl*> shown;
     for (DesignControl* c : window_->controls())
       if (!c->isHidden()) shown.insert(c->tag().toCaseFolded(), c);
-    for (qsizetype at = formAt + 1; at < lines.size(); ++at) {
-      const auto kind = kindOf(lines[at]);
-      if (!kind) {
-        if (lines[at].isEmpty()) continue;
-        return refuse(QStringLiteral("line ") + QString::number(at + 1) + QStringLiteral(" is no line of a form."));
-      }
-      const LineSpec* layout = lineSpecOfKind(*kind);
-      const auto controlKind = kindOfTable(layout);
-      if (!controlKind) {
-        if (layout) continue;  // the form's declarations and menus, which stay
-        return refuse(QStringLiteral("line ") + QString::number(at + 1) + QStringLiteral(" is no line of a form."));
-      }
-      const ParsedLine parsed = parseLine(*layout, lines[at], mode_);
-      const QString name = parsed.name.value_or(QString());
-      DesignControl* c = shown.take(name.toCaseFolded());
-      if (!c || c->kind() != *controlKind)
-        return refuse(QStringLiteral("it holds ") + name + QStringLiteral(", which is no control of the form or stands twice."));
-      if (const QString tag = changedField(*layout, parsed, *c); !tag.isEmpty())
-        return refuse(name + QStringLiteral(": its ") + tag +
+    for (const FormEntry& e : d_.entries) {
+      if (e.what != FormEntry::What::Control) continue;
+      DesignControl* c = shown.take(e.name.toCaseFolded());
+      if (!c || c->kind() != e.kind)
+        return refuse(QStringLiteral("it holds ") + e.name + QStringLiteral(", which is no control of the form or stands twice."));
+      if (const QString tag = changedField(*e.layout, e.line, *c); !tag.isEmpty())
+        return refuse(e.name + QStringLiteral(": its ") + tag +
                       QStringLiteral(" would not come back as it is (a character the form file uses as a mark, or its "
                                      "closing tag, inside the value)."));
-      rebuilt_.insert(name.toCaseFolded(), {c->kind(), c->index()});
+      rebuilt_.insert(e.name.toCaseFolded(), {c->kind(), c->index()});
     }
     if (!shown.isEmpty()) return refuse(shown.begin().value()->tag() + QStringLiteral(" is missing from it."));
     return true;
@@ -427,17 +325,28 @@ class FormReader {
   QStringList stacking_;             // selection keys, bottom to top
   FormRec keptRecord_;
 
+  const FormDescription& d_;
   QString path_;
   Mode mode_;
   DesignWindow* window_ = nullptr;
   int form_ = 0;
-  MenuLines menus_;
+  QList<ReadNote> notes_;
   FormReadResult result_;
 };
 }  // namespace
 
+FormReadResult buildForm(const FormDescription& description, const QString& path, const ReadOptions& options) {
+  return FormBuilder(description, path, options).run();
+}
+
 FormReadResult readFormText(const QString& text, const QString& path, const ReadOptions& options) {
-  return FormReader(path, options).run(text);
+  ParseOptions parse;
+  parse.mode = options.mode;
+  if (options.mode == Mode::FormFile) {
+    parse.nameTaken = userNameInUse;
+    parse.freeFormName = freeFormName(project().FormCount + 1);
+  }
+  return buildForm(parseFormText(text, parse), path, options);
 }
 
 }  // namespace formfile

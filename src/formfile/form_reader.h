@@ -3,13 +3,16 @@
 #include <QStringList>
 
 #include "formfile/form_lines.h"
+#include "formfile/form_parse.h"
 
 class DesignWindow;
 
 // The form-file reader: one form file into a new form of the project, with its design
 // window, controls, records, event code, menus, popup menus and declarations. Every line
 // goes through the table of its kind (form_lines.h), the same tables the writer walks, so
-// a file the writer made reads back into the design it came from.
+// a file the writer made reads back into the design it came from. It reads in two steps:
+// the parse step (form_parse.h) turns the text into a description of the form, and the
+// build step here makes the windows from it.
 namespace formfile {
 
 struct ReadOptions {
@@ -32,6 +35,8 @@ struct FormReadResult {
 
 // Reads a form file's text (marks as their Unicode characters); `path` is the file's.
 FormReadResult readFormText(const QString& text, const QString& path, const ReadOptions& options = {});
+// The build step alone, on a description parsed in the same mode as `options`.
+FormReadResult buildForm(const FormDescription& description, const QString& path, const ReadOptions& options = {});
 
 }  // namespace formfile
 

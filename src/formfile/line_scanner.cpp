@@ -68,12 +68,10 @@ std::optional<ScannedLine> scanLine(const QString& line) {
 
 QList<std::optional<QString>> matchFields(const QStringList& tags, const ScannedLine& line) {
   QList<std::optional<QString>> values(tags.size());
-  qsizetype next = 0;
   for (const ScannedField& field : line.fields) {
-    for (qsizetype j = next; j < tags.size(); ++j) {
-      if (tags[j].compare(field.tag, Qt::CaseInsensitive) != 0) continue;
+    for (qsizetype j = 0; j < tags.size(); ++j) {
+      if (values[j] || tags[j].compare(field.tag, Qt::CaseInsensitive) != 0) continue;
       values[j] = field.text;
-      next = j + 1;
       break;
     }
   }

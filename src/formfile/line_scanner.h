@@ -36,9 +36,10 @@ qsizetype valueEndIn(const QString& line, const QString& tag, qsizetype from);
 // Scanning stops at the first text that is no field; the fields before it are kept.
 std::optional<ScannedLine> scanLine(const QString& line);
 
-// The line's values for a table of tags in their written order: each field of the line
-// fills the next tag of the table that names it (letter case ignored); a field whose tag
-// the rest of the table lacks is skipped. nullopt where the line does not carry the tag.
+// The line's values for a table of tags: each field of the line, in the line's order, fills
+// the first tag of the table that names it (letter case ignored) and is not filled yet, so
+// a line written in another order loses nothing and a tag the table holds twice fills in
+// turn; a field with no such tag left is skipped. nullopt where the line lacks the tag.
 QList<std::optional<QString>> matchFields(const QStringList& tags, const ScannedLine& line);
 
 }  // namespace formfile

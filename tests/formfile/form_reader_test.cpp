@@ -30,9 +30,8 @@ TEST_F(ReaderTest, AFieldALineLacksKeepsTheDefaultOfANewControl) {
       "[Form](0) {Form1}  Left<0>Left",
       "[Button]   (1) {B1}  Left<10>Left   Top<20>Top   String<Go>String  Tip<t>Tip  Image<a.bmp>Image  Cursor<3>Cursor  "
       "Click<x>Click",
-      // Only a line that starts with "[" is a record: these make nothing and leave nothing behind.
+      // A line without "[" is no record: it makes nothing and leaves nothing behind.
       "Top<99>Top  Tip<y>Tip  Click<y>Click",
-      " [Button] (7) {Indented}",
       "[Button]   (2) {B2}  Left<30>Left",
   }));
   DesignControl* b2 = control(K::Button, 2);
@@ -80,7 +79,17 @@ TEST_F(ReaderTest, NumbersOutOfRangeOrTakenGiveTheNextFreeIndex) {
   EXPECT_TRUE(project().EventCode.contains(QStringLiteral("Form1.Button32767.OnClick")));
   ASSERT_NE(control(K::PopUpMenu, 1), nullptr);
   EXPECT_EQ(popupStore(1, 1).Items.value(1).Name, "ppmA");
-  EXPECT_EQ(r.notes, QStringList{});
+  // Every control that does not get its own number is named, with the index it took.
+  EXPECT_EQ(r.notes, QStringList({
+                         "line 4: its number (2147483647) is no index from 1 to 32767; the control takes index 4.",
+                         "line 5: its number (0) is no index from 1 to 32767; the control takes index 5.",
+                         "line 6: its number (-2) is no index from 1 to 32767; the control takes index 6.",
+                         "line 7: its number (x) is no index from 1 to 32767; the control takes index 7.",
+                         "line 8: has no number; the control takes index 8.",
+                         "line 9: its number 1 is taken by an earlier control of its kind; the control takes index 9.",
+                         "line 12: its number 5 is taken by an earlier control of its kind; the control takes index 10.",
+                         "line 13: its number (0) is no index from 1 to 32767; the control takes index 1.",
+                     }));
 }
 
 TEST_F(ReaderTest, OnlyTheFilesOwnFormLineMakesAFormAndOnlyItsLinesActOnIt) {
@@ -101,15 +110,22 @@ TEST_F(ReaderTest, OnlyTheFilesOwnFormLineMakesAFormAndOnlyItsLinesActOnIt) {
   EXPECT_TRUE(window(1)->controls().isEmpty());
   EXPECT_EQ(named("Early"), nullptr);
   EXPECT_EQ(rec(2).Name, "FormB");
-  ASSERT_NE(named("L2"), nullptr);
-  EXPECT_EQ(named("L2")->designWindow(), window(2));
-  EXPECT_EQ(r.notes, QStringList({"line 1: stands before the form line; left out.", "line 5: a second form line; left out.",
-                                   "line 8: a second transparent frame; a form has one. Left out."}));
+  ASSERT_NE(named("L1"), nullptr);
+  // What follows a second form line is no control of the first form.
+  EXPECT_EQ(named("L2"), nullptr);
+  EXPECT_EQ(named("F1"), nullptr);
+  EXPECT_EQ(r.notes, QStringList({"line 1: stands before the form line; left out.",
+                                   "line 5: a second form line; a form file holds one form, so it and the 3 record "
+                                   "lines after it are left out."}));
 
   const auto none = read(formText({"[Button] (1) {B}", "Left<1>Left"}), QStringLiteral("C.ftq"));
   EXPECT_EQ(none.formNumber, 0);
   EXPECT_EQ(project().FormCount, 2);
   EXPECT_TRUE(none.notes.contains(QStringLiteral("no form line ([Form]); nothing was read.")));
+
+  const auto frames = read(formText({"[Form](0) {FormD}", "[TransparentFrame] {F3}", "[TransparentFrame] {F4}"}),
+                           QStringLiteral("D.ftq"));
+  EXPECT_EQ(frames.notes, QStringList{"line 3: a second transparent frame; a form has one. Left out."});
 }
 
 TEST_F(ReaderTest, AFormAlreadyInTheProjectOrWithATakenNameIsRefused) {
@@ -174,6 +190,18 @@ TEST_F(ReaderTest, PicturesComeOnlyFromRegularFilesWithRelativePathsInTheProject
   EXPECT_TRUE(hasPicture(named("Icon")));
   for (const char* none : {"Folder", "Device", "Missing"}) EXPECT_FALSE(hasPicture(named(none))) << none;
   EXPECT_EQ(rec().Images[2].BmpFile, "pics");
+
+  // A picture or icon the open cannot show is named, as a missing form file is.
+  const auto r = read(formText({
+                          "[Form](0) {Form2}  Image<gone.ico>Image",
+                          "[Image]   (1) {NoPicture} Image<gone.bmp>Image",
+                          "[Image]   (2) {NoIcon} Image<(None)>Image  Icon<gone.ico>Icon",
+                          "[Button]   (1) {Empty}  Image<(None)>Image",
+                      }),
+                      QStringLiteral("Form2.ftq"));
+  EXPECT_EQ(r.notes, QStringList({"line 1: the form's icon file gone.ico is missing or cannot be read; it stays empty.",
+                                  "line 2: NoPicture's picture file gone.bmp is missing or cannot be read; it stays empty.",
+                                  "line 3: NoIcon's picture file gone.ico is missing or cannot be read; it stays empty."}));
 }
 
 // The name of a picture's resource handle comes from the control's index, or from the
@@ -226,6 +254,78 @@ TEST_F(ReaderTest, MenusAndCodeButtonsGoToTheFormJustRead) {
   EXPECT_EQ(code("Form2.ppmCopy.OnClick"), "copy");
   EXPECT_EQ(code("Form2.Time1.OnTimer"), "tick");
   EXPECT_EQ(buttons, QStringList({"2:/Form2/FormB", "2:Item/mnuOpen", "2:Item/mnuCut", "2:/Time1/T1"}));
+}
+
+// Lines written by hand, by another tool or by an older version lose nothing silently.
+TEST_F(ReaderTest, LinesInAnotherOrderIndentedOrDamagedKeepTheirControls) {
+  const auto r = read(formText({
+      "[Form](0) {Form1}",
+      "[Button]   (1) {B1}  Top<20>Top  Height<25>Height  Left<10>Left   Width<75>Width",
+      "   [Label] (1) {Indented}  Left<4>Left",
+      QStringLiteral("\0\0[Label] (2) {AfterNul}  Left<5>Left"),
+      "x [Label] (3) {AfterText}",
+  }));
+  DesignControl* b1 = control(K::Button, 1);
+  ASSERT_NE(b1, nullptr);
+  EXPECT_EQ(b1->left(), 150);
+  EXPECT_EQ(b1->top(), 300);
+  EXPECT_EQ(b1->widthTwips(), 1125);
+  EXPECT_TRUE(formfile::composeForm(1, formfile::Mode::FormFile)->text.contains(QStringLiteral("{B1}  Left<10>Left   Top<20>Top")));
+  ASSERT_NE(named("Indented"), nullptr);
+  EXPECT_EQ(named("Indented")->left(), 60);
+  ASSERT_NE(named("AfterNul"), nullptr);
+  EXPECT_EQ(named("AfterNul")->left(), 75);
+  EXPECT_NE(named("AfterText"), nullptr);
+  EXPECT_EQ(r.notes, QStringList({"line 4: begins with NUL bytes; it is read from its \"[\".",
+                                  "line 5: begins with text other than blanks; it is read from its \"[\"."}));
+}
+
+// An older version wrote a list's items counted: C "#" C count Z "#" C, then C "*" C before
+// each entry and at the end.
+TEST_F(ReaderTest, CountedItemListsBecomeTheirEntries) {
+  struct Case {
+    const char* items;
+    const char* record;     // the record's Items, marks spelled out
+    QStringList entries;    // of the list box; an empty list shows the box's name
+  };
+  const QList<Case> cases = {
+      {"Red{L}Green", "Red{L}Green", {"Red", "Green"}},
+      {"{C}#{C}2{E}#{C}{C}*{C}Red{C}*{C}Gr{I}een{C}*{C}", "Red{L}Gr,een{L}", {"Red", "Gr,een", ""}},
+      {"{C}#{C}0{E}#{C}{C}*{C}", "", {"List2"}},
+      {"{C}#{C}-1", "", {"List3"}},
+  };
+  for (qsizetype i = 0; i < cases.size(); ++i) {
+    const QString name = QStringLiteral("Counted") + QString::number(i);
+    const auto r = read(formText({"[Form](0) {" + name + "}",
+                                  QStringLiteral("[ListBox] (1) {List%1}  Items<%2>Items").arg(i).arg(cases[i].items),
+                                  QStringLiteral("[ComboBox] (1) {Combo%1}  Items<%2>Items").arg(i).arg(cases[i].items)}),
+                        name + QStringLiteral(".ftq"));
+    const QString record = formText({cases[i].record}).chopped(2);
+    EXPECT_EQ(rec(r.formNumber).ListBoxes[1].Items, record) << i;
+    EXPECT_EQ(rec(r.formNumber).ComboBoxes[1].Items, record) << i;
+    EXPECT_EQ(control(K::ListBox, 1, r.formNumber)->items(), cases[i].entries) << i;
+    EXPECT_EQ(r.notes, QStringList{}) << i;
+  }
+  const auto broken = read(formText({"[Form](0) {Broken}", "[ListBox] (1) {LB}  Items<{C}#{C}2{C}*{C}Red>Items"}),
+                           QStringLiteral("Broken.ftq"));
+  EXPECT_EQ(broken.notes, QStringList{"line 2: Items holds a value that does not fit; the default stays."});
+}
+
+// Two items of one name would share one procedure: the first item's code is the one kept.
+TEST_F(ReaderTest, ASecondItemOfTheSameNameKeepsTheFirstItemsCode) {
+  const auto r = read(formText({
+      "[Form](0) {Form1}",
+      "[Sub]{ppmA} Click<first>Click",
+      "[Sub]{PPMA} Click<second>Click",
+      "[PopUpMenu]  (1) {P1}  Items<a{C}0{C}ppmA{C}{C}b{C}0{C}ppmA{C}{C}>Items",
+      "[MenuItem]   (0)  {mnuA}  Click<>Click",
+      "[MenuItem]   (1)  {mnuA}  Click<later>Click",
+      "[Menu]  (1) {mnuFile} String<&File>String   Items<{C}#{C}2{E}#{C}{C}*{C}A{C}*{C}B{C}*{C}>Items",
+  }));
+  EXPECT_EQ(code("Form1.ppmA.OnClick"), "first");
+  EXPECT_EQ(code("Form1.mnuA.OnClick"), "");
+  EXPECT_EQ(r.notes, QStringList({"line 3: a second item named PPMA; its code is left out, the first item's stays.",
+                                  "line 6: a second item named mnuA; its code is left out, the first item's stays."}));
 }
 
 // The menu-edit snapshot reads back into the window it came from, which keeps its form.

@@ -82,9 +82,10 @@ INSTANTIATE_TEST_SUITE_P(
                   {"1", "-", "-", "1"}},
         MatchCase{"unknown tag skipped", "[X] Left<1>Left  Extra<e>Extra  Top<2>Top", {"Left", "Top"}, {"1", "2"}},
         MatchCase{"case", "[X] LEFT<1>LEFT", {"Left"}, {"1"}},
-        // A field written after the ones that follow it in the table comes too late.
-        MatchCase{"out of order", "[X] Top<2>Top  Left<1>Left", {"Left", "Top"}, {"-", "2"}},
-        MatchCase{"repeated", "[X] Left<1>Left  Left<9>Left  Top<2>Top", {"Left", "Top"}, {"1", "2"}}),
+        // Order does not matter: a hand-written or older line keeps every field.
+        MatchCase{"out of order", "[X] Top<2>Top  Left<1>Left", {"Left", "Top"}, {"1", "2"}},
+        MatchCase{"repeated", "[X] Left<1>Left  Left<9>Left  Top<2>Top", {"Left", "Top"}, {"1", "2"}},
+        MatchCase{"table holds a tag twice", "[X] Tip<b>Tip  Left<1>Left  Tip<a>Tip", {"Tip", "Left", "Tip"}, {"b", "1", "a"}}),
     [](const auto& info) {
       QString n = QString::fromUtf8(info.param.name);
       return n.replace(QLatin1Char(' '), QLatin1Char('_')).toStdString();

@@ -90,6 +90,8 @@ class RandomRoundTripTest : public DesignerTest {
         }
         case Escape::None: v = QString::number(r.number()); break;
       }
+      // A picture path holding a quote is refused when read.
+      if (f.picturePath) v.remove(QLatin1Char('"'));
       // A value holding its own closing tag would end early; the writer warns of it.
       if (v.contains(QLatin1Char('>') + f.tag, Qt::CaseInsensitive)) continue;
       if (f.set(t, v)) return;
@@ -202,7 +204,7 @@ TEST_F(RandomRoundTripTest, DesignsOfEveryKindSaveOpenAndSaveToTheSameBytes) {
     const QByteArray bytes = encodeForm(saved->text, Mode::FormFile);
     const FormReadResult read = readFormText(cp1252::decode(bytes), QStringLiteral("Random.ftq"));
     ASSERT_EQ(read.formNumber, 1);
-    EXPECT_EQ(read.notes, QStringList{});
+    EXPECT_EQ(notesBesidesMissingPictures(read.notes), QStringList{});
     EXPECT_EQ(design::describeForm(1), design);
     const auto again = composeForm(1, Mode::FormFile);
     ASSERT_TRUE(again);

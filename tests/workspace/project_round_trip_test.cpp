@@ -208,7 +208,9 @@ TEST_F(ProjectRoundTripTest, AnOldVersionProjectIsConvertedAndOpened) {
   QFile::copy(QStringLiteral(TARVELLE_FIXTURES_DIR "/old_version/Old.ptq"), file(QStringLiteral("Old.ptq")));
   dialogs->push(file(QStringLiteral("Old.ptq")));
   mnuOpenOldVersion_Click();
-  EXPECT_EQ(dialogs->messages(), QStringList{});
+  // Its image line carries the number 0, which no control can keep.
+  EXPECT_EQ(dialogs->messages(), QStringList{file(QStringLiteral("Old.ftq")) +
+                                             ": line 5: its number (0) is no index from 1 to 32767; the control takes index 1."});
   EXPECT_EQ(listTexts(), QStringList{"Form (Old.ftq)"});
   EXPECT_EQ(s().MainForm, "Form (Old.ftq)");
   DesignWindow* w = form(1);

@@ -1,0 +1,337 @@
+#include "formfile/form_parse.h"
+
+#include <QHash>
+#include <QSet>
+#include <algorithm>
+#include <array>
+
+#include "designer/user_names.h"
+#include "formfile/form_lists.h"
+#include "project/menu_store.h"
+
+namespace formfile {
+namespace {
+using K = ControlKind;
+constexpr int kMaxIndex = 32767;
+
+std::optional<ControlKind> kindOfTable(const LineSpec* layout) {
+  if (!layout) return std::nullopt;
+  for (const ControlKindInfo& info : controlKinds())
+    if (&controlLine(info.kind) == layout) return info.kind;
+  return std::nullopt;
+}
+
+// The kind in brackets of a record line; nullopt for a line that is no record.
+std::optional<QStringView> kindOf(const QString& line) {
+  if (!line.startsWith(u'[')) return std::nullopt;
+  const qsizetype end = line.indexOf(u']');
+  return end < 0 ? std::nullopt : std::optional<QStringView>(QStringView(line).mid(1, end - 1));
+}
+
+bool isFormLine(const QString& line) {
+  const auto kind = kindOf(line);
+  return kind && kind->compare(u"Form", Qt::CaseInsensitive) == 0;
+}
+
+// The indexes a kind's lines have taken so far.
+struct TakenIndexes {
+  QSet<int> taken;
+  int highest = 0;
+};
+
+class FormParser {
+ public:
+  explicit FormParser(const ParseOptions& options) : options_(options), mode_(options.mode) {}
+
+  FormDescription run(const QString& text) {
+    const QStringList lines = recordLines(text.split(kCrLf));
+    qsizetype at = 0;
+    for (; at < lines.size() && !isFormLine(lines[at]); ++at)
+      if (kindOf(lines[at])) note(at, QStringLiteral("stands before the form line; left out."));
+    if (at == lines.size()) {
+      d_.notes << ReadNote{-1, QStringLiteral("no form line ([Form]); nothing was read.")};
+      return std::move(d_);
+    }
+    readFormLine(lines[at], at);
+    for (++at; at < lines.size() && d_.refused.isEmpty() && !secondForm(lines, at); ++at) readLine(lines[at], at);
+    return std::move(d_);
+  }
+
+ private:
+  void note(qsizetype lineIndex, const QString& what) { d_.notes << ReadNote{lineIndex, what}; }
+
+  // A record line is read from its first "[", as its kind is: an indent is no reason to
+  // lose a control. Other text before the "[" (NUL bytes of a damaged copy) is left out
+  // with a note, when what follows is a line of a known kind.
+  QStringList recordLines(QStringList lines) {
+    for (qsizetype i = 0; i < lines.size(); ++i) {
+      QString& line = lines[i];
+      const qsizetype start = line.indexOf(u'[');
+      if (start <= 0) continue;
+      const QString lead = line.left(start);
+      line.remove(0, start);
+      const bool blanks = std::all_of(lead.begin(), lead.end(), [](QChar c) { return c == u' ' || c == u'\t'; });
+      if (blanks || !lineSpecOfKind(kindOf(line).value_or(QStringView()))) continue;
+      const bool nul = std::all_of(lead.begin(), lead.end(), [](QChar c) { return c.isNull(); });
+      note(i, (nul ? QStringLiteral("begins with NUL bytes") : QStringLiteral("begins with text other than blanks")) +
+                  QStringLiteral("; it is read from its \"[\"."));
+    }
+    return lines;
+  }
+
+  // A file holds one form: the lines from a second form line on are left out, since they
+  // would land in the first form and one file cannot be saved back as two forms.
+  bool secondForm(const QStringList& lines, qsizetype at) {
+    if (mode_ != Mode::FormFile || !isFormLine(lines[at])) return false;
+    qsizetype after = 0;
+    for (qsizetype i = at + 1; i < lines.size(); ++i)
+      if (kindOf(lines[i])) ++after;
+    note(at, QStringLiteral("a second form line; a form file holds one form, so it and the ") + QString::number(after) +
+                 QStringLiteral(" record lines after it are left out."));
+    return true;
+  }
+
+  ParsedLine parse(const LineSpec& layout, const QString& line, qsizetype lineIndex) {
+    ParsedLine parsed = parseLine(layout, line, mode_);
+    // A file cut short (a copy broken off, a full disk) loses the rest of its last line
+    // and every line after it: the user must hear of it before saving over the file.
+    if (parsed.cutShort) note(lineIndex, QStringLiteral("breaks off inside a value; the rest of the line is left out."));
+    if (mode_ == Mode::FormFile) refuseUnsafePaths(layout, parsed, lineIndex);
+    return parsed;
+  }
+
+  // The generated source writes a picture's path inside quotes: a quote or a line break in
+  // it would end the text and start code of the file's making. Such a path is not taken.
+  void refuseUnsafePaths(const LineSpec& layout, ParsedLine& parsed, qsizetype lineIndex) {
+    const QList<const FieldSpec*> fields = layout.fieldsIn(mode_);
+    for (qsizetype i = 0; i < fields.size() && i < parsed.values.size(); ++i) {
+      const std::optional<QString>& v = parsed.values[i];
+      if (!fields[i]->picturePath || !v) continue;
+      if (!v->contains(u'"') && !v->contains(u'\r') && !v->contains(u'\n')) continue;
+      note(lineIndex, fields[i]->tag + QStringLiteral(" holds a path with a quote or a line break; it is left out."));
+      parsed.values[i].reset();
+    }
+  }
+
+  bool taken(const QString& name) const {
+    return names_.contains(name.toCaseFolded()) || (options_.nameTaken && options_.nameTaken(name));
+  }
+
+  void hold(const QString& name) { names_.insert(name.toCaseFolded()); }
+
+  // ---- the form line ----
+
+  void readFormLine(const QString& line, qsizetype lineIndex) {
+    d_.hasForm = true;
+    d_.formLineIndex = lineIndex;
+    d_.formLine = parse(formLine(), line, lineIndex);
+    d_.formName = d_.formLine.name.value_or(QString());
+    if (mode_ == Mode::FormFile && (d_.formName.isEmpty() || !isObjectName(d_.formName, false))) {
+      if (!d_.formName.isEmpty())
+        note(lineIndex, QStringLiteral("the name ") + d_.formName + QStringLiteral(" is no name a program can declare; the form is named ") +
+                            options_.freeFormName + u'.');
+      d_.formName = options_.freeFormName;
+    }
+    hold(d_.formName);
+  }
+
+  // ---- the other lines ----
+
+  void readLine(const QString& line, qsizetype lineIndex) {
+    const auto kind = kindOf(line);
+    const LineSpec* layout = kind ? lineSpecOfKind(*kind) : nullptr;
+    const auto controlKind = kindOfTable(layout);
+    if (mode_ == Mode::Snapshot) {
+      // A snapshot holds the form's own lines and nothing else; the form's declarations,
+      // menus and code stay as they are, so only its controls are taken.
+      if (!layout && !line.isEmpty())
+        d_.refused = QStringLiteral("line ") + QString::number(lineIndex + 1) + QStringLiteral(" is no line of a form.");
+      else if (controlKind) readControl(*controlKind, *layout, line, lineIndex);
+      return;
+    }
+    if (!layout) return;
+    if (controlKind) return readControl(*controlKind, *layout, line, lineIndex);
+    // The declarations line is known by its kind as written.
+    if (layout == &declarationsLine()) {
+      if (*kind == u"DeclarePbl") add(FormEntry::What::Declarations, *layout, parse(*layout, line, lineIndex), lineIndex);
+      return;
+    }
+    if (layout == &subLine()) return readItemCode(*layout, line, lineIndex, false);
+    if (layout == &menuItemLine() || layout == &itemMenuLine()) return readItemCode(*layout, line, lineIndex, true);
+    if (layout == &laterMenuLine()) readMenu(*layout, line, lineIndex);
+  }
+
+  FormEntry& add(FormEntry::What what, const LineSpec& layout, ParsedLine parsed, qsizetype lineIndex) {
+    FormEntry e;
+    e.what = what;
+    e.layout = &layout;
+    e.line = std::move(parsed);
+    e.lineIndex = lineIndex;
+    d_.entries << std::move(e);
+    return d_.entries.last();
+  }
+
+  // A popup item's or a menu item's code, under its name.
+  void readItemCode(const LineSpec& layout, const QString& line, qsizetype lineIndex, bool menuItem) {
+    ParsedLine parsed = parse(layout, line, lineIndex);
+    const QString name = itemName(parsed.name.value_or(QString()), menuItem ? QStringLiteral("mnuItem") : QStringLiteral("ppmItem"), lineIndex);
+    if (menuItem) d_.menus.itemNames << name;
+    if (name.isEmpty()) return note(lineIndex, QStringLiteral("an item without a name; its code is left out."));
+    // Two items of one name share one procedure: the first item's code stays.
+    if (itemNames_.contains(name.toCaseFolded())) {
+      if (carriesCode(layout, parsed, mode_))
+        note(lineIndex, QStringLiteral("a second item named ") + name + QStringLiteral("; its code is left out, the first item's stays."));
+      return;
+    }
+    itemNames_.insert(name.toCaseFolded());
+    FormEntry& e = add(FormEntry::What::ItemCode, layout, std::move(parsed), lineIndex);
+    e.name = name;
+    e.menuItem = menuItem;
+  }
+
+  // A menu line's title and captions are plain values: they are taken here.
+  void readMenu(const LineSpec& layout, const QString& line, qsizetype lineIndex) {
+    const ParsedLine parsed = parse(layout, line, lineIndex);
+    MenuLines::Menu menu{itemName(parsed.name.value_or(QString()), QStringLiteral("mnuMenu"), lineIndex), {}};
+    LineTarget t;
+    t.menu = &menu.values;
+    t.mode = mode_;
+    for (const QString& tag : applyFields(layout, parsed, t, mode_))
+      note(lineIndex, tag + QStringLiteral(" holds a value that does not fit; the default stays."));
+    d_.menus.menus << menu;
+  }
+
+  // ---- item names ----
+  // Menus, menu items and popup items are declared by the generated program as well, and
+  // their procedures are named after them. A name that is no name there gives way to a
+  // free one; a popup item keeps the new name in its [Sub] line and in its popup's list.
+
+  QString itemName(const QString& name, const QString& base, qsizetype lineIndex) {
+    if (name.isEmpty() || isObjectName(name, true)) return name;
+    const QString folded = name.toCaseFolded();
+    if (const auto it = renamedItems_.constFind(folded); it != renamedItems_.cend()) return *it;
+    QString free;
+    for (qint64 n = 1;; ++n) {
+      free = base + QString::number(n);
+      if (!taken(free) && !usedItemNames_.contains(free.toCaseFolded())) break;
+    }
+    usedItemNames_.insert(free.toCaseFolded());
+    renamedItems_.insert(folded, free);
+    note(lineIndex, QStringLiteral("the name ") + name + QStringLiteral(" is no name a program can declare; the item is named ") + free + u'.');
+    return free;
+  }
+
+  // The popup menu's item list with every item and sub-item name a program can declare.
+  void renamePopupItems(const LineSpec& layout, ParsedLine& parsed, qsizetype lineIndex) {
+    const qsizetype at = layout.tagsIn(mode_).indexOf(QStringLiteral("Items"));
+    if (at < 0 || at >= parsed.values.size() || !parsed.values[at]) return;
+    auto popup = parsePopupItemList(*parsed.values[at]);
+    if (!popup) return;
+    bool renamed = false;
+    const auto rename = [&](QString& name) {
+      const QString now = itemName(name, QStringLiteral("ppmItem"), lineIndex);
+      renamed = renamed || now != name;
+      name = now;
+    };
+    for (qsizetype j = 1; j < popup->Items.size(); ++j) {
+      rename(popup->Items[j].Name);
+      for (qsizetype k = 1; k < popup->Items[j].SubItems.size(); ++k) rename(popup->Items[j].SubItems[k].Name);
+    }
+    if (renamed) parsed.values[at] = popupItemList(&*popup);
+  }
+
+  // ---- controls ----
+
+  // The index a control line's element takes: its number when that is a free index, else
+  // the next free one; 0 when the kind has none left.
+  int indexFor(ControlKind kind, const std::optional<QString>& number) const {
+    if (kind == K::TransparentFrame) return 1;
+    const TakenIndexes& t = indexes_[static_cast<int>(kind)];
+    if (number)
+      if (const auto n = wholeNumber(*number, 1, kMaxIndex); n && !t.taken.contains(int(*n))) return int(*n);
+    if (t.highest < kMaxIndex) return t.highest + 1;
+    for (int i = 1; i <= kMaxIndex; ++i)
+      if (!t.taken.contains(i)) return i;
+    return 0;
+  }
+
+  void noteRenumbered(const std::optional<QString>& number, int index, qsizetype lineIndex) {
+    const auto n = number ? wholeNumber(*number, 1, kMaxIndex) : std::nullopt;
+    if (n && *n == index) return;
+    const QString takes = QStringLiteral("; the control takes index ") + QString::number(index) + u'.';
+    if (!number) return note(lineIndex, QStringLiteral("has no number") + takes);
+    if (!n) return note(lineIndex, QStringLiteral("its number (") + *number + QStringLiteral(") is no index from 1 to 32767") + takes);
+    note(lineIndex, QStringLiteral("its number ") + QString::number(*n) + QStringLiteral(" is taken by an earlier control of its kind") + takes);
+  }
+
+  // A name the generated program cannot declare, or one that is taken, gives way to the
+  // first free name of the kind.
+  QString controlName(const QString& name, ControlKind kind, int index, qsizetype lineIndex) {
+    const bool declarable = isObjectName(name, true);
+    if (declarable && !taken(name)) return name;
+    const QString free = freeUserName(d_.formName, kind, index, [this](const QString& n) { return taken(n); });
+    if (!name.isEmpty())
+      note(lineIndex, QStringLiteral("the name ") + name +
+                          (declarable ? QStringLiteral(" is in use") : QStringLiteral(" is no name a program can declare")) +
+                          QStringLiteral("; the control is named ") + free + u'.');
+    return free;
+  }
+
+  void readControl(ControlKind kind, const LineSpec& layout, const QString& line, qsizetype lineIndex) {
+    ParsedLine parsed = parse(layout, line, lineIndex);
+    QString name = parsed.name.value_or(QString());
+    int index = 0;
+    if (mode_ == Mode::FormFile) {
+      if (kind == K::TransparentFrame && hasFrame_)
+        return note(lineIndex, QStringLiteral("a second transparent frame; a form has one. Left out."));
+      index = indexFor(kind, parsed.number);
+      if (index == 0) return note(lineIndex, QStringLiteral("no index is left for another control of its kind; left out."));
+      if (layout.numberGap) noteRenumbered(parsed.number, index, lineIndex);
+      name = controlName(name, kind, index, lineIndex);
+      if (kind == K::PopUpMenu) renamePopupItems(layout, parsed, lineIndex);
+      TakenIndexes& t = indexes_[static_cast<int>(kind)];
+      t.taken.insert(index);
+      t.highest = std::max(t.highest, index);
+      hasFrame_ = hasFrame_ || kind == K::TransparentFrame;
+      hold(name);
+    }
+    FormEntry& e = add(FormEntry::What::Control, layout, std::move(parsed), lineIndex);
+    e.kind = kind;
+    e.index = index;
+    e.name = name;
+  }
+
+  const ParseOptions& options_;
+  Mode mode_;
+  FormDescription d_;
+  QSet<QString> names_;      // the file's user names, case folded
+  QSet<QString> itemNames_;  // of the item lines read, case folded
+  QSet<QString> usedItemNames_;           // the free names given to items, case folded
+  QHash<QString, QString> renamedItems_;  // an item's name as read, case folded: its new name
+  std::array<TakenIndexes, kControlKindCount> indexes_;
+  bool hasFrame_ = false;
+};
+}  // namespace
+
+QStringList MenuLines::editorLines() const {
+  QStringList lines;
+  qsizetype item = 0;
+  for (const Menu& m : menus) {
+    lines << menuline::join(false, m.values.title, m.name);
+    for (const QString& caption : m.values.captions) lines << menuline::join(true, caption, itemNames.value(item++));
+  }
+  return lines;
+}
+
+bool carriesCode(const LineSpec& layout, const ParsedLine& parsed, Mode mode) {
+  const QList<const FieldSpec*> fields = layout.fieldsIn(mode);
+  for (qsizetype i = 0; i < fields.size() && i < parsed.values.size(); ++i) {
+    const bool event = fields[i]->escape == Escape::Code || fields[i]->escape == Escape::MenuCode;
+    if (event && parsed.values[i] && !parsed.values[i]->isEmpty()) return true;
+  }
+  return false;
+}
+
+FormDescription parseFormText(const QString& text, const ParseOptions& options) { return FormParser(options).run(text); }
+
+}  // namespace formfile

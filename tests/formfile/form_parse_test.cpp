@@ -1,0 +1,119 @@
+// The reader's parse step: a file's text becomes a description of its form with every
+// line it leaves out or renames named, before any window is made.
+#include <QFile>
+
+#include "formfile/form_parse.h"
+#include "design_description.h"
+#include "platform/cp1252.h"
+#include "reader_fixture.h"
+
+namespace {
+using namespace formfile;
+using K = ControlKind;
+
+TEST_F(ReaderTest, TheParseStepDescribesTheFormAndLeavesTheProjectAlone) {
+  const FormDescription d = parseFormText(formText({
+      "[Form](0) {Main}  Click<x>Click",
+      "[Button]   (2) {B2}  Left<10>Left",
+      "[Sub]{ppmA} Click<a>Click",
+      "[Menu]  (1) {mnuFile} String<&File>String   Items<{C}#{C}1{E}#{C}{C}*{C}&Open{C}*{C}>Items",
+      "[DeclarePbl] String<Dim a>String",
+  }));
+  EXPECT_EQ(project().FormCount, 0);
+  EXPECT_EQ(project().EventCode.value(QStringLiteral("Form1.OnClick")), "");
+  ASSERT_TRUE(d.hasForm);
+  EXPECT_EQ(d.formName, "Main");
+  ASSERT_EQ(d.entries.size(), 3);
+  EXPECT_EQ(d.entries[0].kind, K::Button);
+  EXPECT_EQ(d.entries[0].index, 2);
+  EXPECT_EQ(d.entries[0].name, "B2");
+  EXPECT_EQ(d.entries[1].what, FormEntry::What::ItemCode);
+  EXPECT_EQ(d.entries[1].name, "ppmA");
+  EXPECT_EQ(d.entries[2].what, FormEntry::What::Declarations);
+  ASSERT_EQ(d.menus.menus.size(), 1);
+  EXPECT_EQ(d.menus.menus[0].values.captions, QStringList{"&Open"});
+  EXPECT_TRUE(d.notes.isEmpty());
+}
+
+// A name from a file is written into the generated source as it stands: one that is no
+// name there would run statements the design does not show. It gives way to a free name
+// of its kind; a name that is one, even a clashing or reserved one, stays as read.
+TEST_F(ReaderTest, NamesNoProgramCanDeclareGiveWayToFreeNames) {
+  const auto r = read(formText({
+      R"([Form](0) {Form 1 : Kill "x"})",
+      R"([Button]   (1) {b1 : SHELL "evil" : REM}  Click<Beep>Click)",
+      "[Button]   (2) {End}",
+      "[Label] (1) {Btn(2)}",
+      "[Label] (2) {2abc}",
+      "[TextBox] (1) {}",
+  }));
+  ASSERT_EQ(r.formNumber, 1);
+  EXPECT_EQ(rec().Name, "Form1");
+  EXPECT_EQ(control(K::Button, 1)->tag(), "Form1Btn1");
+  EXPECT_EQ(code("Form1.Button1.OnClick"), "Beep");
+  EXPECT_EQ(control(K::Button, 2)->tag(), "End");
+  EXPECT_EQ(control(K::Label, 1)->tag(), "Btn(2)");
+  EXPECT_EQ(control(K::Label, 2)->tag(), "Form1Label2");
+  EXPECT_EQ(control(K::TextBox, 1)->tag(), "Form1Text1");
+  EXPECT_EQ(r.notes,
+            QStringList({R"(line 1: the name Form 1 : Kill "x" is no name a program can declare; the form is named Form1.)",
+                         R"(line 2: the name b1 : SHELL "evil" : REM is no name a program can declare; the control is named Form1Btn1.)",
+                         "line 5: the name 2abc is no name a program can declare; the control is named Form1Label2."}));
+}
+
+TEST_F(ReaderTest, ItemAndMenuNamesNoProgramCanDeclareGiveWayToo) {
+  const auto r = read(formText({
+      "[Form](0) {Form1}",
+      R"([Sub]{a : SHELL "x"} Click<first>Click)",
+      R"([PopUpMenu]  (1) {P1}  Items<A{C}1{C}a : SHELL "x"{C}S{E}s b{C2}{C}>Items)",
+      "[MenuItem]   (0)  {m-1}  Click<menu>Click",
+      "[Menu]  (1) {File Menu} String<&File>String   Items<{C}#{C}1{E}#{C}{C}*{C}Open{C}*{C}>Items",
+  }));
+  const PopupMenuData& popup = popupStore(1, 1);
+  ASSERT_EQ(popup.Items.size(), 2);
+  EXPECT_EQ(popup.Items[1].Name, "ppmItem1");
+  EXPECT_EQ(popup.Items[1].SubItems.value(1).Name, "ppmItem2");
+  EXPECT_EQ(code("Form1.ppmItem1.OnClick"), "first");
+  const MenuStore& m = menuStore(1);
+  ASSERT_EQ(m.MenuTops.size(), 2);
+  EXPECT_EQ(m.MenuTops[1].Name, "mnuMenu1");
+  ASSERT_EQ(m.MenuItems.size(), 1);
+  EXPECT_EQ(m.MenuItems[0].Name, "mnuItem1");
+  EXPECT_EQ(code("Form1.mnuItem1.OnClick"), "menu");
+  const QString named = QStringLiteral(" is no name a program can declare; the item is named ");
+  EXPECT_EQ(r.notes, QStringList({R"(line 2: the name a : SHELL "x")" + named + "ppmItem1.",
+                                  "line 3: the name s b" + named + "ppmItem2.", "line 4: the name m-1" + named + "mnuItem1.",
+                                  "line 5: the name File Menu" + named + "mnuMenu1."}));
+}
+
+// The generated source writes picture paths inside quotes.
+TEST_F(ReaderTest, PicturePathsWithAQuoteOrALineBreakAreRefused) {
+  const auto r = read(formText({
+      QStringLiteral("[Form](0) {Form1}  Image<a\".ico>Image  Icon<x\ny.ico>Icon"),
+      QStringLiteral("[Button]   (1) {B1}  Image<a.bmp\" As \"x>Image"),
+      QStringLiteral("[Image]   (1) {I1}  Image<a\rb.bmp>Image  Icon<c\".ico>Icon"),
+  }));
+  for (const QString& path : {rec().IcoHandle, rec().IconApp, rec().Buttons[1].BmpFile, rec().Images[1].BmpFile,
+                              rec().Images[1].IcoHandle})
+    EXPECT_FALSE(path.contains(u'"') || path.contains(u'\r') || path.contains(u'\n')) << path.toStdString();
+  EXPECT_EQ(rec().Buttons[1].BmpFile, "(None)");
+  const QString refused = QStringLiteral(" holds a path with a quote or a line break; it is left out.");
+  EXPECT_EQ(r.notes, QStringList({"line 1: Image" + refused, "line 1: Icon" + refused, "line 2: Image" + refused,
+                                  "line 3: Image" + refused, "line 3: Icon" + refused}));
+}
+
+// The fuzz target of the parse step starts from a form file the writer wrote, holding a
+// control of every kind: one that opens without a note and is written again unchanged.
+TEST_F(ReaderTest, TheParseFuzzSeedIsAWrittenFormOfEveryKind) {
+  QFile seed(QStringLiteral(TARVELLE_DATA_DIR "/../fuzz/seeds/form_parse/every_kind.ftq"));
+  ASSERT_TRUE(seed.open(QIODevice::ReadOnly));
+  const QByteArray bytes = seed.readAll();
+  const auto r = formfile::readFormText(cp1252::decode(bytes), file(QStringLiteral("Form1.ftq")));
+  ASSERT_EQ(r.formNumber, 1);
+  EXPECT_EQ(notesBesidesMissingPictures(r.notes), QStringList{});
+  for (const ControlKindInfo& info : controlKinds()) EXPECT_NE(control(info.kind, 1), nullptr) << info.objeto;
+  EXPECT_EQ(formfile::encodeForm(formfile::composeForm(1, formfile::Mode::FormFile)->text, formfile::Mode::FormFile), bytes);
+}
+
+}  // namespace
+
