@@ -35,6 +35,7 @@ std::optional<ScannedLine> scanLine(const QString& line) {
   const qsizetype kindEnd = line.indexOf(u']');
   if (kindEnd < 0) return std::nullopt;
   ScannedLine out;
+  out.fields.reserve(32);  // more than the longest line has: one allocation a line
   out.kind = line.mid(1, kindEnd - 1);
 
   qsizetype at = kindEnd + 1;
