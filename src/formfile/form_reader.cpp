@@ -118,7 +118,7 @@ class FormBuilder {
     const QString& name = d_.formName;
     // A form of the same name and file, or a name another form or control holds, is refused.
     if (FormYaExiste(name, path_) || userNameInUse(name)) {
-      result_.notes << name + QStringLiteral(" already exist!");
+      note(-1, name + QStringLiteral(" already exist!"));
       return false;
     }
     s.resizeForms(n);
