@@ -1,5 +1,4 @@
 #include <QCheckBox>
-#include <QComboBox>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QLabel>
@@ -12,6 +11,7 @@
 #include <vector>
 
 #include "bench_project.h"
+#include "designer/combo_proxy.h"
 #include "designer/proxy_look.h"
 #include "formfile/form_reader.h"
 #include "platform/cp1252.h"
@@ -66,8 +66,9 @@ static void BM_OpenProject(benchmark::State& state) {
 BENCHMARK(BM_OpenProject)->Arg(10)->Arg(25)->Arg(50)->Unit(benchmark::kMillisecond);
 
 namespace {
-// A proxy of that kind made directly: a plain widget with the Qt widget its kind shows
-// inside, in the classic style, as an open gives each control it reads.
+// A proxy of that kind made directly: a plain widget with the widget its kind shows
+// inside (the combo box the combo proxy draws, with its text box), in the classic style,
+// as an open gives each control it reads.
 void floorProxy(ControlKind kind, int i, QWidget* surface) {
   auto* proxy = new QWidget(surface);
   QWidget* inner = nullptr;
@@ -81,7 +82,7 @@ void floorProxy(ControlKind kind, int i, QWidget* surface) {
     case ControlKind::ListBox: inner = new QListWidget(proxy); break;
     case ControlKind::ComboBox:
       inner = new QWidget(proxy);
-      new QComboBox(inner);
+      new ClosedComboBox(inner);
       new QLineEdit(inner);
       break;
     default: inner = new QLabel(proxy); break;

@@ -12,41 +12,32 @@
 
 namespace {
 int px(double twips) { return ScreenMetrics::twipsToPixelsX(twips); }
-
-// The drawn combo box. Its drop-down list is made when it is first shown: QComboBox makes
-// it for every change of style or font, and a proxy on the design surface never opens it.
-class ClosedComboBox : public QComboBox {
- public:
-  using QComboBox::QComboBox;
-
-  void showPopup() override {
-    if (!hasList()) {
-      // The list takes the box's look, as it would have had it been there all along.
-      QWidget* list = view()->window();
-      list->setFont(font());
-      list->setStyle(style());
-      for (QWidget* w : list->findChildren<QWidget*>()) w->setStyle(style());
-    }
-    QComboBox::showPopup();
-  }
-
- protected:
-  void changeEvent(QEvent* event) override {
-    // Without the list a change of style or font only reaches the box, which draws itself
-    // with them; a size hint is never asked of the proxy's box.
-    const bool look = event->type() == QEvent::StyleChange || event->type() == QEvent::FontChange;
-    if (look && !hasList()) QWidget::changeEvent(event);
-    else QComboBox::changeEvent(event);
-  }
-
- private:
-  // The list is the one widget QComboBox makes as its child.
-  bool hasList() const {
-    const QObjectList& kids = children();
-    return std::any_of(kids.begin(), kids.end(), [](const QObject* o) { return o->isWidgetType(); });
-  }
-};
 }  // namespace
+
+void ClosedComboBox::showPopup() {
+  if (!hasList()) {
+    // The list takes the box's look, as it would have had it been there all along.
+    QWidget* list = view()->window();
+    list->setFont(font());
+    list->setStyle(style());
+    for (QWidget* w : list->findChildren<QWidget*>()) w->setStyle(style());
+  }
+  QComboBox::showPopup();
+}
+
+void ClosedComboBox::changeEvent(QEvent* event) {
+  // Without the list a change of style or font only reaches the box, which draws itself
+  // with them; a size hint is never asked of the proxy's box.
+  const bool look = event->type() == QEvent::StyleChange || event->type() == QEvent::FontChange;
+  if (look && !hasList()) QWidget::changeEvent(event);
+  else QComboBox::changeEvent(event);
+}
+
+bool ClosedComboBox::hasList() const {
+  // The list is the one widget QComboBox makes as its child.
+  const QObjectList& kids = children();
+  return std::any_of(kids.begin(), kids.end(), [](const QObject* o) { return o->isWidgetType(); });
+}
 
 UserControl1::UserControl1(QWidget* parent)
     : QWidget(parent), combo1_(new ClosedComboBox(this)), text1_(new QLineEdit(this)) {
