@@ -20,6 +20,9 @@ struct Project {
     resetProject();
     setProjectPath(dir.filePath(QStringLiteral("bench.tqp")));
     for (int n = 1; n <= forms; ++n) addForm(n);
+    // The new widgets' setup requests are delivered here, as the program's event loop
+    // would, not left to the first close to search through.
+    QCoreApplication::sendPostedEvents();
   }
   ~Project() {
     for (auto& w : project().FormUsers) delete w.data();

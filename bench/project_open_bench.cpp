@@ -1,6 +1,18 @@
+#include <QCheckBox>
+#include <QElapsedTimer>
 #include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <memory>
+#include <vector>
 
 #include "bench_project.h"
+#include "designer/combo_proxy.h"
+#include "designer/proxy_look.h"
 #include "formfile/form_reader.h"
 #include "platform/cp1252.h"
 #include "project/project_state.h"
@@ -8,29 +20,103 @@
 #include "workspace/project_lifecycle.h"
 #include "workspace/project_open.h"
 
+namespace {
+// Each open starts from an empty workspace, with the event loop's work done, as a project
+// opened after start-up or New. Returns the seconds the close took.
+double closeAndSettle() {
+  QElapsedTimer timer;
+  timer.start();
+  closeProject();
+  const double seconds = double(timer.nsecsElapsed()) / 1e9;
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  QCoreApplication::processEvents();
+  return seconds;
+}
+
+void countControls(benchmark::State& state) {
+  const double controls = double(state.range(0) * bench::kControlsPerForm);
+  state.counters["controls"] = controls;
+  state.counters["per control"] =
+      benchmark::Counter(double(state.iterations()) * controls, benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+}
+}  // namespace
+
 // Open Project of the save benchmark's project, saved once: the project file and every
 // form file read, each form with its design window, controls, records, code and bar.
 // "per control" is the time divided by the controls read: flat when the open is linear.
+// "close ms" is what closing the project just opened takes (not part of the time).
 static void BM_OpenProject(benchmark::State& state) {
   bench::Project p(int(state.range(0)));
   const QString path = project().ArchivoProyecto;
   if (!GuardarProyecto(path)) state.SkipWithError("save failed");
+  closeAndSettle();
+  double closing = 0;
+  bool opened = false;
   for (auto _ : state) {
-    // Each open starts from an empty workspace, with the event loop's work done, as a
-    // project opened after start-up or New.
     state.PauseTiming();
-    closeProject();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    QCoreApplication::processEvents();
+    if (opened) closing += closeAndSettle();
     state.ResumeTiming();
-    if (!openProjectFile(path)) state.SkipWithError("open failed");
+    opened = openProjectFile(path);
+    if (!opened) state.SkipWithError("open failed");
   }
-  state.counters["controls"] = double(state.range(0) * bench::kControlsPerForm);
-  state.counters["per control"] =
-      benchmark::Counter(double(state.iterations() * state.range(0) * bench::kControlsPerForm),
-                         benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+  if (opened) closing += closeAndSettle();
+  state.counters["close ms"] = benchmark::Counter(closing * 1000, benchmark::Counter::kAvgIterations);
+  countControls(state);
 }
 BENCHMARK(BM_OpenProject)->Arg(10)->Arg(25)->Arg(50)->Unit(benchmark::kMillisecond);
+
+namespace {
+// A proxy of that kind made directly: a plain widget with the widget its kind shows
+// inside (the combo box the combo proxy draws, with its text box), in the classic style,
+// as an open gives each control it reads.
+void floorProxy(ControlKind kind, int i, QWidget* surface) {
+  auto* proxy = new QWidget(surface);
+  QWidget* inner = nullptr;
+  switch (kind) {
+    case ControlKind::Button: inner = new QPushButton(proxy); break;
+    case ControlKind::TextBox: inner = new QLineEdit(proxy); break;
+    case ControlKind::RichTextBox:
+    case ControlKind::HtmlViewer: inner = new QPlainTextEdit(proxy); break;
+    case ControlKind::CheckBox: inner = new QCheckBox(proxy); break;
+    case ControlKind::OptionButton: inner = new QRadioButton(proxy); break;
+    case ControlKind::ListBox: inner = new QListWidget(proxy); break;
+    case ControlKind::ComboBox:
+      inner = new QWidget(proxy);
+      new ClosedComboBox(inner);
+      new QLineEdit(inner);
+      break;
+    default: inner = new QLabel(proxy); break;
+  }
+  inner->setStyle(classicStyle());
+  for (QWidget* child : inner->findChildren<QWidget*>()) child->setStyle(classicStyle());
+  proxy->setGeometry(10 * (i % 40), 30 * (i / 40), 97, 25);
+  inner->setGeometry(proxy->rect());
+  proxy->show();
+}
+}  // namespace
+
+// The floor under BM_OpenProject: as many proxies of the same kinds as its project holds,
+// made directly on as many surfaces, with nothing of the project around them. The two
+// run in one program, so "per control" of the open over "per control" here is what the
+// open does around each widget, measured under the same load.
+static void BM_ProxyFloor(benchmark::State& state) {
+  for (auto _ : state) {
+    std::vector<std::unique_ptr<QWidget>> surfaces;
+    for (int form = 0; form < state.range(0); ++form) {
+      surfaces.push_back(std::make_unique<QWidget>());
+      for (int i = 0; i < bench::kControlsPerForm; ++i)
+        floorProxy(controlKinds()[i % kControlKindCount].kind, i, surfaces.back().get());
+      // The widgets' own setup requests, which the open delivers after each form too.
+      QCoreApplication::sendPostedEvents();
+    }
+    state.PauseTiming();
+    surfaces.clear();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    state.ResumeTiming();
+  }
+  countControls(state);
+}
+BENCHMARK(BM_ProxyFloor)->Arg(50)->Unit(benchmark::kMillisecond);
 
 // The reader alone on one form file of a hundred controls, into a fresh project each time.
 static void BM_ReadForm(benchmark::State& state) {

@@ -1,5 +1,8 @@
 #include "designer/combo_proxy.h"
 
+#include <algorithm>
+
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QComboBox>
 #include <QEvent>
@@ -14,8 +17,33 @@ namespace {
 int px(double twips) { return ScreenMetrics::twipsToPixelsX(twips); }
 }  // namespace
 
+void ClosedComboBox::showPopup() {
+  if (!hasList()) {
+    // The list takes the box's look, as it would have had it been there all along.
+    QWidget* list = view()->window();
+    list->setFont(font());
+    list->setStyle(style());
+    for (QWidget* w : list->findChildren<QWidget*>()) w->setStyle(style());
+  }
+  QComboBox::showPopup();
+}
+
+void ClosedComboBox::changeEvent(QEvent* event) {
+  // Without the list a change of style or font only reaches the box, which draws itself
+  // with them; a size hint is never asked of the proxy's box.
+  const bool look = event->type() == QEvent::StyleChange || event->type() == QEvent::FontChange;
+  if (look && !hasList()) QWidget::changeEvent(event);
+  else QComboBox::changeEvent(event);
+}
+
+bool ClosedComboBox::hasList() const {
+  // The list is the one widget QComboBox makes as its child.
+  const QObjectList& kids = children();
+  return std::any_of(kids.begin(), kids.end(), [](const QObject* o) { return o->isWidgetType(); });
+}
+
 UserControl1::UserControl1(QWidget* parent)
-    : QWidget(parent), combo1_(new QComboBox(this)), text1_(new QLineEdit(this)) {
+    : QWidget(parent), combo1_(new ClosedComboBox(this)), text1_(new QLineEdit(this)) {
   combo1_->setFocusPolicy(Qt::NoFocus);
   text1_->setFocusPolicy(Qt::NoFocus);
   text1_->setReadOnly(true);

@@ -1,10 +1,25 @@
 #pragma once
+#include <QComboBox>
 #include <QFont>
 #include <QVariantMap>
 #include <QWidget>
 
-class QComboBox;
 class QLineEdit;
+
+// The combo box a combo box proxy draws. Its drop-down list is made when it is first
+// shown: QComboBox makes it for every change of style or font, and a proxy on the design
+// surface never opens it.
+class ClosedComboBox : public QComboBox {
+ public:
+  using QComboBox::QComboBox;
+  void showPopup() override;
+
+ protected:
+  void changeEvent(QEvent* event) override;
+
+ private:
+  bool hasList() const;
+};
 
 // The combo box's proxy on the design surface: a combo box drawing the box and its
 // drop-down button, with a text box laid over its edit field showing the text. It holds

@@ -16,9 +16,9 @@ constexpr int kMaxIndex = 32767;
 const QString kNone = QStringLiteral("(None)");
 const QString kAllFiles = QStringLiteral("All Files|*.*");
 
-const char* const kControlEvents[] = {".OnTimer",    ".OnClick", ".OnDblClick",  ".OnKeyDown",
-                                      ".OnKeyPress", ".OnKeyUp", ".OnMouseDown", ".OnMouseMove",
-                                      ".OnMouseUp",  ".OnEnter", ".OnChange"};
+const QStringList kControlEvents = {".OnTimer",    ".OnClick", ".OnDblClick",  ".OnKeyDown",
+                                    ".OnKeyPress", ".OnKeyUp", ".OnMouseDown", ".OnMouseMove",
+                                    ".OnMouseUp",  ".OnEnter", ".OnChange"};
 
 // A fresh list element n, whatever a deleted control left there. The list only grows:
 // records above n may belong to live controls (a form file read with numbers out of order).
@@ -86,8 +86,7 @@ void writeRecord(FormRec& rec, int formNumber, K kind, int n, qint16& nextTabInd
 }
 
 void addEventEntries(int formNumber, const QString& eventKey) {
-  CiStringMap& code = project().EventCode;
-  for (const char* e : kControlEvents) code.add(eventCodeKey(formNumber, eventKey, QLatin1String(e)), QString());
+  project().EventCode.addEmpty(eventCodeKey(formNumber, eventKey, QString()), kControlEvents);
 }
 
 void resetEventEntries(int formNumber, const QString& eventKey) {

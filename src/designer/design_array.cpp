@@ -9,12 +9,20 @@ constexpr int kMaxIndex = 32767;
 
 DesignArray::DesignArray(ControlKind kind, DesignWindow* window, QWidget* surface)
     : kind_(kind), window_(window), surface_(surface) {
-  auto* t = new DesignControl(kind, 0, window, surface);
-  const ControlKindInfo& info = kindInfo(kind);
-  t->moveTwips(0, 0, info.templateWidth, info.templateHeight);
-  t->setTag(QString());
-  items_.append(t);
-  window_->registerControl(t);
+  items_.append(nullptr);
+}
+
+DesignControl* DesignArray::templ() const {
+  if (!templateMade_) {
+    templateMade_ = true;
+    auto* t = new DesignControl(kind_, 0, window_, surface_);
+    const ControlKindInfo& info = kindInfo(kind_);
+    t->moveTwips(0, 0, info.templateWidth, info.templateHeight);
+    t->setTag(QString());
+    items_[0] = t;
+    window_->registerControl(t);
+  }
+  return items_[0].data();
 }
 
 int DesignArray::ubound() const {
@@ -24,17 +32,20 @@ int DesignArray::ubound() const {
 }
 
 DesignControl* DesignArray::at(int index) const {
-  return index >= 0 && index < items_.size() ? items_[index].data() : nullptr;
+  if (index == 0) return templ();
+  return index >= 1 && index < items_.size() ? items_[index].data() : nullptr;
 }
 
 DesignControl* DesignArray::load(int index) {
   if (index < 1 || index > kMaxIndex || at(index)) return nullptr;
-  const DesignControl* t = templ();
   auto* c = new DesignControl(kind_, index, window_, surface_);
-  if (t) {
-    c->setFont(t->font());
+  if (const DesignControl* t = templateMade_ ? items_[0].data() : nullptr) {
+    c->setFont(t->userFont());
     c->setPalette(t->palette());
     c->moveTwips(0, 0, t->widthTwips(), t->heightTwips());
+  } else if (!templateMade_) {
+    const ControlKindInfo& info = kindInfo(kind_);
+    c->moveTwips(0, 0, info.templateWidth, info.templateHeight);
   }
   if (items_.size() <= index) items_.resize(index + 1);
   items_[index] = c;

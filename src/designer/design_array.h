@@ -10,7 +10,10 @@ class QWidget;
 
 // The controls of one kind on a design window. Element 0 is a hidden template that is
 // never shown or moved; loading element n makes a hidden copy of the template's size,
-// font and colours. Indexes are kept for life; unloading leaves a hole.
+// font and colours. Indexes are kept for life; unloading leaves a hole. The template is
+// made when it is first asked for: a form has an array of every kind and most kinds
+// never hold a control, and until then a control takes the size the template would have
+// and the font and colours it would pass on, those of the surface.
 class DesignArray {
  public:
   DesignArray(ControlKind kind, DesignWindow* window, QWidget* surface);
@@ -20,7 +23,7 @@ class DesignArray {
   int ubound() const;
   // Element n, nullptr when not loaded.
   DesignControl* at(int index) const;
-  DesignControl* templ() const { return at(0); }
+  DesignControl* templ() const;
   // Loads element n (1..32767) as a hidden copy of the template; nullptr when n is out of
   // range or already loaded.
   DesignControl* load(int index);
@@ -33,5 +36,7 @@ class DesignArray {
   ControlKind kind_;
   DesignWindow* window_;
   QWidget* surface_;
-  QList<QPointer<DesignControl>> items_;
+  // Element 0 is null until the template is made.
+  mutable QList<QPointer<DesignControl>> items_;
+  mutable bool templateMade_ = false;
 };

@@ -9,6 +9,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <utility>
 
 #include "designer/combo_proxy.h"
 #include "designer/design_window.h"
@@ -158,11 +159,13 @@ QString DesignControl::text() const {
 }
 
 void DesignControl::setText(const QString& text) {
+  // Laying the text out again is most of a text box's making, and a read gives a control
+  // back the text its creation gave it: the same text is left as it is.
   if (auto* e = qobject_cast<QLineEdit*>(inner_)) {
-    e->setText(text);
+    if (e->text() != text) e->setText(text);
     e->setCursorPosition(0);
   } else if (auto* e = qobject_cast<QPlainTextEdit*>(inner_)) {
-    e->setPlainText(text);
+    if (e->toPlainText() != text) e->setPlainText(text);
   } else if (auto* c = combo()) {
     c->setText(text);
   }
@@ -200,6 +203,30 @@ void DesignControl::setValue(bool checked) {
 void DesignControl::setPicture(const QPixmap& picture) {
   if (kind_ == K::Button) static_cast<QPushButton*>(inner_)->setIcon(QIcon(picture));
   else if (kind_ == K::Image) static_cast<QLabel*>(inner_)->setPixmap(picture);
+}
+
+void DesignControl::setUserFont(const QFont& font) {
+  if (isHidden()) {
+    pendingFont_ = font;
+  } else {
+    pendingFont_.reset();
+    applyFont(font);
+  }
+}
+
+void DesignControl::applyFont(const QFont& font) {
+  // The inner widget first: the control's own font then reaches it unchanged and it is
+  // laid out once.
+  if (inner_) inner_->setFont(font);
+  setFont(font);
+}
+
+void DesignControl::setVisible(bool visible) {
+  if (visible && pendingFont_) {
+    const QFont font = *std::exchange(pendingFont_, std::nullopt);
+    applyFont(font);
+  }
+  QWidget::setVisible(visible);
 }
 
 UserControl1* DesignControl::combo() const { return qobject_cast<UserControl1*>(inner_); }

@@ -2,6 +2,7 @@
 #include <QPixmap>
 #include <QPointer>
 #include <QWidget>
+#include <optional>
 
 #include "designer/user_names.h"
 #include "project/control_kinds.h"
@@ -60,6 +61,12 @@ class DesignControl : public QWidget {
   void setValue(bool checked);
   // Button and Image pictures; a null pixmap clears it.
   void setPicture(const QPixmap& picture);
+  // The font the control shows. A hidden control (one being read or rebuilt, which takes
+  // its font one field at a time) keeps the font it is given until it is shown, and its
+  // widgets take it once: each change of font goes through every inner widget.
+  QFont userFont() const { return pendingFont_ ? *pendingFont_ : font(); }
+  void setUserFont(const QFont& font);
+  void setVisible(bool visible) override;
 
   QWidget* inner() const { return inner_; }
   // The combo proxy of a ComboBox control, else nullptr.
@@ -74,6 +81,7 @@ class DesignControl : public QWidget {
 
  private:
   void buildInner();
+  void applyFont(const QFont& font);
   ControlKind kind_;
   int index_;
   DesignWindow* window_;
@@ -81,4 +89,5 @@ class DesignControl : public QWidget {
   UserNameClaim tagClaim_;
   double left_ = 0, top_ = 0, width_ = 0, height_ = 0;
   QWidget* inner_ = nullptr;
+  std::optional<QFont> pendingFont_;
 };

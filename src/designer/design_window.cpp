@@ -28,9 +28,9 @@ using K = ControlKind;
 int px(double twips) { return ScreenMetrics::twipsToPixelsX(twips); }
 
 // The events of the form itself, each with an entry from the start.
-const char* const kFormEvents[] = {".OnTimer",     ".OnClick",     ".OnClose",   ".OnHint",     ".OnPaint",
-                                   ".OnResize",    ".OnShow",      ".OnKeyDown", ".OnKeyPress", ".OnKeyUp",
-                                   ".OnMouseDown", ".OnMouseMove", ".OnMouseUp"};
+const QStringList kFormEvents = {".OnTimer",     ".OnClick",     ".OnClose",   ".OnHint",     ".OnPaint",
+                                  ".OnResize",    ".OnShow",      ".OnKeyDown", ".OnKeyPress", ".OnKeyUp",
+                                  ".OnMouseDown", ".OnMouseMove", ".OnMouseUp"};
 
 // The dots: every 10 pixels over a fixed area, whatever the window's size.
 constexpr int kGridStep = 10;
@@ -240,7 +240,7 @@ void DesignWindow::Form_Load() {
   if (rec.IcoHandle.isEmpty()) rec.IcoHandle = QStringLiteral("(Default)");
   if (rec.IconApp.isEmpty()) rec.IconApp = QStringLiteral("(Default)");
   handles_[0]->raise();
-  for (const char* e : kFormEvents) s.EventCode.add(QStringLiteral("Form") + num + QLatin1String(e), QString());
+  s.EventCode.addEmpty(QStringLiteral("Form") + num, kFormEvents);
   loaded_ = true;
 }
 

@@ -194,6 +194,9 @@ class DesignWindow : public QWidget {
   void DrawDragRect(bool visible);
   // The handles over every control, in handle order.
   void raiseHandles();
+  // The first handle when the handles are the top of the surface's stacking, one run in
+  // handle order, with at most `above` over them; else nullptr.
+  QWidget* handlesOnTop(const QWidget* above) const;
   void endDrag();
   bool createControl(ControlKind kind, double x, double y);
   void deselect();

@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QPainter>
 #include <QPainterPath>
+#include <QPixmapCache>
 #include <QStyle>
 #include <QStyleFactory>
 #include <QWidget>
@@ -123,9 +124,8 @@ void drawTransparentFrame(QPainter& p) {
   p.setBrush(kWhite);
   p.drawRect(13, 13, 5, 5);
 }
-}  // namespace
 
-QPixmap iconKindPicture(ControlKind kind) {
+QPixmap drawKindPicture(ControlKind kind) {
   QPixmap pm(32, 32);
   pm.fill(Qt::transparent);
   QPainter p(&pm);
@@ -138,6 +138,19 @@ QPixmap iconKindPicture(ControlKind kind) {
     case ControlKind::PopUpMenu: drawPopupMenu(p); break;
     case ControlKind::TransparentFrame: drawTransparentFrame(p); break;
     default: break;
+  }
+  return pm;
+}
+}  // namespace
+
+QPixmap iconKindPicture(ControlKind kind) {
+  // Drawn once per kind and shared by every control of it; the cache belongs to the
+  // application, so no picture outlives it.
+  const QString key = QStringLiteral("tarvelle-kind-%1").arg(int(kind));
+  QPixmap pm;
+  if (!QPixmapCache::find(key, &pm)) {
+    pm = drawKindPicture(kind);
+    QPixmapCache::insert(key, pm);
   }
   return pm;
 }

@@ -196,13 +196,12 @@ void showProxyBackground(DesignControl* control) {
 
 std::optional<QFont> proxyFont(const DesignControl* control) {
   if (!control || !hasProxyFont(control->kind())) return std::nullopt;
-  return control->font();
+  return control->userFont();
 }
 
 bool setProxyFont(DesignControl* control, const QFont& font) {
   if (!control || !hasProxyFont(control->kind())) return false;
-  control->setFont(font);
-  if (control->inner()) control->inner()->setFont(font);
+  control->setUserFont(font);
   return true;
 }
 

@@ -255,10 +255,31 @@ void DesignWindow::mouseReleaseEvent(QMouseEvent* event) {
 
 void DesignWindow::bringToFront(DesignControl* control) {
   if (!control || control->designWindow() != this) return;
-  control->raise();
-  for (auto* h : handles_)
-    if (h) h->raise();
+  // Above every other control, under the handles. When the handles are the top of the
+  // stacking in their order (but for the control, as a control just made is), one step
+  // under them is what raising the control and then each handle gives; each raise walks
+  // all of the surface's children.
+  if (QWidget* under = handlesOnTop(control)) {
+    control->stackUnder(under);
+  } else {
+    control->raise();
+    for (auto* h : handles_)
+      if (h) h->raise();
+  }
   markModified();
+}
+
+QWidget* DesignWindow::handlesOnTop(const QWidget* above) const {
+  const QObjectList& children = surface()->children();
+  qsizetype at = children.size();
+  if (at > 0 && children.last() == above) --at;
+  QWidget* first = nullptr;
+  for (auto it = handles_.rbegin(); it != handles_.rend(); ++it) {
+    if (!*it) continue;
+    if (at == 0 || children[--at] != *it) return nullptr;
+    first = *it;
+  }
+  return first;
 }
 
 void DesignWindow::sendToBack(DesignControl* control) {

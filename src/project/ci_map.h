@@ -4,19 +4,29 @@
 #include <QStringList>
 #include <optional>
 #include <set>
+#include <utility>
+#include <vector>
 
 // The key two strings share when they differ only in case (Unicode simple case folding).
 QString foldCase(const QString& text);
 
 // A string map whose keys compare without regard to case. Adding a key that is present
 // fails and keeps the present value, as the program's collections always did.
+//
+// A project's event code is mostly empty entries, a dozen for every control and form, and
+// a few texts. Empty entries added together with addEmpty() are kept as one record of
+// their stem until one of them is given a text; every reader (keys, size, get, contains)
+// sees them as if each had been added on its own.
 class CiStringMap {
  public:
   // False when the key was already present (the old value stays).
   bool add(const QString& key, const QString& value);
+  // As add(stem + suffix, "") for every suffix in order. The suffixes are one list the
+  // caller keeps (the same list each time) of names each beginning with its only ".".
+  void addEmpty(const QString& stem, const QStringList& suffixes);
   // Replaces or adds.
   void set(const QString& key, const QString& value);
-  bool contains(const QString& key) const { return items_.contains(fold(key)); }
+  bool contains(const QString& key) const { return get(key).has_value(); }
   std::optional<QString> get(const QString& key) const;
   QString value(const QString& key, const QString& fallback = {}) const;
   bool remove(const QString& key);
@@ -25,8 +35,11 @@ class CiStringMap {
   // thousands of keys and every new control drops the few of its index.
   void removeWithPrefix(const QString& prefix);
   void clear();
-  qsizetype size() const { return items_.size(); }
-  bool isEmpty() const { return items_.isEmpty(); }
+  // Room for `stems` more stems of empty entries and as many texts, so that a read that
+  // knows how many objects it brings does not grow the map step by step.
+  void reserve(qsizetype stems);
+  qsizetype size() const { return items_.size() + emptyCount_; }
+  bool isEmpty() const { return size() == 0; }
   // Keys as they were first added, in the order they were added.
   QStringList keys() const;
 
@@ -37,10 +50,41 @@ class CiStringMap {
     QString value;
     quint64 order;
   };
+  // A list of suffixes given to addEmpty, with its folded form.
+  struct Suffixes {
+    QStringList keys;
+    QStringList folded;
+  };
+  // The empty entries stem + suffix of one addEmpty call that were neither removed nor
+  // given a text since: bit i of `live` for suffix i, whose entry came `order` + i.
+  struct Group {
+    QString stem;
+    qsizetype suffixes;
+    quint64 order;
+    quint64 live;
+  };
+  using Groups = QHash<QString, Group>;
+
+  // The index of that list in suffixes_, -1 when its entries cannot be kept as a group.
+  qsizetype suffixListOf(const QStringList& suffixes);
+  // The group and bit of a folded key's live empty entry; bit -1 when it has none.
+  std::pair<Groups::const_iterator, int> findEmpty(const QString& folded) const;
+  std::pair<Groups::iterator, int> findEmpty(const QString& folded);
+  void dropEmpty(Groups::iterator group, int bit);
+  void dropGroup(Groups::iterator group);
+  void insertItem(const QString& folded, Item item);
+  void eraseItem(QHash<QString, Item>::iterator item);
+
   QHash<QString, Item> items_;
-  // The folded keys in order, where the keys sharing a prefix are one run. Kept only once
-  // a prefix is first removed: the data files' maps never need it.
+  Groups groups_;  // by folded stem
+  // How many keys of items_ each folded stem (the key before its last ".") has.
+  QHash<QString, int> itemStems_;
+  std::vector<Suffixes> suffixes_;
+  qsizetype emptyCount_ = 0;
+  // The folded keys and stems in order, where the keys sharing a prefix are one run. Kept
+  // only once a prefix is first removed: the data files' maps never need them.
   std::set<QString> sorted_;
+  std::set<QString> sortedStems_;
   bool sortedKept_ = false;
   quint64 next_ = 0;
 };

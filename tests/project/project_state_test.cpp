@@ -1,6 +1,9 @@
 #include <QRegularExpression>
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <vector>
+
 #include "project/control_kinds.h"
 #include "support/test_env.h"
 #include "project/project_state.h"
@@ -72,6 +75,63 @@ TEST(CiStringMap, RemovingAPrefixTakesExactlyTheKeysThatBeginWithIt) {
   m.add("Form1.Button1.OnClick", "");
   m.removeWithPrefix("Form1.Button1.");
   EXPECT_TRUE(m.isEmpty());
+}
+
+// Empty entries added together are seen as if each had been added alone, through every
+// change: the same map filled one key at a time is the reference.
+TEST(CiStringMap, EmptyEntriesAddedTogetherReadAsSingleOnes) {
+  const QStringList events{".OnClick", ".OnKeyUp", ".OnChange"};
+  const QStringList formEvents{".OnShow", ".OnClick"};
+  using Step = std::function<void(CiStringMap&, bool together)>;
+  const auto addEmpty = [](const QString& stem, const QStringList& suffixes) -> Step {
+    return [=](CiStringMap& m, bool together) {
+      if (together) m.addEmpty(stem, suffixes);
+      else
+        for (const QString& s : suffixes) m.add(stem + s, QString());
+    };
+  };
+  const auto call = [](std::function<void(CiStringMap&)> f) -> Step { return [=](CiStringMap& m, bool) { f(m); }; };
+  const std::vector<Step> steps = {
+      addEmpty("Form1", formEvents),
+      addEmpty("Form1.Button1", events),
+      call([](CiStringMap& m) { m.set("FORM1.button1.onkeyup", "Beep"); }),
+      call([](CiStringMap& m) { m.set("Form1.Button1.OnClick", ""); }),
+      call([](CiStringMap& m) { EXPECT_FALSE(m.add("form1.BUTTON1.OnChange", "x")); }),
+      addEmpty("Form1.Button10", events),
+      call([](CiStringMap& m) { m.set("Form1.Button10.OnChange", "changed"); }),
+      call([](CiStringMap& m) { EXPECT_TRUE(m.remove("Form1.Button10.OnClick")); }),
+      call([](CiStringMap& m) { EXPECT_TRUE(m.add("Form1.Button10.OnClick", "")); }),
+      addEmpty("Form1.Button10", events),  // again: only what is missing, after the rest
+      call([](CiStringMap& m) { m.removeWithPrefix("form1.button1."); }),
+      addEmpty("Form1.Button1", events),
+      addEmpty("Form1.Ärger1", events),
+      call([](CiStringMap& m) { m.set("FORM1.ÄRGER1.ONCLICK", "ä"); }),
+      addEmpty("Form2", formEvents),
+      addEmpty("Form2.Images1", {".OnClick", ".OnClick.Twice", "NoDot"}),
+      call([](CiStringMap& m) { m.removeWithPrefix("Form1.OnS"); }),
+      call([](CiStringMap& m) { m.removeWithPrefix("Form2"); }),
+      call([](CiStringMap& m) { EXPECT_FALSE(m.remove("Form2.OnShow")); }),
+      addEmpty("Form3", formEvents),
+      call([](CiStringMap& m) { m.clear(); }),
+      addEmpty("Form1.Button1", events),
+      call([](CiStringMap& m) { m.set("Form1.Button1.OnKeyUp", "after clear"); }),
+  };
+  const QStringList probes{"Form1.OnShow", "form1.onclick", "Form1.Button1.OnClick", "Form1.Button1.OnKeyUp",
+                           "Form1.Button10.OnChange", "Form1.Button10.OnClick", "Form1.Button1", "Form1.Button1.",
+                           "Form1.Ärger1.OnClick", "Form2.Images1.OnClick", "Form2.Images1.OnClick.Twice",
+                           "Form2.Images1NoDot", "Form3.OnShow", "Nothing.OnClick", ""};
+  CiStringMap together, alone;
+  for (size_t i = 0; i < steps.size(); ++i) {
+    steps[i](together, true);
+    steps[i](alone, false);
+    const auto state = [&probes](const CiStringMap& m) {
+      QStringList out{QString::number(m.size()), m.keys().join(u',')};
+      for (const QString& key : m.keys()) out << key + u'=' + m.value(key);
+      for (const QString& p : probes) out << p + u'=' + m.get(p).value_or(QStringLiteral("(none)"));
+      return out.join(u'|');
+    };
+    EXPECT_EQ(state(together), state(alone)) << "after step " << i;
+  }
 }
 
 TEST(ControlKeys, NamesAndKeysOfEveryKind) {
