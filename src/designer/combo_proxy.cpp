@@ -37,9 +37,10 @@ void ClosedComboBox::changeEvent(QEvent* event) {
 }
 
 bool ClosedComboBox::hasList() const {
-  // The list is the one widget QComboBox makes as its child.
+  // The list is the one window QComboBox makes as its child; the edit field is a plain child.
   const QObjectList& kids = children();
-  return std::any_of(kids.begin(), kids.end(), [](const QObject* o) { return o->isWidgetType(); });
+  return std::any_of(kids.begin(), kids.end(),
+                     [](const QObject* o) { return o->isWidgetType() && static_cast<const QWidget*>(o)->isWindow(); });
 }
 
 UserControl1::UserControl1(QWidget* parent)
@@ -51,7 +52,8 @@ UserControl1::UserControl1(QWidget* parent)
   text1_->installEventFilter(this);
   text1_->raise();
   // The box as designed: its own text shows where the text box leaves its edit field.
-  combo1_->setEditable(true);
+  // Given its edit field directly: making the box editable would also build its list now.
+  combo1_->setLineEdit(new QLineEdit(combo1_));
   combo1_->setEditText(QStringLiteral("Combo1"));
   combo1_->lineEdit()->setReadOnly(true);
   // The container's ambient font.
