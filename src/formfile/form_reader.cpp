@@ -70,6 +70,8 @@ class FormBuilder {
     if (!d_.hasForm) return finishResult();
     if (mode_ == Mode::Snapshot && !checkSnapshot()) return result_;
     if (!startForm()) return finishResult();
+    // Each entry brings at most one object's empty entries and one text: room for all at once.
+    if (mode_ == Mode::FormFile) project().EventCode.reserve(d_.entries.size() + 1);
     for (const FormEntry& e : d_.entries) build(e);
     finish();
     return finishResult();
