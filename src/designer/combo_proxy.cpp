@@ -9,6 +9,7 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMouseEvent>
+#include <QStyleOptionComboBox>
 
 #include "designer/design_window.h"
 #include "platform/screen_metrics.h"
@@ -36,6 +37,16 @@ void ClosedComboBox::changeEvent(QEvent* event) {
   else QComboBox::changeEvent(event);
 }
 
+void ClosedComboBox::setDesignText(const QString& text) {
+  designText_ = text;
+  update();
+}
+
+void ClosedComboBox::initStyleOption(QStyleOptionComboBox* option) const {
+  QComboBox::initStyleOption(option);
+  if (currentIndex() < 0) option->currentText = designText_;
+}
+
 bool ClosedComboBox::hasList() const {
   // The list is the one window QComboBox makes as its child; the edit field is a plain child.
   const QObjectList& kids = children();
@@ -52,10 +63,7 @@ UserControl1::UserControl1(QWidget* parent)
   text1_->installEventFilter(this);
   text1_->raise();
   // The box as designed: its own text shows where the text box leaves its edit field.
-  // Given its edit field directly: making the box editable would also build its list now.
-  combo1_->setLineEdit(new QLineEdit(combo1_));
-  combo1_->setEditText(QStringLiteral("Combo1"));
-  combo1_->lineEdit()->setReadOnly(true);
+  combo1_->setDesignText(QStringLiteral("Combo1"));
   // The container's ambient font.
   font_ = parent ? parent->font() : QApplication::font();
   layoutConstituents();

@@ -13,12 +13,19 @@ class ClosedComboBox : public QComboBox {
  public:
   using QComboBox::QComboBox;
   void showPopup() override;
+  // The text the box shows while no item is current. An edit field would carry it too, but
+  // making one also builds a completer and the list, which a box on the surface never uses.
+  QString designText() const { return designText_; }
+  void setDesignText(const QString& text);
+  // What the box draws, its design text among it.
+  void initStyleOption(QStyleOptionComboBox* option) const override;
 
  protected:
   void changeEvent(QEvent* event) override;
 
  private:
   bool hasList() const;
+  QString designText_;
 };
 
 // The combo box's proxy on the design surface: a combo box drawing the box and its
@@ -81,7 +88,7 @@ class UserControl1 : public QWidget {
   void ReadProperties(const QVariantMap& bag);
   QVariantMap WriteProperties() const;
 
-  QComboBox* combo1() const { return combo1_; }
+  ClosedComboBox* combo1() const { return combo1_; }
   QLineEdit* text1() const { return text1_; }
 
  signals:
@@ -113,7 +120,7 @@ class UserControl1 : public QWidget {
   void layoutConstituents();
   // Raises a mouse event with the buttons held and the position in twips.
   void raiseMouse(void (UserControl1::*raise)(qint16, qint16, float, float), QMouseEvent* e, Qt::MouseButtons buttons);
-  QComboBox* combo1_;
+  ClosedComboBox* combo1_;
   QLineEdit* text1_;
   qint32 backColor_ = 0;
   qint32 foreColor_ = 0;

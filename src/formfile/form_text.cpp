@@ -78,7 +78,24 @@ const QString& marksOf(Escape escape) {
   }
 }
 
+namespace {
+// A plain whole number ("-12", "300"), as nearly every numeric field holds: read without
+// the copies the general reading makes.
+std::optional<double> plainWholeNumber(const QString& text) {
+  const qsizetype sign = !text.isEmpty() && (text[0] == u'-' || text[0] == u'+') ? 1 : 0;
+  if (text.size() <= sign || text.size() - sign > 15) return std::nullopt;
+  qint64 v = 0;
+  for (qsizetype i = sign; i < text.size(); ++i) {
+    const char16_t c = text[i].unicode();
+    if (c < u'0' || c > u'9') return std::nullopt;
+    v = v * 10 + (c - u'0');
+  }
+  return sign && text[0] == u'-' ? -double(v) : double(v);
+}
+}  // namespace
+
 double numericValue(const QString& text) {
+  if (const auto v = plainWholeNumber(text)) return *v;
   QString s;
   s.reserve(text.size());
   for (QChar c : text)

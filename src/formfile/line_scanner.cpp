@@ -21,11 +21,15 @@ std::optional<QString> enclosed(const QString& line, qsizetype& at, QChar close)
 }  // namespace
 
 qsizetype valueEndIn(const QString& line, const QString& tag, qsizetype from) {
-  const QString closer = QLatin1Char('>') + tag;
-  for (qsizetype at = line.indexOf(closer, from, Qt::CaseInsensitive); at >= 0;
-       at = line.indexOf(closer, at + 1, Qt::CaseInsensitive)) {
-    const qsizetype after = at + closer.size();
-    if (after == line.size() || line[after] == u' ') return at;
+  // Found from each ">" rather than by a case-blind search for ">" and the tag, which a
+  // line of many fields pays for at every field.
+  const QStringView text(line);
+  for (qsizetype at = line.indexOf(u'>', from); at >= 0; at = line.indexOf(u'>', at + 1)) {
+    const qsizetype after = at + 1 + tag.size();
+    if (after > line.size()) return -1;
+    if (text.sliced(at + 1, tag.size()).compare(tag, Qt::CaseInsensitive) == 0 &&
+        (after == line.size() || line[after] == u' '))
+      return at;
   }
   return -1;
 }

@@ -5,6 +5,7 @@
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QSignalSpy>
+#include <QStyleOptionComboBox>
 #include <QTest>
 
 #include "support/test_env.h"
@@ -74,7 +75,9 @@ TEST_F(ComboProxyTest, OnlyADoubleClickOnTheTextIsPassedOn) {
 // key codes and shift state as the program's, positions in twips.
 TEST_F(ComboProxyTest, ItsOwnKeysMouseClickAndShowAreRaised) {
   UserControl1 c;
-  EXPECT_EQ(c.combo1()->currentText(), "Combo1") << "the box's design text";
+  QStyleOptionComboBox shown;
+  c.combo1()->initStyleOption(&shown);
+  EXPECT_EQ(shown.currentText, "Combo1") << "the box's design text";
   QStringList raised;
   QObject::connect(&c, &UserControl1::Show, [&] { raised << "Show"; });
   QObject::connect(&c, &UserControl1::KeyDown, [&](qint16 k, qint16 s) { raised << QString("KeyDown %1 %2").arg(k).arg(s); });
