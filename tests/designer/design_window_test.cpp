@@ -267,16 +267,7 @@ TEST_F(DesignerTest, ALockedPressOnAControlOnlySelectsIt) {
 }
 
 TEST_F(DesignerTest, HandlesStayOverEveryControlInTheirOwnOrder) {
-  // The surface's controls and handles from the bottom up.
-  const auto stack = [this] {
-    QStringList out;
-    for (QObject* o : surface()->children()) {
-      for (int i = 0; i < 8; ++i)
-        if (o == w->handle(i)) out << "h" + QString::number(i);
-      if (auto* c = qobject_cast<DesignControl*>(o); c && c->index() >= 1) out << c->tag();
-    }
-    return out;
-  };
+  const auto stack = [this] { return surfaceStack(); };
   const QStringList handles{"h0", "h1", "h2", "h3", "h4", "h5", "h6", "h7"};
   DesignControl* a = create("Button", {10, 10});
   DesignControl* b = create("Label", {20, 15});

@@ -115,6 +115,16 @@ class DesignerTest : public ProgramFolderTest {
 
   QWidget* surface() const { return w->surface(); }
   QPoint origin() const { return surface()->mapToGlobal(QPoint(0, 0)); }
+  // The surface's controls and handles from the bottom up: "h0".."h7" and the controls' names.
+  QStringList surfaceStack() const {
+    QStringList out;
+    for (QObject* o : surface()->children()) {
+      for (int i = 0; i < 8; ++i)
+        if (o == w->handle(i)) out << "h" + QString::number(i);
+      if (auto* c = qobject_cast<DesignControl*>(o); c && c->index() >= 1) out << c->tag();
+    }
+    return out;
+  }
 
   static void send(QWidget* target, QEvent::Type type, QPoint global, Qt::MouseButton button,
                    Qt::MouseButtons buttons, Qt::KeyboardModifiers mods = Qt::NoModifier) {
