@@ -24,6 +24,10 @@ namespace {
 // Each open starts from an empty workspace, with the event loop's work done, as a project
 // opened after start-up or New. Returns the seconds the close took.
 double closeAndSettle() {
+  // The program closes a project whose windows have long been shown and painted: what an
+  // open left to the event loop is done before the close is timed.
+  QCoreApplication::sendPostedEvents();
+  QCoreApplication::processEvents();
   QElapsedTimer timer;
   timer.start();
   closeProject();
