@@ -4,6 +4,7 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <QPixmap>
+#include <QPixmapCache>
 #include <functional>
 
 namespace {
@@ -111,7 +112,12 @@ const QHash<QString, std::function<void(QPainter&)>>& painters() {
 }  // namespace
 
 QIcon codeIcon(const QString& name) {
-  QPixmap pm(kSize, kSize);
+  // Drawn once per name and kept with the application's pictures: every procedures bar
+  // and code window asks for the same few.
+  const QString key = QStringLiteral("tarvelle-code-icon:") + name;
+  QPixmap pm;
+  if (QPixmapCache::find(key, &pm)) return QIcon(pm);
+  pm = QPixmap(kSize, kSize);
   pm.fill(Qt::transparent);
   QPainter p(&pm);
   p.setRenderHint(QPainter::Antialiasing);
@@ -120,5 +126,6 @@ QIcon codeIcon(const QString& name) {
   if (it != painters().constEnd()) (*it)(p);
   else p.drawRect(3, 3, 13, 13);
   p.end();
+  QPixmapCache::insert(key, pm);
   return QIcon(pm);
 }
