@@ -73,7 +73,8 @@ QPalette::ColorRole systemRole(int index) {
   }
 }
 
-bool drawsBackground(K kind) { return kind == K::Label || kind == K::CheckBox; }
+// The kinds the built program draws on a box of their colour, whatever the form's.
+bool drawsBackground(K kind) { return kind == K::Label || kind == K::CheckBox || kind == K::OptionButton; }
 
 // Shows a colour on the proxy's look; a system colour brings back the style's own.
 void paint(DesignControl* control, ProxyColor c, qint32 value) {

@@ -404,17 +404,19 @@ TEST_F(DesignerTest, AComboBoxRaisesItsPressAndKeysAndIsStillSelectedAndDeleted)
   EXPECT_EQ(clipboard.calls, QStringList{"remove"});
 }
 
-// Labels and check boxes draw their BackColor over the form, as the built program does; a
-// label made transparent lets the form show through whatever its colour.
+// Labels, check boxes and option buttons draw their BackColor over the form, as the built
+// program does; a label made transparent lets the form show through whatever its colour.
 TEST_F(DesignerTest, LabelsAndCheckBoxesDrawTheirBackgroundOverTheForm) {
   setFormBackColor(w, 0x0000FF);
   const QColor form = qColorOf(0x0000FF);
   DesignControl* label = create("Label", {10, 10});
   DesignControl* check = create("CheckBox", {10, 60});
+  DesignControl* option = create("OptionButton", {10, 110});
   const auto shown = [&](DesignControl* c) {
-    return surface()->grab().toImage().pixelColor(c->geometry().topLeft() + QPoint(c->width() * 3 / 4, c->height() / 2));
+    // Clear of the caption and of the handles on the right edge.
+    return surface()->grab().toImage().pixelColor(c->geometry().topLeft() + QPoint(c->width() - 12, c->height() / 2));
   };
-  for (DesignControl* c : {label, check}) EXPECT_EQ(shown(c), qColorOf(*proxyColor(c, ProxyColor::Back))) << c->tag().toStdString();
+  for (DesignControl* c : {label, check, option}) EXPECT_EQ(shown(c), qColorOf(*proxyColor(c, ProxyColor::Back))) << c->tag().toStdString();
   ASSERT_NE(shown(label), form);
   struct Step { const char* what; std::optional<qint32> color; std::optional<int> backStyle; QColor expected; };
   const Step steps[] = {
@@ -428,6 +430,8 @@ TEST_F(DesignerTest, LabelsAndCheckBoxesDrawTheirBackgroundOverTheForm) {
     if (s.backStyle) setProxyNumber(label, ProxyNumber::BackStyle, *s.backStyle);
     EXPECT_EQ(shown(label), s.expected) << s.what;
   }
-  setProxyColor(check, ProxyColor::Back, 0x00FF00);
-  EXPECT_EQ(shown(check), qColorOf(0x00FF00));
+  for (DesignControl* c : {check, option}) {
+    setProxyColor(c, ProxyColor::Back, 0x00FF00);
+    EXPECT_EQ(shown(c), qColorOf(0x00FF00)) << c->tag().toStdString();
+  }
 }
