@@ -1,5 +1,6 @@
 #pragma once
 #include <QString>
+#include <gtest/gtest.h>
 #include <ostream>
 #include <vector>
 
@@ -58,6 +59,11 @@ inline const std::vector<NameClash>& nameClashes() {
 }
 
 inline void PrintTo(const NameClash& c, std::ostream* os) { *os << c.name; }
+
+// Test names by place in the table: the names themselves hold characters a test name cannot.
+inline std::string nameClashCaseName(const ::testing::TestParamInfo<NameClash>& info) {
+  return "case" + std::to_string(info.index);
+}
 
 inline QString inUseMessage(const NameClash& c) {
   return QStringLiteral("The name '") + QLatin1String(c.name) + QStringLiteral("' is already in use ") +

@@ -3,10 +3,6 @@
 
 namespace {
 class MenuNameClash : public MenusTest, public ::testing::WithParamInterface<NameClash> {};
-
-std::string caseName(const ::testing::TestParamInfo<NameClash>& info) {
-  return "case" + std::to_string(info.index);
-}
 }  // namespace
 
 TEST_P(MenuNameClash, IsRefusedByTheMenuEditorAndThePopupEditor) {
@@ -35,7 +31,7 @@ TEST_P(MenuNameClash, IsRefusedByTheMenuEditorAndThePopupEditor) {
   EXPECT_EQ(boxes(popup), (QStringList{"&New", c.name}));
 }
 
-INSTANTIATE_TEST_SUITE_P(Table, MenuNameClash, ::testing::ValuesIn(nameClashes()), caseName);
+INSTANTIATE_TEST_SUITE_P(Table, MenuNameClash, ::testing::ValuesIn(nameClashes()), nameClashCaseName);
 
 // An Example's names, like a new control's, pass over names the source already uses.
 TEST_F(MenusTest, ExampleNamesPassOverNamesTheSourceUses) {

@@ -3,10 +3,6 @@
 
 namespace {
 class GridNameClash : public GridTest, public ::testing::WithParamInterface<NameClash> {};
-
-std::string caseName(const ::testing::TestParamInfo<NameClash>& info) {
-  return "case" + std::to_string(info.index);
-}
 }  // namespace
 
 TEST_P(GridNameClash, IsRefusedWithTheMessage) {
@@ -22,7 +18,7 @@ TEST_P(GridNameClash, IsRefusedWithTheMessage) {
   EXPECT_EQ(dialogs->messages(), QStringList{inUseMessage(c)});
 }
 
-INSTANTIATE_TEST_SUITE_P(Table, GridNameClash, ::testing::ValuesIn(nameClashes()), caseName);
+INSTANTIATE_TEST_SUITE_P(Table, GridNameClash, ::testing::ValuesIn(nameClashes()), nameClashCaseName);
 
 // Clashes that hang on the renamed object's own kind and place.
 TEST_F(GridTest, ArrayElementsClashByTheirProceduresAndByTheDeclarationOfTheirKind) {

@@ -164,10 +164,7 @@ TEST_F(WorkspaceTest, TransparentFrameToolFollowsTheCurrentForm) {
     EXPECT_EQ(main->BtnObjet(15)->isEnabled(), bar->BtnObjet(12)->isEnabled());
     return main->BtnObjet(15)->isEnabled();
   };
-  main->BtnObjet_Click(15);
-  QWidget* surface = form(1)->surface();
-  QTest::mousePress(surface, Qt::LeftButton, {}, QPoint(60, 60));
-  QTest::mouseRelease(surface, Qt::LeftButton, {}, QPoint(60, 60));
+  placeTransparentFrame();
   ASSERT_GE(form(1)->ubound(ControlKind::TransparentFrame), 1);
   EXPECT_FALSE(toolsEnabled());
 
@@ -200,10 +197,8 @@ TEST_F(WorkspaceTest, CopyAndPasteStartOffOnAFormWithItsFrame) {
     EXPECT_EQ(main->BtnMenu(4)->isEnabled(), main->BtnMenu(5)->isEnabled());
     return main->BtnMenu(4)->isEnabled();
   };
-  main->BtnObjet_Click(15);
+  placeTransparentFrame();
   QWidget* surface = form(1)->surface();
-  QTest::mousePress(surface, Qt::LeftButton, {}, QPoint(60, 60));
-  QTest::mouseRelease(surface, Qt::LeftButton, {}, QPoint(60, 60));
   ASSERT_FALSE(copyPaste());
   QTest::mouseClick(surface, Qt::LeftButton, {}, QPoint(300, 250));
   ASSERT_TRUE(copyPaste());

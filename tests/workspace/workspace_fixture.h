@@ -1,5 +1,6 @@
 #pragma once
 #include <QListWidget>
+#include <QTest>
 #include <QToolButton>
 #include <memory>
 
@@ -37,6 +38,13 @@ class WorkspaceTest : public ProgramFolderTest {
   }
   DesignWindow* form(int n) { return n < s().FormUsers.size() ? s().FormUsers[n].data() : nullptr; }
   bool shown(DesignWindow* w) { return w && !designFrame(w)->isHidden() && !w->isHidden(); }
+  // Places form 1's transparent frame as a user does: its tool, then a click on the surface.
+  void placeTransparentFrame() {
+    main->BtnObjet_Click(15);
+    QWidget* surface = form(1)->surface();
+    QTest::mousePress(surface, Qt::LeftButton, {}, QPoint(60, 60));
+    QTest::mouseRelease(surface, Qt::LeftButton, {}, QPoint(60, 60));
+  }
 
   bool runStartup = true;
   std::unique_ptr<MainWindow> main;
