@@ -15,7 +15,6 @@ class ClosedComboBox : public QComboBox {
   void showPopup() override;
   // The text the box shows while no item is current. An edit field would carry it too, but
   // making one also builds a completer and the list, which a box on the surface never uses.
-  QString designText() const { return designText_; }
   void setDesignText(const QString& text);
   // What the box draws, its design text among it.
   void initStyleOption(QStyleOptionComboBox* option) const override;

@@ -6,6 +6,7 @@
 #include "designer/design_control.h"
 #include "designer/design_hooks.h"
 #include "designer/design_window.h"
+#include "designer/source_names.h"
 #include "designer/user_names.h"
 #include "project/grid_services.h"
 #include "project/project_state.h"
@@ -137,7 +138,9 @@ bool DesignWindow::createControl(ControlKind kind, double x, double y) {
   const int formNumber = number();
   growTo(s.FormRecs, formNumber);
   FormRec& rec = s.FormRecs[formNumber];
-  NewControlName = freeUserName(rec.Name, kind, n);
+  NewControlName = freeUserName(rec.Name, kind, n, [formNumber, kind](const QString& name) {
+    return !newControlNameFree(formNumber, kind, name);
+  });
   writeRecord(rec, formNumber, kind, n, NextTabIndex);
   if (kind == K::TransparentFrame) {
     const DesignHooks& h = designHooks();

@@ -15,23 +15,6 @@
 namespace {
 using K = ControlKind;
 
-QString baseOf(const QString& name) {
-  const qsizetype paren = name.indexOf(QLatin1Char('('));
-  return paren < 0 ? name : name.left(paren);
-}
-
-int subscriptOf(const QString& name) {
-  const qsizetype paren = name.indexOf(QLatin1Char('('));
-  if (paren < 0) return -1;
-  bool ok = false;
-  const int n = name.mid(paren + 1).chopped(name.endsWith(QLatin1Char(')')) ? 1 : 0).trimmed().toInt(&ok);
-  return ok ? n : -1;
-}
-
-// The kinds whose controls have event procedures: each counts its shown controls, and an
-// array element's procedures are named by that count.
-bool hasProcedures(K kind) { return kind != K::PopUpMenu && !events::controlEvents(kind).isEmpty(); }
-
 const char* kindWords(K kind) {
   switch (kind) {
     case K::PopUpMenu: return "popup menu";
@@ -46,11 +29,11 @@ SourceObject controlObject(int form, const QString& formName, K kind, const QStr
   o.declared = baseOf(name);
   if (declaredAsArray(kind) && name.contains(QLatin1Char('('))) {
     o.group = QStringLiteral("c%1|%2|").arg(form).arg(int(kind)) + o.declared.toCaseFolded();
-    o.subscript = subscriptOf(name);
+    o.subscript = subscriptOf(name, name.indexOf(QLatin1Char('(')));
   }
   o.element = kind != K::PopUpMenu;
   if (kind == K::PopUpMenu) o.procedures = name;
-  else if (hasProcedures(kind)) o.procedures = procedureBase(name, ordinal);
+  else if (events::hasControlProcedures(kind)) o.procedures = procedureBase(name, ordinal);
   o.holder = formName + QStringLiteral("'s ") + QLatin1String(kindWords(kind)) + QLatin1Char(' ') + name;
   return o;
 }
@@ -61,7 +44,7 @@ SourceObject itemObject(const QString& formName, const QString& name, const char
   o.declared = baseOf(name);
   if (!group.isEmpty() && name.contains(QLatin1Char('('))) {
     o.group = group + o.declared.toCaseFolded();
-    o.subscript = subscriptOf(name);
+    o.subscript = subscriptOf(name, name.indexOf(QLatin1Char('(')));
   }
   o.holder = formName + QStringLiteral("'s ") + QLatin1String(what) + QLatin1Char(' ') + name;
   return o;
@@ -121,11 +104,10 @@ void addControls(QList<SourceObject>& out, int form, const QString& formName, co
     // The generator leaves hidden controls out, and file streams have no procedures.
     if (c->isHidden()) continue;
     const K kind = c->kind();
-    const int ordinal = hasProcedures(kind) ? ++counters[int(kind)] : 0;
+    const int ordinal = events::hasControlProcedures(kind) ? ++counters[int(kind)] : 0;
     const QString name = draft.renamed.value(c, c->tag());
     if (name.isEmpty()) continue;
     SourceObject o = controlObject(form, formName, kind, name, ordinal);
-    o.id = c;
     o.changed = draft.renamed.contains(c);
     out << o;
     if (kind != K::PopUpMenu) continue;
@@ -223,9 +205,21 @@ bool declaredAsArray(ControlKind kind) {
   }
 }
 
-QString procedureBase(const QString& name, int number) {
+QString baseOf(const QString& name) {
   const qsizetype paren = name.indexOf(QLatin1Char('('));
-  return paren < 0 ? name : name.left(paren) + QString::number(number);
+  return paren < 0 ? name : name.left(paren);
+}
+
+int subscriptOf(const QString& name, qsizetype paren) {
+  if (paren < 0) return -1;
+  const qsizetype close = name.indexOf(QLatin1Char(')'), paren + 1);
+  bool ok = false;
+  const int n = name.mid(paren + 1, close < 0 ? -1 : close - paren - 1).trimmed().toInt(&ok);
+  return ok && n >= 0 ? n : -1;
+}
+
+QString procedureBase(const QString& name, int number) {
+  return name.contains(QLatin1Char('(')) ? baseOf(name) + QString::number(number) : name;
 }
 
 QList<SourceObject> sourceObjects(const SourceDraft& draft) {
@@ -240,7 +234,6 @@ QList<SourceObject> sourceObjects(const SourceDraft& draft) {
     form.holder = QStringLiteral("the form ") + formName;
     form.element = false;
     form.changed = draft.renamed.contains(rec);
-    form.id = rec;
     out << form;
     const DesignWindow* window = f < s.FormUsers.size() ? s.FormUsers[f].data() : nullptr;
     if (!window) continue;
@@ -255,15 +248,18 @@ QList<SourceObject> sourceObjects(const SourceDraft& draft) {
   return out;
 }
 
+namespace {
+// A control of `kind` not made yet on form N: the last of its kind on the window.
 SourceObject newControlObject(int formNumber, ControlKind kind, const QString& name) {
   int ordinal = 0;
   const ProjectState& s = project();
   const DesignWindow* window = formNumber < s.FormUsers.size() ? s.FormUsers[formNumber].data() : nullptr;
-  if (window && hasProcedures(kind))
+  if (window && events::hasControlProcedures(kind))
     for (const DesignControl* c : window->controls())
       if (c->kind() == kind && !c->isHidden()) ++ordinal;
   return controlObject(formNumber, formNameOf(formNumber, {}), kind, name, ordinal + 1);
 }
+}  // namespace
 
 QString nameClash(const QList<SourceObject>& objects, const QString& name) {
   const ClashIndex index(objects);

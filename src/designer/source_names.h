@@ -26,11 +26,14 @@ struct SourceObject {
   QString holder;      // how a message names it: "Form1's Button Btn1"
   bool element = true; // whether its name may be an array element's "name(n)"
   bool changed = false; // the object a draft renames, adds or types on its candidate row
-  const void* id = nullptr;  // its DesignControl or FormRec; nullptr for a menu or popup item
 };
 
 // Whether the source declares the elements of a kind that share a name as one array.
 bool declaredAsArray(ControlKind kind);
+// The part of a name before "(": what the source declares for an array element.
+QString baseOf(const QString& name);
+// The subscript written between the parentheses that open at `paren`; -1 when none.
+int subscriptOf(const QString& name, qsizetype paren);
 // The procedure base of a control or menu-bar item: the name itself, or for an array
 // element its part before "(" and a number (a control's ordinal, a menu item's position).
 QString procedureBase(const QString& name, int number);
@@ -47,8 +50,6 @@ struct SourceDraft {
 };
 // Every user object of the live forms.
 QList<SourceObject> sourceObjects(const SourceDraft& draft = {});
-// A control of `kind` not made yet on form N: the last of its kind on the window.
-SourceObject newControlObject(int formNumber, ControlKind kind, const QString& name);
 
 // Why the object named `name` (any case) among `objects` cannot keep it: the end of the
 // refusal ("by Form1's Button Btn1", "as a RapidQ keyword"); empty when nothing clashes.

@@ -5,6 +5,7 @@
 #include "designer/design_control.h"
 #include "designer/design_window.h"
 #include "designer/source_names.h"
+#include "project/reserved_names.h"
 #include "project/project_state.h"
 
 namespace {
@@ -45,32 +46,10 @@ void UserNameClaim::release() {
 
 bool arrayBaseInUse(const QString& base) { return project().UserNames.contains(QLatin1Char('(') + base); }
 
-namespace {
-// The generated program declares objects of its own: the one shared font, and each
-// form's menu bar (MenuBar, then MenuBar and the form's number).
-bool programObjectName(const QString& name) {
-  if (name.compare(QLatin1String("Font"), Qt::CaseInsensitive) == 0) return true;
-  static const QLatin1StringView kMenuBar("MenuBar");
-  if (!name.startsWith(kMenuBar, Qt::CaseInsensitive)) return false;
-  for (QChar c : QStringView(name).mid(kMenuBar.size()))
-    if (c < QLatin1Char('0') || c > QLatin1Char('9')) return false;
-  return true;
-}
-}  // namespace
-
 bool userNameInUse(const QString& name) { return userNameHolders(name) > 0; }
 
 int userNameHolders(const QString& name) {
   return project().UserNames.count(name) + (programObjectName(name) ? 1 : 0);
-}
-
-QString freeUserName(const QString& formName, ControlKind kind, int index) {
-  int form = 0;
-  const ProjectState& s = project();
-  for (int f = 1; f < s.FormRecs.size() && form == 0; ++f)
-    if (s.FormRecs[f].Removed != 1 && s.FormRecs[f].Name.compare(formName, Qt::CaseInsensitive) == 0) form = f;
-  return freeUserName(formName, kind, index,
-                      [form, kind](const QString& name) { return !newControlNameFree(form, kind, name); });
 }
 
 QString freeUserName(const QString& formName, ControlKind kind, int index,

@@ -47,10 +47,8 @@ bool userNameInUse(const QString& name);
 // program's own objects hold theirs once.
 int userNameHolders(const QString& name);
 // The user name of control n of a kind on the form named `formName`; when the rules' name
-// is taken, the first of name2, name3, ... (for the transparent frame) or of the names
-// with the following numbers that is free.
-QString freeUserName(const QString& formName, ControlKind kind, int index);
-// The same with another rule for a name being taken.
+// is `taken`, the first of name2, name3, ... (for the transparent frame) or of the names
+// with the following numbers that is not.
 QString freeUserName(const QString& formName, ControlKind kind, int index,
                      const std::function<bool(const QString&)>& taken);
 // Names form N (its record's Name) and has its design window, if it has one, hold the name.

@@ -30,14 +30,6 @@ constexpr DeclaredKind kAfterMenu[] = {
     {K::SaveDialog, "Qsavedialog"}, {K::FileStream, "QFileStream"},
     {K::TransparentFrame, "QGlassFrame"}, {K::HtmlViewer, "QOleContainer"}};
 
-// The subscript written between the parentheses of an array element's name; -1 when none.
-int subscriptOf(const QString& name, qsizetype paren) {
-  const qsizetype close = name.indexOf(QLatin1Char(')'), paren + 1);
-  bool ok = false;
-  const int n = name.mid(paren + 1, close < 0 ? -1 : close - paren - 1).trimmed().toInt(&ok);
-  return ok && n >= 0 ? n : -1;
-}
-
 // One group of names, each declared once: the elements of an array share one declaration,
 // written where the first of them stands, sized by the largest subscript among them (the
 // group's count when no subscript can be read). Empty names declare nothing.

@@ -5,6 +5,7 @@
 
 #include "designer/design_control.h"
 #include "designer/design_window.h"
+#include "project/event_vocabulary.h"
 #include "project/project_state.h"
 
 namespace {
@@ -41,15 +42,6 @@ constexpr std::array<GeneratorEvent, 16> kEvents = {{
     {"OnShow", "onshow", "OnShow", true, false},
 }};
 
-// The kinds whose controls have event procedures, and so an ordinal.
-bool counted(K kind) {
-  switch (kind) {
-    case K::Button: case K::TextBox: case K::RichTextBox: case K::Label: case K::ListBox:
-    case K::Image: case K::ComboBox: case K::OptionButton: case K::CheckBox: case K::Time: return true;
-    default: return false;
-  }
-}
-
 // Keys are compared without regard to case; built in small letters they are looked up as they stand.
 QString formPrefix(int formNumber) { return QStringLiteral("form") + QString::number(formNumber) + QLatin1Char('.'); }
 
@@ -67,7 +59,7 @@ void walkControls(FormWalk& walk) {
   for (DesignControl* c : walk.window->controls()) {
     if (c->isHidden() || c->kind() == K::FileStream) continue;
     WalkedControl w{c, c->kind(), c->index(), 0, c->tag(), {}};
-    if (counted(w.kind)) {
+    if (events::hasControlProcedures(w.kind)) {
       w.ordinal = ++counters[static_cast<int>(w.kind)];
       const QString base = procedureBase(w.tag, w.ordinal);
       key.truncate(formPart);

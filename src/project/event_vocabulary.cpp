@@ -119,6 +119,14 @@ QList<int> controlEvents(ControlKind kind) {
   return found ? found->codes : QList<int>{};
 }
 
+bool hasControlProcedures(ControlKind kind) {
+  switch (kind) {
+    case K::Button: case K::TextBox: case K::RichTextBox: case K::Label: case K::ListBox:
+    case K::Image: case K::ComboBox: case K::OptionButton: case K::CheckBox: case K::Time: return true;
+    default: return false;
+  }
+}
+
 QString shownTexts(const QList<int>& codes) { return joinHashes(codes, true); }
 QString codesText(const QList<int>& codes) { return joinHashes(codes, false); }
 

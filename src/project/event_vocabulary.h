@@ -41,6 +41,10 @@ std::optional<KindEvents> kindEvents(const QString& kind);
 // The form's and each control kind's list (empty for a kind without events).
 QList<int> formEvents();
 QList<int> controlEvents(ControlKind kind);
+// Whether a kind's controls have event procedures of their own in the generated source:
+// each such control is numbered among the shown controls of its kind, and an array
+// element's procedures are named by that number. A popup menu's procedures are its items'.
+bool hasControlProcedures(ControlKind kind);
 // The Events list's texts and codes joined by "#", each entry ending with "#".
 QString shownTexts(const QList<int>& codes);
 QString codesText(const QList<int>& codes);

@@ -4,16 +4,24 @@
 
 #include "project/data_files.h"
 
+bool programObjectName(const QString& name) {
+  if (name.compare(QLatin1String("Font"), Qt::CaseInsensitive) == 0) return true;
+  static const QLatin1StringView kMenuBar("MenuBar");
+  if (!name.startsWith(kMenuBar, Qt::CaseInsensitive)) return false;
+  for (QChar c : QStringView(name).mid(kMenuBar.size()))
+    if (c < QLatin1Char('0') || c > QLatin1Char('9')) return false;
+  return true;
+}
+
 namespace {
 // Names the generated program gives its own objects, resources, variables and procedures,
 // whatever their number: the shared font, the menu bars, the web pages' loop variables,
 // the icons and pictures of $Resource, and the transparent frames' openers.
 bool generatorName(const QString& name) {
   static const QRegularExpression own(
-      QStringLiteral("^(Font|i|xpFl|axp|Default_Icon|MenuBar[0-9]*|TrnspAbrFrm[0-9]*|Form[0-9]+_Icon|"
-                     "Frm[0-9]+(Btn|Image)[0-9]+_Bmp)$"),
+      QStringLiteral("^(i|xpFl|axp|Default_Icon|TrnspAbrFrm[0-9]*|Form[0-9]+_Icon|Frm[0-9]+(Btn|Image)[0-9]+_Bmp)$"),
       QRegularExpression::CaseInsensitiveOption);
-  return own.match(name).hasMatch();
+  return programObjectName(name) || own.match(name).hasMatch();
 }
 }  // namespace
 

@@ -11,6 +11,10 @@
 // which is the user's code under a heading that shows the parameter, and the generator
 // writes nothing there that names an object.
 
+// Whether the generated program declares an object of that name itself: the one shared
+// font, and each form's menu bar (MenuBar, then MenuBar and the form's number).
+bool programObjectName(const QString& name);
+
 // What owns the name, as the end of a sentence ("as a RapidQ keyword", "by the generated
 // program" ...); empty when nothing does.
 QString reservedNameOwner(const QString& name);
