@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <array>
 
+#include "designer/source_names.h"
 #include "designer/user_names.h"
 #include "formfile/form_lists.h"
 #include "project/menu_store.h"
@@ -107,7 +108,7 @@ class FormParser {
     for (qsizetype i = 0; i < fields.size() && i < parsed.values.size(); ++i) {
       const std::optional<QString>& v = parsed.values[i];
       if (!fields[i]->picturePath || !v) continue;
-      if (!v->contains(u'"') && !v->contains(u'\r') && !v->contains(u'\n')) continue;
+      if (quotablePath(*v)) continue;
       note(lineIndex, fields[i]->tag + QStringLiteral(" holds a path with a quote or a line break; it is left out."));
       parsed.values[i].reset();
     }
@@ -196,8 +197,7 @@ class FormParser {
     LineTarget t;
     t.menu = &menu.values;
     t.mode = mode_;
-    for (const QString& tag : applyFields(layout, parsed, t, mode_))
-      note(lineIndex, tag + QStringLiteral(" holds a value that does not fit; the default stays."));
+    applyNoted(layout, parsed, t, mode_, lineIndex, d_.notes);
     d_.menus.menus << menu;
   }
 
@@ -244,19 +244,18 @@ class FormParser {
 
   // The index a control line's element takes: its number when that is a free index, else
   // the next free one; 0 when the kind has none left.
-  int indexFor(ControlKind kind, const std::optional<QString>& number) const {
+  int indexFor(ControlKind kind, std::optional<qint64> number) const {
     if (kind == K::TransparentFrame) return 1;
     const TakenIndexes& t = indexes_[static_cast<int>(kind)];
-    if (number)
-      if (const auto n = wholeNumber(*number, 1, kMaxIndex); n && !t.taken.contains(int(*n))) return int(*n);
+    if (number && !t.taken.contains(int(*number))) return int(*number);
     if (t.highest < kMaxIndex) return t.highest + 1;
     for (int i = 1; i <= kMaxIndex; ++i)
       if (!t.taken.contains(i)) return i;
     return 0;
   }
 
-  void noteRenumbered(const std::optional<QString>& number, int index, qsizetype lineIndex) {
-    const auto n = number ? wholeNumber(*number, 1, kMaxIndex) : std::nullopt;
+  // `n`: the number as an index, when it is one.
+  void noteRenumbered(const std::optional<QString>& number, std::optional<qint64> n, int index, qsizetype lineIndex) {
     if (n && *n == index) return;
     const QString takes = QStringLiteral("; the control takes index ") + QString::number(index) + u'.';
     if (!number) return note(lineIndex, QStringLiteral("has no number") + takes);
@@ -284,9 +283,10 @@ class FormParser {
     if (mode_ == Mode::FormFile) {
       if (kind == K::TransparentFrame && hasFrame_)
         return note(lineIndex, QStringLiteral("a second transparent frame; a form has one. Left out."));
-      index = indexFor(kind, parsed.number);
+      const auto number = parsed.number ? wholeNumber(*parsed.number, 1, kMaxIndex) : std::nullopt;
+      index = indexFor(kind, number);
       if (index == 0) return note(lineIndex, QStringLiteral("no index is left for another control of its kind; left out."));
-      if (layout.numberGap) noteRenumbered(parsed.number, index, lineIndex);
+      if (layout.numberGap) noteRenumbered(parsed.number, number, index, lineIndex);
       name = controlName(name, kind, index, lineIndex);
       if (kind == K::PopUpMenu) renamePopupItems(layout, parsed, lineIndex);
       TakenIndexes& t = indexes_[static_cast<int>(kind)];
@@ -330,6 +330,12 @@ bool carriesCode(const LineSpec& layout, const ParsedLine& parsed, Mode mode) {
     if (event && parsed.values[i] && !parsed.values[i]->isEmpty()) return true;
   }
   return false;
+}
+
+void applyNoted(const LineSpec& layout, const ParsedLine& parsed, const LineTarget& target, Mode mode,
+                qsizetype lineIndex, QList<ReadNote>& notes) {
+  for (const QString& tag : applyFields(layout, parsed, target, mode))
+    notes << ReadNote{lineIndex, tag + QStringLiteral(" holds a value that does not fit; the default stays.")};
 }
 
 FormDescription parseFormText(const QString& text, const ParseOptions& options) { return FormParser(options).run(text); }

@@ -21,7 +21,7 @@ struct ReadNote {
 
 // One line the build step makes something of, in file order.
 struct FormEntry {
-  enum class What { Control, ItemCode, Menu, Declarations };
+  enum class What { Control, ItemCode, Declarations };
   What what = What::Control;
   const LineSpec* layout = nullptr;
   ParsedLine line;
@@ -73,5 +73,9 @@ FormDescription parseFormText(const QString& text, const ParseOptions& options =
 
 // Whether a parsed line carries code in one of its event fields.
 bool carriesCode(const LineSpec& layout, const ParsedLine& parsed, Mode mode);
+// Applies a parsed line to `target`; each value that does not fit keeps its default and is
+// noted against the line.
+void applyNoted(const LineSpec& layout, const ParsedLine& parsed, const LineTarget& target, Mode mode,
+                qsizetype lineIndex, QList<ReadNote>& notes);
 
 }  // namespace formfile

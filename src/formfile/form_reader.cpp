@@ -10,8 +10,8 @@
 #include "designer/design_window.h"
 #include "designer/picture_file.h"
 #include "designer/user_names.h"
+#include "formfile/form_parse.h"
 #include "platform/cp1252.h"
-#include "platform/dialogs.h"
 #include "platform/file_read.h"
 #include "platform/screen_metrics.h"
 #include "project/grid_services.h"
@@ -95,8 +95,7 @@ class FormBuilder {
   }
 
   void apply(const LineSpec& layout, const ParsedLine& parsed, const LineTarget& t, qsizetype lineIndex) {
-    for (const QString& tag : applyFields(layout, parsed, t, mode_))
-      note(lineIndex, tag + QStringLiteral(" holds a value that does not fit; the default stays."));
+    applyNoted(layout, parsed, t, mode_, lineIndex, notes_);
   }
 
   // ---- the form line ----
@@ -156,7 +155,6 @@ class FormBuilder {
       case FormEntry::What::Control: return buildControl(e);
       case FormEntry::What::ItemCode: return buildItemCode(e);
       case FormEntry::What::Declarations: return apply(*e.layout, e.line, target(), e.lineIndex);
-      case FormEntry::What::Menu: return;
     }
   }
 
@@ -337,10 +335,6 @@ class FormBuilder {
 };
 }  // namespace
 
-FormReadResult buildForm(const FormDescription& description, const QString& path, const ReadOptions& options) {
-  return FormBuilder(description, path, options).run();
-}
-
 FormReadResult readFormText(const QString& text, const QString& path, const ReadOptions& options) {
   ParseOptions parse;
   parse.mode = options.mode;
@@ -348,7 +342,7 @@ FormReadResult readFormText(const QString& text, const QString& path, const Read
     parse.nameTaken = userNameInUse;
     parse.freeFormName = freeFormName(project().FormCount + 1);
   }
-  return buildForm(parseFormText(text, parse), path, options);
+  return FormBuilder(parseFormText(text, parse), path, options).run();
 }
 
 }  // namespace formfile

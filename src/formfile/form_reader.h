@@ -3,7 +3,6 @@
 #include <QStringList>
 
 #include "formfile/form_lines.h"
-#include "formfile/form_parse.h"
 
 class DesignWindow;
 
@@ -35,8 +34,6 @@ struct FormReadResult {
 
 // Reads a form file's text (marks as their Unicode characters); `path` is the file's.
 FormReadResult readFormText(const QString& text, const QString& path, const ReadOptions& options = {});
-// The build step alone, on a description parsed in the same mode as `options`.
-FormReadResult buildForm(const FormDescription& description, const QString& path, const ReadOptions& options = {});
 
 }  // namespace formfile
 

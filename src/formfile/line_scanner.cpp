@@ -73,8 +73,11 @@ std::optional<ScannedLine> scanLine(const QString& line) {
 
 QList<std::optional<QString>> matchFields(const QStringList& tags, const ScannedLine& line) {
   QList<std::optional<QString>> values(tags.size());
+  // Every tag before `open` is filled: a line in the table's order costs one compare a field.
+  qsizetype open = 0;
   for (const ScannedField& field : line.fields) {
-    for (qsizetype j = 0; j < tags.size(); ++j) {
+    while (open < tags.size() && values[open]) ++open;
+    for (qsizetype j = open; j < tags.size(); ++j) {
       if (values[j] || tags[j].compare(field.tag, Qt::CaseInsensitive) != 0) continue;
       values[j] = field.text;
       break;
