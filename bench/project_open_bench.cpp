@@ -91,8 +91,7 @@ void floorProxy(ControlKind kind, int i, QWidget* surface) {
       break;
     default: inner = new QLabel(proxy); break;
   }
-  inner->setStyle(classicStyle());
-  for (QWidget* child : inner->findChildren<QWidget*>()) child->setStyle(classicStyle());
+  applyClassicStyle(inner);
   proxy->setGeometry(10 * (i % 40), 30 * (i / 40), 97, 25);
   inner->setGeometry(proxy->rect());
   proxy->show();

@@ -4,7 +4,7 @@
 #include <Qsci/qsciscintilla.h>
 #include <algorithm>
 
-#include "code/text_fields.h"
+#include "project/data_files.h"
 
 namespace {
 const QChar kLf(0x0A);
@@ -18,10 +18,8 @@ bool isWordChar(QChar c) { return c.isLetterOrNumber() || c == QLatin1Char('_') 
 }  // namespace
 
 QString keywordListText() {
-  const QStringList fields = dataFileFields(QStringLiteral("Add003.tq"));
   QString text;
-  if (!fields.isEmpty())
-    for (const QString& keyword : fields.last().split(QLatin1Char('/'))) text += kLf + keyword;
+  for (const QString& keyword : rapidqKeywords()) text += kLf + keyword;
   return text + kLf;
 }
 

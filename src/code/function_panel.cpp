@@ -17,7 +17,7 @@
 #include "code/code_icons.h"
 #include "code/sorted_list.h"
 #include "code/window_parts.h"
-#include "code/text_fields.h"
+#include "project/text_fields.h"
 #include "platform/screen_metrics.h"
 #include "project/data_files.h"
 

@@ -59,7 +59,7 @@ QString takeSiblingName(const QString& target, const char* ext, const std::funct
   for (int attempt = 0; attempt < 16; ++attempt) {
     const QString name = target + QLatin1Char('.') + QString::number(QRandomGenerator::global()->generate(), 16) +
                          QLatin1Char('.') + QLatin1String(ext);
-    if (QFileInfo::exists(name)) continue;
+    // A name already taken fails `create`; any other failure has its reason.
     if (create(name)) return name;
     if (!QFileInfo::exists(name)) return {};
   }
@@ -95,9 +95,10 @@ struct FileBatch::Staged {
 };
 
 namespace {
-// Writes the new contents under a temporary name beside the target and keeps the old
-// file's contents under another; the target itself is not touched.
-bool stage(const QString& path, const QByteArray& bytes, QString& temp, QString& keptAside, QString* error) {
+// Writes the new contents under a temporary name beside the target and, when `keepOld`,
+// keeps the old file's contents under another; the target itself is not touched.
+bool stage(const QString& path, const QByteArray& bytes, bool keepOld, QString& temp, QString& keptAside,
+           QString* error) {
   const QFileInfo info(path);
   if (info.exists() && !info.isFile()) {
     *error = failure(path, QStringLiteral("it is not a regular file."));
@@ -120,7 +121,7 @@ bool stage(const QString& path, const QByteArray& bytes, QString& temp, QString&
   if (!writeAndFlush(file, bytes) || file.size() != bytes.size()) why = file.errorString();
   else if (!syncToDisk(file)) why = qt_error_string(errno);
   file.close();
-  if (why.isEmpty() && info.exists()) {
+  if (why.isEmpty() && keepOld && info.exists()) {
     keptAside = keepAside(path, &why);
     if (keptAside.isEmpty()) why = QStringLiteral("its old contents could not be kept aside: ") + why;
   }
@@ -195,8 +196,10 @@ bool FileBatch::commit(QString* error) {
     if (!reason.isEmpty()) break;
     staged.append({target, {}, {}});
   }
+  // Only files renamed before a failing one are put back: the last one's old contents are
+  // never needed, and a save of one file keeps no copy.
   for (qsizetype i = 0; reason.isEmpty() && i < staged.size(); ++i)
-    stage(staged[i].target, entries_[i].bytes, staged[i].temp, staged[i].keptAside, &reason);
+    stage(staged[i].target, entries_[i].bytes, i + 1 < staged.size(), staged[i].temp, staged[i].keptAside, &reason);
   if (reason.isEmpty()) renameAll(staged, &reason);
   for (const Staged& s : std::as_const(staged)) {
     if (!s.temp.isEmpty()) QFile::remove(s.temp);

@@ -77,6 +77,10 @@ void CiStringMap::dropGroup(Groups::iterator group) {
 
 void CiStringMap::insertItem(const QString& folded, Item item) {
   items_.insert(folded, std::move(item));
+  noteItem(folded);
+}
+
+void CiStringMap::noteItem(const QString& folded) {
   const QStringView stem = stemOf(folded);
   if (!stem.isNull()) ++itemStems_[stem.toString()];
   if (sortedKept_) sorted_.insert(folded);
@@ -99,9 +103,7 @@ bool CiStringMap::add(const QString& key, const QString& value) {
   Item& slot = items_[k];
   if (items_.size() == before) return false;
   slot = Item{key, value, next_++};
-  const QStringView stem = stemOf(k);
-  if (!stem.isNull()) ++itemStems_[stem.toString()];
-  if (sortedKept_) sorted_.insert(k);
+  noteItem(k);
   return true;
 }
 

@@ -73,6 +73,8 @@ class CiStringMap {
   void dropEmpty(Groups::iterator group, int bit);
   void dropGroup(Groups::iterator group);
   void insertItem(const QString& folded, Item item);
+  // Counts a new item's stem and keeps it in the sorted set, when that is kept.
+  void noteItem(const QString& folded);
   void eraseItem(QHash<QString, Item>::iterator item);
 
   QHash<QString, Item> items_;

@@ -6,6 +6,7 @@
 #include "platform/cp1252.h"
 #include "platform/program_folder.h"
 #include "project/control_kinds.h"
+#include "project/text_fields.h"
 
 namespace {
 constexpr qint64 kMaxDataFileBytes = 16 * 1024 * 1024;
@@ -177,9 +178,12 @@ void CargarAdd004() {
   reserveAdd004Words();
 }
 
+QStringList rapidqKeywords() {
+  // Keywords joined by "/" in the file's last field, after any quoted lead fields.
+  const QStringList fields = dataFileFields(QStringLiteral("Add003.tq"));
+  return fields.isEmpty() ? QStringList{} : fields.last().split(QLatin1Char('/'));
+}
+
 void CargarAdd003() {
-  // One line of keywords joined by "/", its last field after any quoted lead fields.
-  const QString text = readDataFileLines(QStringLiteral("Add003.tq")).join(QString());
-  const QString last = text.mid(text.lastIndexOf(QLatin1Char(',')) + 1).remove(QLatin1Char('"'));
-  for (const QString& keyword : last.split(QLatin1Char('/'))) reserve(keyword, "as a RapidQ keyword");
+  for (const QString& keyword : rapidqKeywords()) reserve(keyword, "as a RapidQ keyword");
 }

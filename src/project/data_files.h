@@ -37,6 +37,8 @@ void clearDataFiles();
 void CargarAdd001();
 void CargarAdd002();
 void CargarAdd004();
+// RapidQ's keywords as Add003 lists them; none when it is missing or unreadable.
+QStringList rapidqKeywords();
 // Only the keywords of Add003, for ReservedWords: the code windows read the file themselves.
 void CargarAdd003();
 

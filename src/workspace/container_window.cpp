@@ -40,11 +40,16 @@ void recordGeometry(DesignWindow* window) {
   rec.Left = 0;
   rec.Top = 0;
 }
-// Sizes a sub-window so that its client area is `client`.
-void fitFrameTo(QMdiSubWindow* frame, QSize client) {
+// What a sub-window's frame takes around its client area.
+QMargins decorationOf(const QMdiSubWindow* frame) {
   QMargins m = frame->contentsMargins();
   if (frame->layout()) m += frame->layout()->contentsMargins();
-  frame->resize(client.grownBy(m));
+  return m;
+}
+
+// Sizes a sub-window so that its client area is `client`.
+void fitFrameTo(QMdiSubWindow* frame, QSize client) {
+  frame->resize(client.grownBy(decorationOf(frame)));
   if (frame->widget() && frame->widget()->size() != client) {
     // The frame's own idea of its decoration was off: correct by what came out.
     frame->resize(frame->size() + client - frame->widget()->size());
@@ -128,8 +133,7 @@ void ContainerWindow::Form_Resize() {
   // The client area grows to the design window's frame plus the margin each way. The
   // frame's decoration comes from its margins: a hidden container's client area has not
   // followed its last resize yet.
-  QMargins m = contentsMargins();
-  if (layout()) m += layout()->contentsMargins();
+  const QMargins m = decorationOf(this);
   const QSize wanted = frame->size() + QSize(m.left() + m.right(), m.top() + m.bottom()) +
                        QSize(ScreenMetrics::twipsToPixelsX(kFitMargin), ScreenMetrics::twipsToPixelsY(kFitMargin));
   if (wanted != size()) resize(wanted);
@@ -142,9 +146,7 @@ void ContainerWindow::followForm(DesignWindow& window) {
   if (frame->windowState() & (Qt::WindowMaximized | Qt::WindowMinimized)) return;
   fitDesignFrame(&window);
   // Only a window close to the container's edge, or beyond it, makes the container follow.
-  QMargins m = contentsMargins();
-  if (layout()) m += layout()->contentsMargins();
-  const QSize client = size().shrunkBy(m);
+  const QSize client = size().shrunkBy(decorationOf(this));
   if (frame->height() >= client.height() - ScreenMetrics::twipsToPixelsY(kNearHeight) ||
       frame->width() >= client.width() - ScreenMetrics::twipsToPixelsX(kNearWidth))
     Form_Resize();

@@ -350,11 +350,9 @@ void MainWindow::closeEvent(QCloseEvent* event) {
 
 void MainWindow::MDIForm_Unload() {
   time_->stop();
-  if (ItemsEditor* items = grid_->itemsEditor()) items->close();
+  closeOpenEditors();
   unloadCodeWindow();
   if (splash_) delete splash_.data();
-  unloadMenuEditor();
-  unloadPopupMenuEditor();
   ContainerWindow::unload();
   unloadDeclarationsWindow();
   unloadObjectsExaminer();

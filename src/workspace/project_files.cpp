@@ -324,7 +324,7 @@ void tellFormsStayShared(const QString& oldProjectPath) {
   Dialogs::instance().message(
       QStringLiteral("Saved. These forms keep their files in the folder of the project ") + oldProjectPath +
           QStringLiteral("; both projects now use them, and a save of either one writes them:\r\n") +
-          shared.join(QStringLiteral("\r\n")) + QStringLiteral("\r\nSave Form As gives a form a file of its own."),
+          listedLines(shared) + QStringLiteral("\r\nSave Form As gives a form a file of its own."),
       Dialogs::Buttons::Ok, Dialogs::Icon::Information);
 }
 }  // namespace

@@ -49,14 +49,14 @@ bool storeOpenEditors() {
   return true;
 }
 
-// The editors edit the project's forms: they go with them.
+}  // namespace
+
 void closeOpenEditors() {
   unloadMenuEditor();
   unloadPopupMenuEditor();
   MainWindow* main = MainWindow::instance();
   if (ItemsEditor* items = main ? main->gridPanel()->itemsEditor() : nullptr) items->close();
 }
-}  // namespace
 
 bool askToSaveProject() {
   storeOpenCode();

@@ -17,6 +17,8 @@ void NuevoProyecto();
 // records, the event code, the menu stores and the code and declarations windows. The
 // container stays, hidden and empty; the toolbar and toolbox are left disabled.
 void closeProject();
+// Closes the menu, popup and items editors: they edit the project's forms and go with them.
+void closeOpenEditors();
 // The forms list's entry of form N.
 void appendFormListEntry(int formNumber, const QString& text);
 

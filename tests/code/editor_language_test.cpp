@@ -1,5 +1,5 @@
 #include "code/editor_language.h"
-#include "code/text_fields.h"
+#include "project/text_fields.h"
 #include "code_fixture.h"
 
 using EditorLanguageTest = CodeTest;

@@ -1,4 +1,4 @@
-#include "code/text_fields.h"
+#include "project/text_fields.h"
 
 #include "project/data_files.h"
 
