@@ -103,6 +103,7 @@ void floorProxy(ControlKind kind, int i, QWidget* surface) {
 // run in one program, so "per control" of the open over "per control" here is what the
 // open does around each widget, measured under the same load.
 static void BM_ProxyFloor(benchmark::State& state) {
+  double closing = 0;
   for (auto _ : state) {
     std::vector<std::unique_ptr<QWidget>> surfaces;
     for (int form = 0; form < state.range(0); ++form) {
@@ -113,10 +114,15 @@ static void BM_ProxyFloor(benchmark::State& state) {
       QCoreApplication::sendPostedEvents();
     }
     state.PauseTiming();
+    QCoreApplication::processEvents();
+    QElapsedTimer timer;
+    timer.start();
     surfaces.clear();
+    closing += double(timer.nsecsElapsed()) / 1e9;
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     state.ResumeTiming();
   }
+  state.counters["close ms"] = benchmark::Counter(closing * 1000, benchmark::Counter::kAvgIterations);
   countControls(state);
 }
 BENCHMARK(BM_ProxyFloor)->Arg(50)->Unit(benchmark::kMillisecond);

@@ -43,7 +43,10 @@ ProceduresBar::ProceduresBar(QWidget* parent) : QFrame(parent) {
   setFrameShape(QFrame::StyledPanel);
   setFixedHeight(ScreenMetrics::twipsToPixelsY(kDesignedHeight));
   caption_ = new QLabel(this);
-  caption_->setStyleSheet(QStringLiteral("font-weight: bold;"));
+  // A bold font, not a style sheet: a style sheet gives each bar a style of its own.
+  QFont bold = caption_->font();
+  bold.setBold(true);
+  caption_->setFont(bold);
   area_ = new QWidget(this);
   close_ = new QToolButton(this);
   close_->setText(QStringLiteral("\u00D7"));

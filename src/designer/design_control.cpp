@@ -6,6 +6,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMouseEvent>
+#include <QPainter>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -46,15 +47,25 @@ QWidget* pictureBox(ControlKind kind, QWidget* parent) {
   return l;
 }
 
-QWidget* imageBox(QWidget* parent) {
-  // An empty image shows only its outline on the surface.
-  auto* l = new QLabel(parent);
-  l->setFrameStyle(QFrame::Box | QFrame::Plain);
-  l->setStyleSheet(QStringLiteral("QLabel { border: 1px dashed #000000; background: transparent; }"));
-  l->setAlignment(Qt::AlignCenter);
-  l->setScaledContents(false);
-  return l;
-}
+// An image on the surface: its picture, or when it has none only its outline, a dashed
+// line around a transparent box. The line is drawn here rather than by a style sheet,
+// which would give every image a style of its own to build and tear down.
+class ImageBox final : public QLabel {
+ public:
+  explicit ImageBox(QWidget* parent) : QLabel(parent) {
+    setContentsMargins(1, 1, 1, 1);
+    setAlignment(Qt::AlignCenter);
+    setScaledContents(false);
+  }
+
+ protected:
+  void paintEvent(QPaintEvent* event) override {
+    QLabel::paintEvent(event);
+    QPainter painter(this);
+    painter.setPen(QPen(Qt::black, 1, Qt::DashLine));
+    painter.drawRect(rect().adjusted(0, 0, -1, -1));
+  }
+};
 }  // namespace
 
 DesignControl::DesignControl(ControlKind kind, int index, DesignWindow* window, QWidget* parent)
@@ -84,7 +95,7 @@ void DesignControl::buildInner() {
       inner_ = l;
       break;
     }
-    case K::Image: inner_ = imageBox(this); break;
+    case K::Image: inner_ = new ImageBox(this); break;
     case K::CheckBox: inner_ = new QCheckBox(this); break;
     case K::OptionButton: {
       auto* r = new QRadioButton(this);
