@@ -151,6 +151,13 @@ DesignWindow::~DesignWindow() {
   delete band_.data();
 }
 
+void DesignWindow::deleteControls() {
+  // Newest first: each comes off the end of the surface's list of children.
+  const QList<QPointer<DesignControl>> controls = order_;
+  for (auto it = controls.crbegin(); it != controls.crend(); ++it) delete it->data();
+  order_.clear();
+}
+
 int DesignWindow::number() const { return numero_->text().toInt(); }
 
 void DesignWindow::registerControl(DesignControl* control) {

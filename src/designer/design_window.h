@@ -101,6 +101,11 @@ class DesignWindow : public QWidget {
   // UnloadMode 0 is the close box: refused (returns true = cancel).
   bool Form_QueryUnload(int unloadMode);
   void Form_Unload();
+  // Deletes every loaded control (templates stay), as a window about to go does first: a
+  // widget that goes walks everything still below it once for each level it stands above,
+  // so controls taken down before their window and its frame are walked from their own
+  // level only.
+  void deleteControls();
   // Closes and deletes the window as the program does (removing a form, a new project).
   void unload();
   void Form_Click();

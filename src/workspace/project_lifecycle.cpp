@@ -82,6 +82,7 @@ bool mnuNew_Click() {
 void unloadDesignWindow(DesignWindow* window) {
   if (!window) return;
   window->Form_Unload();
+  window->deleteControls();
   QWidget* frame = designFrame(window);
   if (frame != window) {
     frame->hide();

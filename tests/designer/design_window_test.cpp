@@ -435,3 +435,21 @@ TEST_F(DesignerTest, LabelsAndCheckBoxesDrawTheirBackgroundOverTheForm) {
     EXPECT_EQ(shown(c), qColorOf(0x00FF00)) << c->tag().toStdString();
   }
 }
+
+TEST_F(DesignerTest, DeletingTheControlsLeavesNoneBehindAndFreesTheirNames) {
+  QPointer<DesignControl> a = create("Button", {10, 10});
+  QPointer<DesignControl> b = create("ComboBox", {20, 60});
+  QPointer<QWidget> inner = b->inner();
+  const QString name = b->tag();
+  w->deleteControls();
+  EXPECT_TRUE(a.isNull());
+  EXPECT_TRUE(b.isNull());
+  EXPECT_TRUE(inner.isNull());
+  EXPECT_TRUE(w->controls().isEmpty());
+  EXPECT_EQ(w->ubound(ControlKind::ComboBox), 0);
+  EXPECT_FALSE(project().UserNames.contains(name));
+  // The window goes on as before: a control placed now is its kind's first again.
+  DesignControl* c = create("ComboBox", {20, 60});
+  EXPECT_EQ(c->index(), 1);
+  EXPECT_EQ(w->controls(), QList<DesignControl*>{c});
+}
