@@ -77,10 +77,6 @@ DesignControl::DesignControl(ControlKind kind, int index, DesignWindow* window, 
   hide();
 }
 
-// The inner widget goes first, for the reason a window deletes its controls first (see
-// DesignWindow::deleteControls): the proxy's own walk then has nothing below it to visit.
-DesignControl::~DesignControl() { delete inner_; }
-
 void DesignControl::setTag(const QString& tag) {
   tag_ = tag;
   // The hidden template of an array is nobody's name.

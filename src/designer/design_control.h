@@ -18,7 +18,6 @@ class DesignControl : public QWidget {
   Q_OBJECT
  public:
   DesignControl(ControlKind kind, int index, DesignWindow* window, QWidget* parent);
-  ~DesignControl() override;
 
   ControlKind kind() const { return kind_; }
   int index() const { return index_; }
