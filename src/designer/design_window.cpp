@@ -9,6 +9,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QVBoxLayout>
+#include <utility>
 
 #include "designer/clipboard_commands.h"
 #include "designer/design_array.h"
@@ -153,9 +154,8 @@ DesignWindow::~DesignWindow() {
 
 void DesignWindow::deleteControls() {
   // Newest first: each comes off the end of the surface's list of children.
-  const QList<QPointer<DesignControl>> controls = order_;
+  const QList<QPointer<DesignControl>> controls = std::exchange(order_, {});
   for (auto it = controls.crbegin(); it != controls.crend(); ++it) delete it->data();
-  order_.clear();
 }
 
 int DesignWindow::number() const { return numero_->text().toInt(); }
