@@ -265,7 +265,7 @@ TEST_F(EditorsTest, TheItemsEditorOpensWithTheKeyboard) {
   ASSERT_NE(editor, nullptr);
   EXPECT_EQ(editor->focusWidget(), editor->TextAdd());
   // A tool window counts as active with its owner; the keys follow the real activation.
-  QTest::qWaitFor([editor] { return QApplication::activeWindow() == editor; });
+  EXPECT_TRUE(QTest::qWaitFor([editor] { return QApplication::activeWindow() == editor; }));
   ASSERT_EQ(QApplication::focusWidget(), editor->TextAdd());
   QTest::keyClicks(QApplication::focusWidget(), "alpha");
   QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
