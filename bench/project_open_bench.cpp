@@ -7,6 +7,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -21,20 +22,26 @@
 #include "workspace/project_open.h"
 
 namespace {
-// Each open starts from an empty workspace, with the event loop's work done, as a project
-// opened after start-up or New. Returns the seconds the close took.
-double closeAndSettle() {
-  // The program closes a project whose windows have long been shown and painted: what an
-  // open left to the event loop is done before the close is timed.
+// Runs a teardown the way the program meets one, after what the event loop was left has
+// been done (its windows have long been shown and painted), and returns the seconds it
+// took; what it leaves to the event loop is done after.
+double timeTeardown(const std::function<void()>& teardown) {
   QCoreApplication::sendPostedEvents();
   QCoreApplication::processEvents();
   QElapsedTimer timer;
   timer.start();
-  closeProject();
+  teardown();
   const double seconds = double(timer.nsecsElapsed()) / 1e9;
   QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   QCoreApplication::processEvents();
   return seconds;
+}
+
+// Each open starts from an empty workspace, as a project opened after start-up or New.
+double closeAndSettle() { return timeTeardown(closeProject); }
+
+void countClose(benchmark::State& state, double seconds) {
+  state.counters["close ms"] = benchmark::Counter(seconds * 1000, benchmark::Counter::kAvgIterations);
 }
 
 void countControls(benchmark::State& state) {
@@ -64,7 +71,7 @@ static void BM_OpenProject(benchmark::State& state) {
     if (!opened) state.SkipWithError("open failed");
   }
   if (opened) closing += closeAndSettle();
-  state.counters["close ms"] = benchmark::Counter(closing * 1000, benchmark::Counter::kAvgIterations);
+  countClose(state, closing);
   countControls(state);
 }
 BENCHMARK(BM_OpenProject)->Arg(10)->Arg(25)->Arg(50)->Unit(benchmark::kMillisecond);
@@ -114,15 +121,10 @@ static void BM_ProxyFloor(benchmark::State& state) {
       QCoreApplication::sendPostedEvents();
     }
     state.PauseTiming();
-    QCoreApplication::processEvents();
-    QElapsedTimer timer;
-    timer.start();
-    surfaces.clear();
-    closing += double(timer.nsecsElapsed()) / 1e9;
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    closing += timeTeardown([&surfaces] { surfaces.clear(); });
     state.ResumeTiming();
   }
-  state.counters["close ms"] = benchmark::Counter(closing * 1000, benchmark::Counter::kAvgIterations);
+  countClose(state, closing);
   countControls(state);
 }
 BENCHMARK(BM_ProxyFloor)->Arg(50)->Unit(benchmark::kMillisecond);

@@ -47,9 +47,9 @@ QWidget* pictureBox(ControlKind kind, QWidget* parent) {
   return l;
 }
 
-// An image on the surface: its picture, or when it has none only its outline, a dashed
-// line around a transparent box. The line is drawn here rather than by a style sheet,
-// which would give every image a style of its own to build and tear down.
+// An image on the surface: a transparent box with a dashed outline, its picture (if any)
+// inside. The line is drawn here rather than by a style sheet, which would give every
+// image a style of its own to build and tear down.
 class ImageBox final : public QLabel {
  public:
   explicit ImageBox(QWidget* parent) : QLabel(parent) {

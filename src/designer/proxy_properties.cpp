@@ -76,18 +76,22 @@ QPalette::ColorRole systemRole(int index) {
 // The kinds the built program draws on a box of their colour, whatever the form's.
 bool drawsBackground(K kind) { return kind == K::Label || kind == K::CheckBox || kind == K::OptionButton; }
 
+// Gives the widget a background of that colour, filled or left open.
+void fillBack(QWidget* w, const QColor& color, bool filled) {
+  QPalette pal = w->palette();
+  for (auto role : {QPalette::Window, QPalette::Base, QPalette::Button}) pal.setColor(role, color);
+  w->setPalette(pal);
+  w->setAutoFillBackground(filled);
+}
+
 // Shows a colour on the proxy's look; a system colour brings back the style's own.
 void paint(DesignControl* control, ProxyColor c, qint32 value) {
   if (c == ProxyColor::Back && drawsBackground(control->kind())) return showProxyBackground(control);
   QWidget* w = control->inner() ? control->inner() : control;
-  QPalette pal = w->palette();
   const QColor color = qColorOf(value);
-  if (c == ProxyColor::Back) {
-    for (auto role : {QPalette::Window, QPalette::Base, QPalette::Button}) pal.setColor(role, color);
-    w->setAutoFillBackground(true);
-  } else {
-    for (auto role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText}) pal.setColor(role, color);
-  }
+  if (c == ProxyColor::Back) return fillBack(w, color, true);
+  QPalette pal = w->palette();
+  for (auto role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText}) pal.setColor(role, color);
   w->setPalette(pal);
 }
 
@@ -104,9 +108,9 @@ void showFlag(DesignControl* control, ProxyFlag f, bool on) {
 
 void showNumber(DesignControl* control, ProxyNumber n, int value) {
   QWidget* w = control->inner();
+  // Only kinds drawn on a box of their colour have a back style.
   if (n == ProxyNumber::BackStyle) {
-    if (drawsBackground(control->kind())) showProxyBackground(control);
-    else w->setAutoFillBackground(value != 0);
+    showProxyBackground(control);
   } else if (auto* f = qobject_cast<QFrame*>(w); f && control->kind() != K::Image) {
     f->setFrameStyle(value != 0 ? (QFrame::Panel | QFrame::Sunken) : QFrame::NoFrame);
   }
@@ -188,11 +192,8 @@ void showProxyBackground(DesignControl* control) {
   QWidget* w = control ? control->inner() : nullptr;
   if (!w || !drawsBackground(control->kind())) return;
   // An explicit colour: the form's own would otherwise come through the palette.
-  QPalette pal = w->palette();
-  const QColor color = qColorOf(*proxyColor(control, ProxyColor::Back));
-  for (auto role : {QPalette::Window, QPalette::Base, QPalette::Button}) pal.setColor(role, color);
-  w->setPalette(pal);
-  w->setAutoFillBackground(proxyNumber(control, ProxyNumber::BackStyle).value_or(1) != 0);
+  fillBack(w, qColorOf(*proxyColor(control, ProxyColor::Back)),
+           proxyNumber(control, ProxyNumber::BackStyle).value_or(1) != 0);
 }
 
 std::optional<QFont> proxyFont(const DesignControl* control) {

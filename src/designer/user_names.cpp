@@ -1,7 +1,5 @@
 #include "designer/user_names.h"
 
-#include <QRegularExpression>
-
 #include "designer/design_control.h"
 #include "designer/design_window.h"
 #include "designer/source_names.h"
@@ -122,12 +120,6 @@ QString freeFormName(int formNumber) {
     const QString name = QStringLiteral("Form") + QString::number(n);
     if (newFormNameFree(formNumber, name)) return name;
   }
-}
-
-bool isObjectName(const QString& name, bool element) {
-  static const QRegularExpression plain(QStringLiteral("^[A-Za-z_][A-Za-z0-9_]*$"));
-  static const QRegularExpression arrayElement(QStringLiteral("^[A-Za-z_][A-Za-z0-9_]*(\\([0-9]+\\))?$"));
-  return (element ? arrayElement : plain).match(name).hasMatch();
 }
 
 QString notObjectNameMessage(const QString& name) {

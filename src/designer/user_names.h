@@ -4,6 +4,7 @@
 #include <functional>
 
 #include "project/control_kinds.h"
+#include "project/reserved_names.h"
 
 // The user names in use are the project's `UserNames`: each design window holds its form's
 // name there and each control (templates excepted) its Tag, from the moment the name is
@@ -69,9 +70,6 @@ bool arrayBaseInUse(const QString& base);
 // What a rename to a name in use is told; `owner` says who or what has it ("by Form1's
 // Button Btn1", "as a RapidQ keyword").
 QString nameInUseMessage(const QString& name, const QString& owner = {});
-// Whether `name` can name an object of the generated program: a letter or "_", then
-// letters, digits and "_"; where `element` allows it, an array element's "(n)" after it.
-bool isObjectName(const QString& name, bool element);
 // What a rename to a name that is no object name is told.
 QString notObjectNameMessage(const QString& name);
 // The name of a new form in slot `formNumber`: "Form" and its number when free, else the

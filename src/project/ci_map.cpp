@@ -44,23 +44,28 @@ qsizetype CiStringMap::suffixListOf(const QStringList& suffixes) {
   return qsizetype(suffixes_.size()) - 1;
 }
 
-std::pair<CiStringMap::Groups::const_iterator, int> CiStringMap::findEmpty(const QString& folded) const {
-  if (groups_.isEmpty()) return {groups_.cend(), -1};
+// One look-up of the stem for either kind of iterator the caller needs.
+template <typename GroupHash>
+auto CiStringMap::findEmptyIn(GroupHash& groups, const std::vector<Suffixes>& suffixes, const QString& folded)
+    -> std::pair<decltype(groups.find(folded)), int> {
+  if (groups.isEmpty()) return {groups.end(), -1};
   const QStringView stem = stemOf(folded);
-  if (stem.isNull()) return {groups_.cend(), -1};
-  const auto g = groups_.constFind(stem.toString());
-  if (g == groups_.cend()) return {g, -1};
+  if (stem.isNull()) return {groups.end(), -1};
+  const auto g = groups.find(stem.toString());
+  if (g == groups.end()) return {g, -1};
   const QStringView suffix = QStringView(folded).mid(stem.size());
-  const QStringList& names = suffixes_[size_t(g->suffixes)].folded;
+  const QStringList& names = suffixes[size_t(g->suffixes)].folded;
   for (int i = 0; i < names.size(); ++i)
     if ((g->live >> i & 1) && names[i] == suffix) return {g, i};
   return {g, -1};
 }
 
+std::pair<CiStringMap::Groups::const_iterator, int> CiStringMap::findEmpty(const QString& folded) const {
+  return findEmptyIn(groups_, suffixes_, folded);
+}
+
 std::pair<CiStringMap::Groups::iterator, int> CiStringMap::findEmpty(const QString& folded) {
-  const auto [g, bit] = std::as_const(*this).findEmpty(folded);
-  if (bit < 0) return {groups_.end(), -1};
-  return {groups_.find(g.key()), bit};
+  return findEmptyIn(groups_, suffixes_, folded);
 }
 
 void CiStringMap::dropEmpty(Groups::iterator group, int bit) {

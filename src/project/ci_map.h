@@ -70,6 +70,9 @@ class CiStringMap {
   // The group and bit of a folded key's live empty entry; bit -1 when it has none.
   std::pair<Groups::const_iterator, int> findEmpty(const QString& folded) const;
   std::pair<Groups::iterator, int> findEmpty(const QString& folded);
+  template <typename GroupHash>
+  static auto findEmptyIn(GroupHash& groups, const std::vector<Suffixes>& suffixes, const QString& folded)
+      -> std::pair<decltype(groups.find(folded)), int>;
   void dropEmpty(Groups::iterator group, int bit);
   void dropGroup(Groups::iterator group);
   void insertItem(const QString& folded, Item item);

@@ -6,6 +6,7 @@
 #include "platform/cp1252.h"
 #include "platform/program_folder.h"
 #include "project/control_kinds.h"
+#include "project/reserved_names.h"
 #include "project/text_fields.h"
 
 namespace {
@@ -29,18 +30,11 @@ void cutEntry(const QString& line, QChar nameOpen, QChar nameClose, Entry& e) {
 void cutBracket(const QString& line, Entry& e) { cutEntry(line, QLatin1Char('['), QLatin1Char(']'), e); }
 void cutBrace(const QString& line, Entry& e) { cutEntry(line, QLatin1Char('{'), datamarks::ItemCommaMark, e); }
 
-// A word of the data files that would be a user name: a letter or "_", then letters,
-// digits and "_". Others ("CHR$", "$INCLUDE", "Item(Menu)") can never clash with one.
-bool nameLike(const QString& word) {
-  if (word.isEmpty() || !(word[0].isLetter() || word[0] == QLatin1Char('_'))) return false;
-  for (QChar c : word)
-    if (!(c.isLetterOrNumber() || c == QLatin1Char('_')) || c.unicode() > 0x7f) return false;
-  return true;
-}
-
+// Only a word that could be a user's name is kept: others ("CHR$", "$INCLUDE",
+// "Item(Menu)") can never clash with one.
 void reserve(const QString& word, const char* owner) {
   const QString w = word.trimmed();
-  if (nameLike(w)) dataFiles().ReservedWords.insert(w.toCaseFolded(), QLatin1String(owner));
+  if (isObjectName(w, false)) dataFiles().ReservedWords.insert(w.toCaseFolded(), QLatin1String(owner));
 }
 
 // The designer's own kinds of object (Form, Button, Menu ...), which line 1 of Add001

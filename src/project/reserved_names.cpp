@@ -32,3 +32,9 @@ QString reservedNameOwner(const QString& name) {
   if (generatorName(name)) return QStringLiteral("by the generated program");
   return {};
 }
+
+bool isObjectName(const QString& name, bool element) {
+  static const QRegularExpression plain(QStringLiteral("^[A-Za-z_][A-Za-z0-9_]*$"));
+  static const QRegularExpression arrayElement(QStringLiteral("^[A-Za-z_][A-Za-z0-9_]*(\\([0-9]+\\))?$"));
+  return (element ? arrayElement : plain).match(name).hasMatch();
+}

@@ -11,6 +11,10 @@
 // which is the user's code under a heading that shows the parameter, and the generator
 // writes nothing there that names an object.
 
+// Whether `name` can name an object of the generated program: a letter or "_", then
+// letters, digits and "_"; where `element` allows it, an array element's "(n)" after it.
+bool isObjectName(const QString& name, bool element);
+
 // Whether the generated program declares an object of that name itself: the one shared
 // font, and each form's menu bar (MenuBar, then MenuBar and the form's number).
 bool programObjectName(const QString& name);

@@ -26,7 +26,6 @@
 #include "platform/program_folder.h"
 #include "platform/screen_metrics.h"
 #include "properties/grid_hooks.h"
-#include "properties/items_editor.h"
 #include "properties/property_grid_panel.h"
 #include "workspace/container_window.h"
 #include "project/control_kinds.h"
