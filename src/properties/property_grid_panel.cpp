@@ -299,6 +299,7 @@ void PropertyGridPanel::ocultarEditores() {
 void PropertyGridPanel::SeleccionarFila(int row, bool takeFocus) {
   if (row < 0 || row >= rows_.size() || selecting_) return;
   const QScopedValueRollback<bool> once(selecting_, true);
+  if (row != refusedRow_) refusedRow_ = -1;
   filaActual_ = row;
   keepFocusInRow(row);
   boton1_->hide();
@@ -482,14 +483,19 @@ bool PropertyGridPanel::eventFilter(QObject* watched, QEvent* event) {
     case QEvent::MouseButtonPress: {
       if (!isBox) {
         SeleccionarFila(row);
+        // A click on the name takes the whole value as a click into the box does.
+        rows_[row].text->selectAll();
         // The press ends here: passed on to the rows' area it would hide the editors again.
         return true;
       }
-      // A click that brings a row into use takes its whole value, so what is typed next
-      // replaces it; a click into the box already in use places the caret.
+      // A click that brings a row into use, or comes back to a value just refused, takes
+      // the whole value, so what is typed next replaces it; a click into the box already
+      // in use places the caret.
       const bool takesValue = static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton &&
-                              (row != filaActual_ || clickFocusedRow_ == row);
+                              (row != filaActual_ || clickFocusedRow_ == row ||
+                               (refusedRow_ == row && !rows_[row].text->isModified()));
       clickFocusedRow_ = -1;
+      refusedRow_ = -1;
       // Also the selected row: its highlight and editor may have gone meanwhile.
       if (!llenando_) SeleccionarFila(row, false);
       // A click starts new typing: a text refused later falls back to the value shown now.
@@ -607,6 +613,7 @@ void PropertyGridPanel::refuseRow(int row) {
   if (!waitsForCommit(row)) AplicarTexto(shown_, rowName(row), box->property(kStartText).toString());
   refreshRow(row);
   markRefusal(row, {});
+  refusedRow_ = row;
   const QString name = rowName(row);
   Dialogs::instance().message(QLatin1Char('\'') + typed + QStringLiteral("' is not a valid ") + name +
                                   QStringLiteral(": it takes ") + takes + QStringLiteral(". ") + name +
@@ -627,6 +634,7 @@ void PropertyGridPanel::commitRename() {
   const RenameRefusal refusal = checkNewName(shown_, newName, &owner);
   if (refusal != RenameRefusal::None) {
     writeRow(0, current);
+    refusedRow_ = 0;
     Dialogs::instance().message(refusalMessage(refusal, newName, owner), Dialogs::Buttons::Ok,
                                 Dialogs::Icon::Warning);
     return;

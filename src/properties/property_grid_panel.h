@@ -157,6 +157,8 @@ class PropertyGridPanel : public QWidget, public GridServices {
   bool selecting_ = false;
   // The row whose box the mouse just gave the focus to, until that press arrives.
   int clickFocusedRow_ = -1;
+  // The row whose typed value was refused, while it stays selected and untyped into.
+  int refusedRow_ = -1;
   int filaActual_ = 0;
   int filaAnterior_ = 0;
   int llenando_ = 0;

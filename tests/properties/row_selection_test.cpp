@@ -216,3 +216,64 @@ TEST_F(RowSelectionTest, AClickThatSelectsARowTakesItsValue) {
   EXPECT_EQ(value("Width"), "600");
   EXPECT_EQ(w->ControlSel->widthTwips(), 600 * ScreenMetrics::twipsPerPixelX());
 }
+
+namespace {
+// A real click at the middle of `cell` (past the end of a short value), sent to the widget
+// that is there: an editor button or a neighbouring cell may lie over it.
+void clickCell(QWidget* panel, QWidget* cell) {
+  const QPoint at = cell->mapTo(panel, cell->rect().center());
+  QWidget* target = panel->childAt(at);
+  ASSERT_EQ(target, cell) << "the click lands on " << (target ? target->metaObject()->className() : "nothing");
+  QTest::mouseClick(target, Qt::LeftButton, {}, target->mapFrom(panel, at));
+}
+void typeEnter(const QString& text) {
+  ASSERT_NE(QApplication::focusWidget(), nullptr);
+  QTest::keyClicks(QApplication::focusWidget(), text);
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+}
+}  // namespace
+
+// Every click that selects a row, on its name or into its value, takes the whole value, so
+// what is typed replaces it; also on the row already selected, and on the name row.
+TEST_F(RowSelectionTest, EveryClickThatSelectsARowTakesItsValue) {
+  create("Button", {10, 10});
+  activate();
+  struct Case { const char* row; bool onName; const char* typed; };
+  for (const Case& c : {Case{"Caption", true, "Main"}, Case{"Height", true, "30"}, Case{"Height", true, "40"},
+                        Case{"Width", false, "60"}, Case{"Top", true, "7"}, Case{"Name", true, "Ok1"}}) {
+    SCOPED_TRACE(std::string(c.row) + (c.onName ? " by its name" : " by its value"));
+    clickCell(panel, c.onName ? static_cast<QWidget*>(panel->nameCell(row(c.row))) : box(c.row));
+    EXPECT_EQ(panel->filaActual(), row(c.row));
+    EXPECT_EQ(QApplication::focusWidget(), box(c.row));
+    typeEnter(c.typed);
+    EXPECT_EQ(value(c.row), c.typed);
+  }
+  EXPECT_EQ(w->ControlSel->caption(), "Main");
+  EXPECT_EQ(w->ControlSel->heightTwips(), 40 * ScreenMetrics::twipsPerPixelY());
+  EXPECT_EQ(w->ControlSel->tag(), "Ok1");
+}
+
+// After a refused value the row shows what is stored, and the next click into it takes
+// that value whole; once typed into, a click places the caret again.
+TEST_F(RowSelectionTest, AClickBackIntoARefusedValueTakesIt) {
+  create("Button", {10, 10});
+  activate();
+  struct Case { const char* row; const char* refused; const char* first; const char* more; };
+  for (const Case& c : {Case{"Height", "abc", "3", "0"}, Case{"Name", "1x", "Ma", "in"},
+                        Case{"Visible", "maybe", "Fal", "se"}}) {
+    SCOPED_TRACE(c.row);
+    const QString before = value(c.row);
+    clickCell(panel, box(c.row));
+    typeEnter(c.refused);
+    EXPECT_EQ(dialogs->messages().size(), 1);
+    dialogs->calls.clear();
+    ASSERT_EQ(value(c.row), before);
+    clickCell(panel, box(c.row));
+    QTest::keyClicks(QApplication::focusWidget(), c.first);
+    clickCell(panel, box(c.row));
+    typeEnter(c.more);
+    EXPECT_EQ(value(c.row), QString(c.first) + c.more);
+  }
+  EXPECT_EQ(w->ControlSel->heightTwips(), 30 * ScreenMetrics::twipsPerPixelY());
+  EXPECT_EQ(w->ControlSel->tag(), "Main");
+}
