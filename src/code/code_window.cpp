@@ -144,13 +144,26 @@ void CodeWindow::ShowObjectEvents(const QString& kind) {
     editor_->setStoredText(s.EventCode.value(keyFor(suffix)));
   }
   eventListText_ = events::shownTexts(codes);
-  const QString base = windowTitle().remove(QLatin1Char('(')).remove(QLatin1Char(')'));
   for (int code : codes) {
-    const events::EventInfo* e = events::byCode(code);
-    events_->addItem(QStringLiteral("Sub ") + base + QLatin1Char('_') + QLatin1String(e->shown), code);
+    events_->addItem(subLine(code), code);
     if (events::suffixOf(code) == suffix) events_->setCurrentIndex(events_->count() - 1);
   }
   filling_ = false;
+}
+
+// An event's entry: the caption without its brackets, as the procedure's name begins.
+QString CodeWindow::subLine(int code) const {
+  const QString base = windowTitle().remove(QLatin1Char('(')).remove(QLatin1Char(')'));
+  return QStringLiteral("Sub ") + base + QLatin1Char('_') + QLatin1String(events::byCode(code)->shown);
+}
+
+void CodeWindow::followObjectName() {
+  // Menu and popup items are renamed in their editors, which close the window.
+  if (!popupItem_.isEmpty() || !menuItemName_.isEmpty()) return;
+  const QString name = barCaption();
+  if (name == windowTitle()) return;
+  setWindowTitle(name);
+  for (int i = 0; i < events_->count(); ++i) events_->setItemText(i, subLine(events_->itemData(i).toInt()));
 }
 
 void CodeWindow::store(const QString& key, const QString& text, bool keepEmpty) {

@@ -51,6 +51,8 @@ class CodeWindow : public QWidget {
   QString barTag() const;
   // The object's display name on the procedures bar.
   QString barCaption() const;
+  // After a rename of the window's object: the caption and the event list take its new name.
+  void followObjectName();
 
   // ---- handlers ----
   void Events_Click(int index);
@@ -89,6 +91,7 @@ class CodeWindow : public QWidget {
   // ---- the object and its events ----
   void openObject();
   void ShowObjectEvents(const QString& kind);
+  QString subLine(int code) const;
   void store(const QString& key, const QString& text, bool keepEmpty);
   bool storeText();
   bool objectIsThere();

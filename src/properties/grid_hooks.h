@@ -9,8 +9,9 @@ struct GridHooks {
   std::function<void(int formNumber, const QString& entry)> formListEntryChanged;
   // The caption of form N's procedures bar.
   std::function<void(int formNumber, const QString& caption)> setProceduresCaption;
-  // The tool tip of the procedures-bar button of the object with that event key.
-  std::function<void(int formNumber, const QString& eventKey, const QString& tip)> setProceduresButtonTip;
+  // The object of form N with that event key ("Form" for the form itself) is now called
+  // `name`: its procedures-bar button and an open code window follow.
+  std::function<void(int formNumber, const QString& eventKey, const QString& name)> objectRenamed;
   // Shows the popup-menu editor on the design window's selection.
   std::function<void()> showPopupMenuEditor;
 };

@@ -467,14 +467,13 @@ std::optional<QString> renameObject(const ShownObject& object, const QString& ne
     const QString newEntry = formsListText(*rec);
     if (hooks.formListEntryChanged) hooks.formListEntryChanged(object.form, newEntry);
     if (hooks.setProceduresCaption) hooks.setProceduresCaption(object.form, newName + QStringLiteral("  Procedures"));
-    if (hooks.setProceduresButtonTip) hooks.setProceduresButtonTip(object.form, QStringLiteral("Form"), newName);
+    if (hooks.objectRenamed) hooks.objectRenamed(object.form, QStringLiteral("Form"), newName);
   } else {
     if (!object.control) return std::nullopt;
     oldName = object.control->tag();
     if (oldName == newName) return std::nullopt;
     object.control->setTag(newName);
-    if (hooks.setProceduresButtonTip)
-      hooks.setProceduresButtonTip(object.form, eventKey(*object.controlKind, object.index), newName);
+    if (hooks.objectRenamed) hooks.objectRenamed(object.form, eventKey(*object.controlKind, object.index), newName);
   }
   renamePopupParents(oldName, newName);
   markModified();

@@ -13,6 +13,7 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include "code/code_window.h"
 #include "code/code_windows.h"
 #include "code/procedures_bar.h"
 #include "code/procedures_entries.h"
@@ -265,8 +266,9 @@ void MainWindow::installGridHooks() {
   h.setProceduresCaption = [](int formNumber, const QString& caption) {
     if (ProceduresBar* bar = proceduresBar(formNumber)) bar->setCaption(caption);
   };
-  h.setProceduresButtonTip = [](int formNumber, const QString& eventKey, const QString& tip) {
-    if (ProceduresBar* bar = proceduresBar(formNumber)) bar->setButtonTip(eventKey, tip);
+  h.objectRenamed = [](int formNumber, const QString& eventKey, const QString& name) {
+    if (ProceduresBar* bar = proceduresBar(formNumber)) bar->setButtonTip(eventKey, name);
+    if (CodeWindow* code = codeWindow()) code->followObjectName();
   };
   h.showPopupMenuEditor = [] { showPopupMenuEditor(); };
 }

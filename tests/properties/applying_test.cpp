@@ -139,7 +139,7 @@ TEST_F(GridTest, RenameCommitsOnEnterAndReachesEveryList) {
   gridHooks().formListEntryChanged = [&](int n, const QString& e) { listed.append({n, e}); };
   gridHooks().setProceduresCaption = [&](int n, const QString& c) { captions.append({n, c}); };
   QStringList tips;
-  gridHooks().setProceduresButtonTip = [&](int, const QString& key, const QString& tip) { tips << key + "=" + tip; };
+  gridHooks().objectRenamed = [&](int, const QString& key, const QString& tip) { tips << key + "=" + tip; };
   project().MainForm = "Form1 ()";
   LlenarComboObjetos(1);
   type("Name", "Main");

@@ -144,7 +144,7 @@ TEST_F(WorkspaceTest, GridRenamesReachTheProceduresBarAndItsCloseBoxHidesThePane
   ProceduresBar* bar = proceduresBar(1);
   ASSERT_NE(bar, nullptr);
   QPushButton* button = bar->AddButtons("Form1", "Form1");
-  gridHooks().setProceduresButtonTip(1, "form", "Main");
+  gridHooks().objectRenamed(1, "form", "Main");
   gridHooks().setProceduresCaption(1, "Main  Procedures");
   EXPECT_EQ(button->toolTip(), "Main");
   EXPECT_EQ(bar->caption(), "Main  Procedures");

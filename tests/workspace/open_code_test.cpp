@@ -152,11 +152,16 @@ TEST_F(OpenCodeTest, TheWindowsGoWithTheProject) {
   EXPECT_TRUE(s().EventCode.value(QStringLiteral("Form1.Button1.OnClick")).isEmpty());
 }
 
-// A rename in the grid while the window is open: the bar's button takes the new name.
-TEST_F(OpenCodeTest, ARenameWhileTheWindowIsOpenNamesTheBarButtonAnew) {
+// A rename in the grid while the window is open: the window's caption, the Sub lines of its
+// event list and the bar's button take the new name; the code stays under the object's key.
+TEST_F(OpenCodeTest, ARenameWhileTheWindowIsOpenNamesTheWindowAndTheBarButtonAnew) {
   DesignControl* button = create("Button", {20, 20});
-  struct Case { DesignControl* control; const char* tag; const char* name; };
-  for (const Case& c : {Case{button, "Button1", "OkButton"}, Case{nullptr, "Form1", "Main"}}) {
+  DesignControl* label = create("Label", {20, 80});
+  struct Case { DesignControl* control; const char* tag; const char* name; const char* base; const char* key; };
+  for (const Case& c : {Case{button, "Button1", "OkButton", "OkButton", "Form1.Button1.OnClick"},
+                        Case{label, "Label1", "Lbl(3)", "Lbl3", "Form1.Label1.OnClick"},
+                        Case{nullptr, "Form1", "Main", "Main", "Form1.OnShow"}}) {
+    SCOPED_TRACE(c.name);
     if (c.control) {
       select(c.control);
     } else {
@@ -173,7 +178,13 @@ TEST_F(OpenCodeTest, ARenameWhileTheWindowIsOpenNamesTheBarButtonAnew) {
     box->setText(QLatin1String(c.name));
     QTest::keyClick(box, Qt::Key_Return);
     ASSERT_EQ(c.control ? c.control->tag() : s().FormRecs[1].Name, c.name);
+    EXPECT_EQ(cw->windowTitle(), c.name);
+    const QString sub = QStringLiteral("Sub ") + QLatin1String(c.base) + QLatin1Char('_');
+    ASSERT_GT(cw->Events()->count(), 0);
+    for (int i = 0; i < cw->Events()->count(); ++i)
+      EXPECT_TRUE(cw->Events()->itemText(i).startsWith(sub)) << cw->Events()->itemText(i).toStdString();
     QTest::mouseClick(cw->BtnFrm(0), Qt::LeftButton);
+    EXPECT_EQ(s().EventCode.value(QLatin1String(c.key)), "Beep");
     ProceduresBar* bar = proceduresBar(1);
     const int found = bar->findButton(QLatin1String(c.tag));
     ASSERT_GE(found, 1) << c.tag;
