@@ -210,6 +210,8 @@ void CodeWindow::Events_Click(int index) {
   currentEvent_ = suffix;
   // The open list belonged to the text just put away.
   completion_->HideIntellisense();
+  // The choice made, the keys that follow go into the procedure, not to another event.
+  editor_->setFocus(Qt::OtherFocusReason);
 }
 
 void CodeWindow::BtnFrm_Click(int index) {

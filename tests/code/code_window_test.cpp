@@ -1,3 +1,6 @@
+#include <QAbstractItemView>
+#include <QApplication>
+#include <functional>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QComboBox>
@@ -391,4 +394,52 @@ TEST_F(CodeWindowTest, UndoTakesBackOpenCodeInOneStep) {
   EXPECT_EQ(cw->Editor()->text(), "mine");
   QTest::mouseClick(cw->BtnMenu(6), Qt::LeftButton);
   EXPECT_EQ(cw->Editor()->text(), "a\r\nb");
+}
+
+// A choice in the event list, by the mouse or by the keys, hands the focus to the editor:
+// what is typed next goes into the procedure chosen, not to another event.
+TEST_F(CodeWindowTest, AChosenEventHandsTheKeysToTheEditor) {
+  create("Button", {20, 20});
+  CodeWindow* cw = open();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(cw));
+  QComboBox* list = cw->Events();
+  QAbstractItemView* popup = list->view();
+  const auto openList = [&] {
+    QTest::mouseClick(list, Qt::LeftButton);
+    ASSERT_TRUE(popup->isVisible());
+    // The list ignores a release that comes as quickly as the second click of a double click.
+    QTest::qWait(QApplication::doubleClickInterval() + 50);
+  };
+  struct Case { const char* how; std::function<void()> choose; int chosen; };
+  const Case cases[] = {
+      {"a click on an entry of the open list", [&] {
+         openList();
+         const QRect entry = popup->visualRect(list->model()->index(2, 0));
+         QTest::mouseClick(popup->viewport(), Qt::LeftButton, {}, entry.center());
+       }, 2},
+      {"Down and Enter in the open list", [&] {
+         openList();
+         QTest::keyClick(popup, Qt::Key_Down);
+         QTest::keyClick(popup, Qt::Key_Return);
+       }, 3},
+      {"Down on the closed list", [&] {
+         openList();
+         QTest::keyClick(popup, Qt::Key_Escape);
+         ASSERT_EQ(QApplication::focusWidget(), list);
+         QTest::keyClick(list, Qt::Key_Down);
+       }, 4},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.how);
+    c.choose();
+    ASSERT_FALSE(popup->isVisible());
+    ASSERT_EQ(list->currentIndex(), c.chosen);
+    const QString suffix = cw->CurrentEvent();
+    EXPECT_EQ(QApplication::focusWidget(), cw->Editor());
+    // In the list, the S would pick the next "Sub" entry.
+    QTest::keyClicks(QApplication::focusWidget(), "Sum = 1");
+    EXPECT_EQ(list->currentIndex(), c.chosen);
+    EXPECT_EQ(cw->CurrentEvent(), suffix);
+    EXPECT_EQ(cw->Editor()->text(), "Sum = 1");
+  }
 }
