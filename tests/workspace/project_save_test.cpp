@@ -1,10 +1,12 @@
 // Save Project, Save Project As, Save Form and Save Form As through the main window.
 #include <QDir>
 #include <QFile>
+#include <QLineEdit>
 #include <QTest>
 
 #include "designer/design_control.h"
 #include "platform/cp1252.h"
+#include "properties/property_grid_panel.h"
 #include "workspace/project_files.h"
 #include "workspace/project_lifecycle.h"
 #include "workspace_fixture.h"
@@ -250,6 +252,8 @@ TEST_F(ProjectSaveTest, SaveProjectAsKeepsRelativePicturesOnTheirFiles) {
   s().FormRecs[1].IconApp = QStringLiteral("(Default)");
   const QString moved = programFolder() + QStringLiteral("/moved");
   QDir().mkpath(moved + QStringLiteral("/pics"));
+  // "(Default)" names the program's icon, whatever file of that name the folder holds.
+  put(in(QStringLiteral("(Default)")), "BM");
 
   dialogs->push(moved + QStringLiteral("/demo"));
   ASSERT_TRUE(mnuSaveAs_Click());
@@ -310,15 +314,19 @@ TEST_F(ProjectSaveTest, PicturesInsideTheProjectFolderAreStoredRelativeAtEverySa
     put(picture, "BM");
   // A save copies the records aside, so no reference into them outlives one.
   const auto rec = [this]() -> FormRec& { return s().FormRecs[1]; };
+  // The form's icon and the application icon take the same paths.
   const auto choose = [&](const QString& icon, const QString& bitmap) {
     rec().IcoHandle = icon;
+    rec().IconApp = icon;
     rec().Buttons[1].BmpFile = bitmap;
   };
   const auto expectStored = [&](const char* step, const QString& icon, const QString& bitmap) {
     EXPECT_EQ(rec().IcoHandle, icon) << step;
+    EXPECT_EQ(rec().IconApp, icon) << step;
+    EXPECT_EQ(main->gridPanel()->Text1()->text(), icon) << step;
     EXPECT_EQ(rec().Buttons[1].BmpFile, bitmap) << step;
     const QByteArray written = bytes(rec().FilePath);
-    EXPECT_TRUE(written.contains("Image<" + icon.toUtf8() + ">Image")) << step;
+    EXPECT_TRUE(written.contains("Image<" + icon.toUtf8() + ">Image  Icon<" + icon.toUtf8() + ">Icon")) << step;
     EXPECT_TRUE(written.contains("Image<" + bitmap.toUtf8() + ">Image")) << step;
   };
 
