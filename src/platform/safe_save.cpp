@@ -86,6 +86,23 @@ QString keepAside(const QString& target, QString* why) {
     return !ec;
   }, why);
 }
+
+// The superuser may write any file, whatever its mode; a file whose mode lets no one write
+// it was made read-only on purpose all the same, and a save would replace it by a rename.
+bool writable(const QFileInfo& info) {
+  constexpr auto anyWrite = QFileDevice::WriteOwner | QFileDevice::WriteGroup | QFileDevice::WriteOther;
+  return info.isWritable() && (info.permissions() & anyWrite);
+}
+
+// Why `path` cannot take new contents; empty when it can. A file that is not there yet can.
+QString refusal(const QString& path) {
+  if (path.isEmpty()) return QStringLiteral("A file to save has no name.");
+  const QFileInfo info(path);
+  if (!info.exists()) return {};
+  if (!info.isFile()) return failure(path, QStringLiteral("it is not a regular file."));
+  if (!writable(info)) return failure(path, QStringLiteral("it is read-only."));
+  return {};
+}
 }  // namespace
 
 struct FileBatch::Staged {
@@ -100,10 +117,6 @@ namespace {
 bool stage(const QString& path, const QByteArray& bytes, bool keepOld, QString& temp, QString& keptAside,
            QString* error) {
   const QFileInfo info(path);
-  if (info.exists() && !info.isFile()) {
-    *error = failure(path, QStringLiteral("it is not a regular file."));
-    return false;
-  }
   QFile file;
   QString why;
   // Unbuffered: each write reaches the system, whose refusal then comes with its reason.
@@ -190,8 +203,9 @@ bool FileBatch::commit(QString* error) {
   QList<Staged> staged;
   for (const Entry& e : std::as_const(entries_)) {
     const QString target = followLinks(e.path);
-    if (e.path.isEmpty()) reason = QStringLiteral("A file to save has no name.");
-    else if (seen.contains(samePathKey(target))) reason = failure(e.path, QStringLiteral("two files of one save have that name."));
+    reason = refusal(target);
+    if (reason.isEmpty() && seen.contains(samePathKey(target)))
+      reason = failure(e.path, QStringLiteral("two files of one save have that name."));
     seen.insert(samePathKey(target));
     if (!reason.isEmpty()) break;
     staged.append({target, {}, {}});

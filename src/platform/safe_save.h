@@ -12,7 +12,8 @@ class QFileDevice;
 // targets' names, one rename after the other with nothing in between; when one of those
 // renames fails, the files already replaced get their old contents back, so a batch is
 // whole or leaves every old file. A target that exists and is no regular file (a device, a
-// pipe, a folder) is refused: replacing it would destroy what is there.
+// pipe, a folder), or whose mode lets no one write it, is refused before anything is
+// written: replacing it would destroy what is there.
 //
 // A process killed between two renames can still leave files of two ages: each file is
 // whole, the batch is not.

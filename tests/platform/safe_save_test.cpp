@@ -185,6 +185,30 @@ TEST_F(SafeSaveTest, TargetsThatCannotBeReplacedAreRefused) {
   EXPECT_EQ(read("a.ftq"), "old");
 }
 
+// A file made read-only in a folder that is not: its name could be taken by a rename, also
+// for the superuser, whom the system lets write any file. The save stops before it writes
+// anything, names the file, and every file stays as it was.
+TEST_F(SafeSaveTest, AReadOnlyTargetStopsTheBatchBeforeAnythingIsWritten) {
+  for (const bool readOnlyFirst : {true, false}) {
+    write("a.ftq", "old a");
+    write("ro.tqp", "old ro");
+    const auto readOnly = QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther;
+    ASSERT_TRUE(QFile::setPermissions(path("ro.tqp"), readOnly));
+    FileBatch batch;
+    if (readOnlyFirst) batch.add(path("ro.tqp"), "new ro");
+    batch.add(path("a.ftq"), "new a");
+    if (!readOnlyFirst) batch.add(path("ro.tqp"), "new ro");
+    QString error;
+    EXPECT_FALSE(batch.commit(&error)) << readOnlyFirst;
+    EXPECT_EQ(error, "The file " + QDir::toNativeSeparators(path("ro.tqp")) + " could not be saved: it is read-only.");
+    EXPECT_EQ(read("ro.tqp"), "old ro");
+    EXPECT_EQ(read("a.ftq"), "old a");
+    EXPECT_EQ(QFile::permissions(path("ro.tqp")) & ~(QFile::ReadUser | QFile::WriteUser | QFile::ExeUser), readOnly);
+    EXPECT_EQ(leftovers(), (QStringList{"a.ftq", "ro.tqp"}));
+    ASSERT_TRUE(QFile::setPermissions(path("ro.tqp"), readOnly | QFile::WriteOwner));
+  }
+}
+
 // A disk that fills up while the file is written: the data is held in the write buffer
 // (small files) or written at once (large ones); either way the old file stays.
 TEST_F(SafeSaveTest, DiskFullHalfWayLeavesTheOldFile) {
