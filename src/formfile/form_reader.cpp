@@ -137,8 +137,19 @@ class FormBuilder {
     const bool defaultIcon = rec.IcoHandle == QLatin1String("(Default)");
     if (const auto icon = loadPicture(defaultIcon ? defaultIconPath() : rec.IcoHandle)) window_->setWindowIcon(QIcon(*icon));
     else if (!defaultIcon) missingPicture(d_.formLineIndex, QStringLiteral("the form's icon"), rec.IcoHandle);
+    checkAppIcon(rec);
     if (carriesCode(layout, parsed, mode_)) addButton(QString(), rec.Name, QStringLiteral("Form") + QString::number(n));
     return true;
+  }
+
+  // The project's application icon is the one its first form carries (a line without it
+  // means the default); Compile hands it to the compiler, so the open names one it cannot
+  // find, as it names the form's own icon.
+  void checkAppIcon(const FormRec& rec) {
+    const QString& icon = rec.IconApp;
+    if (appIconRecord() != &rec || icon.isEmpty() || icon == QLatin1String("(Default)") || loadPicture(icon)) return;
+    missingPicture(d_.formLineIndex, QStringLiteral("the application icon"), icon,
+                   QStringLiteral("Compile needs it: choose another application icon."));
   }
 
   // The window takes the size the line gives; a size it does not give is the window's.
@@ -228,8 +239,9 @@ class FormBuilder {
     c.show();
   }
 
-  void missingPicture(qsizetype lineIndex, const QString& whose, const QString& path) {
-    note(lineIndex, whose + QStringLiteral(" file ") + path + QStringLiteral(" is missing or cannot be read; it stays empty."));
+  void missingPicture(qsizetype lineIndex, const QString& whose, const QString& path,
+                      const QString& outcome = QStringLiteral("it stays empty.")) {
+    note(lineIndex, whose + QStringLiteral(" file ") + path + QStringLiteral(" is missing or cannot be read; ") + outcome);
   }
 
   void addButton(const QString& item, const QString& tip, const QString& tag) {

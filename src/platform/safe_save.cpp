@@ -3,12 +3,9 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QRandomGenerator>
 #include <QSet>
 #include <cerrno>
 #include <filesystem>
-#include <functional>
-#include <optional>
 #include <system_error>
 
 #ifdef Q_OS_WIN
@@ -52,19 +49,30 @@ QString followLinks(const QString& path) {
   return info.isSymLink() ? path : info.filePath();
 }
 
-// A free name beside `target` ("name.1a2b3c4d.ext"), taken by `create`; empty when none could
-// be taken, with the reason.
-QString takeSiblingName(const QString& target, const char* ext, const std::function<bool(const QString&)>& create,
-                        QString* why) {
-  for (int attempt = 0; attempt < 16; ++attempt) {
-    const QString name = target + QLatin1Char('.') + QString::number(QRandomGenerator::global()->generate(), 16) +
-                         QLatin1Char('.') + QLatin1String(ext);
-    // A name already taken fails `create`; any other failure has its reason.
-    if (create(name)) return name;
-    if (!QFileInfo::exists(name)) return {};
-  }
-  *why = QStringLiteral("no free name for a temporary file beside it.");
-  return {};
+// The names beside a target that a save uses while it runs: the new contents until they
+// take the target's name, and a second name of the old contents until the save is whole.
+// One of each per target, so a save broken off leaves at most one of each behind, which
+// the next save of that target clears (see clearLeftovers).
+QString stagedName(const QString& target) { return target + QStringLiteral(".tarvelle-new"); }
+QString keptName(const QString& target) { return target + QStringLiteral(".tarvelle-old"); }
+
+// A file of such a name would be cleared by the save of the file it seems to belong to.
+bool isLeftoverName(const QString& path) {
+  return path.endsWith(QLatin1String(".tarvelle-new"), Qt::CaseInsensitive) ||
+         path.endsWith(QLatin1String(".tarvelle-old"), Qt::CaseInsensitive);
+}
+
+// What a save broken off (the program killed) left beside `target`. Every file reaches a
+// target's name whole, by one rename of a file written and synced in full, so a target
+// that is there is whole. Its staged file never took its name: the contents of a save that
+// did not finish, which the save now under way writes afresh. Its kept-aside file holds
+// what the target held before a save that replaced it (or the same file, when the kill
+// came before the rename, or a part of a copy, where links are missing): the target being
+// there, it goes too. Without the target, the kept-aside file may be the only copy of what
+// the target last held, so it stays: a save of a new file needs no second name.
+void clearLeftovers(const QString& target, bool targetThere) {
+  QFile::remove(stagedName(target));
+  if (targetThere) QFile::remove(keptName(target));
 }
 
 bool syncToDisk(QFile& file) {
@@ -78,13 +86,31 @@ bool syncToDisk(QFile& file) {
 // A second name of the old file, which keeps its contents once the target is replaced: a
 // hard link where the file system has them, else a copy.
 QString keepAside(const QString& target, QString* why) {
-  return takeSiblingName(target, "old", [&](const QString& name) {
-    std::error_code ec;
-    fs::create_hard_link(fsPath(target), fsPath(name), ec);
-    if (ec) fs::copy_file(fsPath(target), fsPath(name), fs::copy_options::none, ec);
-    if (ec) *why = reasonOf(ec);
-    return !ec;
-  }, why);
+  const QString name = keptName(target);
+  std::error_code ec;
+  fs::create_hard_link(fsPath(target), fsPath(name), ec);
+  if (ec) fs::copy_file(fsPath(target), fsPath(name), fs::copy_options::none, ec);
+  if (!ec) return name;
+  *why = reasonOf(ec);
+  return {};
+}
+
+// The superuser may write any file, whatever its mode; a file whose mode lets no one write
+// it was made read-only on purpose all the same, and a save would replace it by a rename.
+bool writable(const QFileInfo& info) {
+  constexpr auto anyWrite = QFileDevice::WriteOwner | QFileDevice::WriteGroup | QFileDevice::WriteOther;
+  return info.isWritable() && (info.permissions() & anyWrite);
+}
+
+// Why `path` cannot take new contents; empty when it can. A file that is not there yet can.
+QString refusal(const QString& path) {
+  if (path.isEmpty()) return QStringLiteral("A file to save has no name.");
+  if (isLeftoverName(path)) return failure(path, QStringLiteral("that name is kept for the temporary files of a save."));
+  const QFileInfo info(path);
+  if (!info.exists()) return {};
+  if (!info.isFile()) return failure(path, QStringLiteral("it is not a regular file."));
+  if (!writable(info)) return failure(path, QStringLiteral("it is read-only."));
+  return {};
 }
 }  // namespace
 
@@ -100,23 +126,15 @@ namespace {
 bool stage(const QString& path, const QByteArray& bytes, bool keepOld, QString& temp, QString& keptAside,
            QString* error) {
   const QFileInfo info(path);
-  if (info.exists() && !info.isFile()) {
-    *error = failure(path, QStringLiteral("it is not a regular file."));
-    return false;
-  }
-  QFile file;
+  clearLeftovers(path, info.isFile());
   QString why;
   // Unbuffered: each write reaches the system, whose refusal then comes with its reason.
-  temp = takeSiblingName(path, "new", [&](const QString& name) {
-    file.setFileName(name);
-    if (file.open(QIODevice::WriteOnly | QIODevice::NewOnly | QIODevice::Unbuffered)) return true;
-    why = file.errorString();
-    return false;
-  }, &why);
-  if (temp.isEmpty()) {
-    *error = failure(path, why);
+  QFile file(stagedName(path));
+  if (!file.open(QIODevice::WriteOnly | QIODevice::NewOnly | QIODevice::Unbuffered)) {
+    *error = failure(path, file.errorString());
     return false;
   }
+  temp = file.fileName();
   if (info.exists()) file.setPermissions(info.permissions());
   if (!writeAndFlush(file, bytes) || file.size() != bytes.size()) why = file.errorString();
   else if (!syncToDisk(file)) why = qt_error_string(errno);
@@ -190,8 +208,9 @@ bool FileBatch::commit(QString* error) {
   QList<Staged> staged;
   for (const Entry& e : std::as_const(entries_)) {
     const QString target = followLinks(e.path);
-    if (e.path.isEmpty()) reason = QStringLiteral("A file to save has no name.");
-    else if (seen.contains(samePathKey(target))) reason = failure(e.path, QStringLiteral("two files of one save have that name."));
+    reason = refusal(target);
+    if (reason.isEmpty() && seen.contains(samePathKey(target)))
+      reason = failure(e.path, QStringLiteral("two files of one save have that name."));
     seen.insert(samePathKey(target));
     if (!reason.isEmpty()) break;
     staged.append({target, {}, {}});

@@ -7,15 +7,17 @@
 class QFileDevice;
 
 // Files written whole or not at all. A batch stages every file of one save in a
-// temporary file beside its target, checks every write and puts it on the disk, and keeps
-// a second name of every file it will replace. Only then do the staged files take their
-// targets' names, one rename after the other with nothing in between; when one of those
-// renames fails, the files already replaced get their old contents back, so a batch is
-// whole or leaves every old file. A target that exists and is no regular file (a device, a
-// pipe, a folder) is refused: replacing it would destroy what is there.
+// temporary file beside its target ("name.tarvelle-new"), checks every write and puts it
+// on the disk, and keeps a second name of every file it will replace ("name.tarvelle-old").
+// Only then do the staged files take their targets' names, one rename after the other with
+// nothing in between; when one of those renames fails, the files already replaced get their
+// old contents back, so a batch is whole or leaves every old file. A target that exists and
+// is no regular file (a device, a pipe, a folder), or whose mode lets no one write it, is
+// refused before anything is written: replacing it would destroy what is there.
 //
 // A process killed between two renames can still leave files of two ages: each file is
-// whole, the batch is not.
+// whole, the batch is not. It leaves its temporary files too, at most one of each kind per
+// target, since their names are fixed; the next save of that target clears them.
 class FileBatch {
  public:
   virtual ~FileBatch() = default;

@@ -16,6 +16,7 @@
 #include "project/grid_services.h"
 #include "project/project_state.h"
 #include "project/settings.h"
+#include "properties/property_grid_panel.h"
 #include "workspace/container_window.h"
 #include "workspace/main_window.h"
 
@@ -155,8 +156,15 @@ bool stageForms(const QList<int>& forms, FileBatch& batch, QStringList& warnings
   return true;
 }
 
+// The application icon's box shows the icon as stored: a save may just have made its path
+// relative, or made it name its file from the project's new folder.
+void showStoredAppIcon() {
+  if (MainWindow* main = MainWindow::instance()) main->gridPanel()->showAppIcon();
+}
+
 bool writeBatch(const QList<int>& forms, const QString* projectPath, QStringList& warnings) {
   storePicturesRelative(CarpetaProyecto());
+  showStoredAppIcon();
   FileBatch batch;
   QString error;
   bool ok = stageForms(forms, batch, warnings, &error);
@@ -171,15 +179,16 @@ int currentFormNumber() {
   return active && formRecord(active->number()) ? active->number() : 0;
 }
 
-// Pictures lying inside the project folder are stored relative to it, so the folder can
-// be copied or moved with them: also one chosen while the project was untitled or before
-// the project was saved into the folder that holds it. When the project file moves away
-// from `fromFolder`, a path stored relative to that folder is made to name the same file
-// again from the new one (relative where it lies inside it, else in full).
+// Pictures and icons lying inside the project folder are stored relative to it, so the
+// folder can be copied or moved with them: also one chosen while the project was untitled
+// or before the project was saved into the folder that holds it. When the project file
+// moves away from `fromFolder`, a path stored relative to that folder is made to name the
+// same file again from the new one (relative where it lies inside it, else in full).
+// "(Default)" names the program's own icon, not a file.
 void storePicturesRelative(const QString& fromFolder) {
   const bool moved = fromFolder != CarpetaProyecto();
   const auto rebase = [&](QString& stored) {
-    if (stored.isEmpty()) return;
+    if (stored.isEmpty() || stored == QLatin1String("(Default)")) return;
     if (paths::isAbsolute(stored)) {
       stored = RutaRelativa(stored);
       return;
@@ -189,6 +198,7 @@ void storePicturesRelative(const QString& fromFolder) {
   };
   for (FormRec& rec : project().FormRecs) {
     rebase(rec.IcoHandle);
+    rebase(rec.IconApp);
     for (ControlRec& c : rec.Buttons) rebase(c.BmpFile);
     for (ControlRec& c : rec.Images) {
       rebase(c.BmpFile);
@@ -206,6 +216,7 @@ bool keepingPathsOnFailure(const std::function<bool()>& save) {
   setProjectPath(oldPath);
   setCaption(oldCaption);
   project().FormRecs = oldRecords;
+  showStoredAppIcon();
   return false;
 }
 }  // namespace

@@ -14,10 +14,10 @@
 #include "formfile/form_lines.h"
 #include "project/project_state.h"
 
-// The notes of an open besides those naming a picture file that is not there: the files
-// tests write name pictures they do not make.
+// The notes of an open besides those naming a picture or icon file that is not there: the
+// files tests write name pictures they do not make.
 inline QStringList notesBesidesMissingPictures(QStringList notes) {
-  notes.removeIf([](const QString& n) { return n.endsWith(QLatin1String(" is missing or cannot be read; it stays empty.")); });
+  notes.removeIf([](const QString& n) { return n.contains(QLatin1String(" is missing or cannot be read; ")); });
   return notes;
 }
 

@@ -53,15 +53,22 @@ class FileSizeLimit {
   void (*oldHandler_)(int) = nullptr;
 };
 
-// A batch whose renames fail at the calls numbered in `failing` (1 is the first).
+// The program stopping where it stands: nothing after it runs, the batch's own clearing up
+// neither.
+struct Killed {};
+
+// A batch whose renames fail at the calls numbered in `failing` (1 is the first), or whose
+// program is killed at the call numbered `killedAt`.
 class FailingRenames : public FileBatch {
  public:
   explicit FailingRenames(QList<int> failing) : failing_(std::move(failing)) {}
   std::function<void()> beforeFirst;
+  int killedAt = 0;
 
  protected:
   bool replaceFile(const QString& from, const QString& to, QString* why) override {
     if (++calls_ == 1 && beforeFirst) beforeFirst();
+    if (calls_ == killedAt) throw Killed{};
     if (failing_.contains(calls_)) {
       *why = QStringLiteral("injected");
       return false;
@@ -126,17 +133,14 @@ TEST_P(RenameFailureTest, FilesAlreadyReplacedGetTheirOldContentsBack) {
   batch.add(path("c.tqp"), "new c");
   QStringList staged;
   batch.beforeFirst = [&] {
-    for (const QString& name : leftovers()) {
-      QStringList parts = name.split(QLatin1Char('.'));
-      if (parts.size() == 4) parts.removeAt(2);  // the random part of a temporary name
-      staged << parts.join(QLatin1Char('.')) + "=" + read(name);
-    }
+    for (const QString& name : leftovers()) staged << name + "=" + read(name);
   };
   QString error;
   EXPECT_FALSE(batch.commit(&error));
   staged.sort();
-  EXPECT_EQ(staged, (QStringList{"a.ftq.new=new a", "a.ftq.old=old a", "a.ftq=old a", "b.ftq.new=new b",
-                                 "b.ftq.old=old b", "b.ftq=old b", "c.tqp.new=new c"}));
+  EXPECT_EQ(staged, (QStringList{"a.ftq.tarvelle-new=new a", "a.ftq.tarvelle-old=old a", "a.ftq=old a",
+                                 "b.ftq.tarvelle-new=new b", "b.ftq.tarvelle-old=old b", "b.ftq=old b",
+                                 "c.tqp.tarvelle-new=new c"}));
   EXPECT_TRUE(error.contains(QStringLiteral("injected"))) << error.toStdString();
   EXPECT_EQ(read("a.ftq"), c.a);
   EXPECT_EQ(read("b.ftq"), c.b);
@@ -165,7 +169,9 @@ TEST_F(SafeSaveTest, TargetsThatCannotBeReplacedAreRefused) {
   write("a.ftq", "old");
   write("file", "x");
   ASSERT_TRUE(QFile::link("/dev/full", path("device.tqp")));
-  const QStringList refused = {path("."), "/dev/full", path("device.tqp"), path("file/under.ftq"), QString()};
+  // A name like a save's own temporary files: the save of the file it belongs to would clear it.
+  const QStringList refused = {path("."), "/dev/full", path("device.tqp"), path("file/under.ftq"), QString(),
+                               path("a.ftq.tarvelle-old")};
   for (const QString& target : refused) {
     QString error;
     FileBatch batch;
@@ -183,6 +189,75 @@ TEST_F(SafeSaveTest, TargetsThatCannotBeReplacedAreRefused) {
   twice.add(path("./a.ftq"), "two");
   EXPECT_FALSE(twice.commit(&error));
   EXPECT_EQ(read("a.ftq"), "old");
+}
+
+// A file made read-only in a folder that is not: its name could be taken by a rename, also
+// for the superuser, whom the system lets write any file. The save stops before it writes
+// anything, names the file, and every file stays as it was.
+TEST_F(SafeSaveTest, AReadOnlyTargetStopsTheBatchBeforeAnythingIsWritten) {
+  for (const bool readOnlyFirst : {true, false}) {
+    write("a.ftq", "old a");
+    write("ro.tqp", "old ro");
+    const auto readOnly = QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther;
+    ASSERT_TRUE(QFile::setPermissions(path("ro.tqp"), readOnly));
+    FileBatch batch;
+    if (readOnlyFirst) batch.add(path("ro.tqp"), "new ro");
+    batch.add(path("a.ftq"), "new a");
+    if (!readOnlyFirst) batch.add(path("ro.tqp"), "new ro");
+    QString error;
+    EXPECT_FALSE(batch.commit(&error)) << readOnlyFirst;
+    EXPECT_EQ(error, "The file " + QDir::toNativeSeparators(path("ro.tqp")) + " could not be saved: it is read-only.");
+    EXPECT_EQ(read("ro.tqp"), "old ro");
+    EXPECT_EQ(read("a.ftq"), "old a");
+    EXPECT_EQ(QFile::permissions(path("ro.tqp")) & ~(QFile::ReadUser | QFile::WriteUser | QFile::ExeUser), readOnly);
+    EXPECT_EQ(leftovers(), (QStringList{"a.ftq", "ro.tqp"}));
+    ASSERT_TRUE(QFile::setPermissions(path("ro.tqp"), readOnly | QFile::WriteOwner));
+  }
+}
+
+// A save killed part-way leaves its temporary files under one name per target and kind,
+// so kills cannot pile them up, and the next save of each target clears them. Each target
+// is whole throughout: its old or its new contents.
+TEST_F(SafeSaveTest, ASaveKilledPartWayLeavesOneSetOfTemporaryFilesThatTheNextSaveClears) {
+  const QStringList targets = {"a.ftq", "b.ftq", "c.tqp"};
+  const auto fill = [&](FileBatch& batch, const QByteArray& age) {
+    for (const QString& t : targets) batch.add(path(t), age + " " + t.toUtf8());
+  };
+  write("a.ftq", "0 a.ftq");
+  write("b.ftq", "0 b.ftq");
+  QStringList allowed = targets;
+  for (const QString& t : targets) allowed << t + ".tarvelle-new" << t + ".tarvelle-old";
+  int age = 0;
+  for (int round = 0; round < 3; ++round) {
+    for (int killedAt = 1; killedAt <= 3; ++killedAt) {
+      FailingRenames batch({});
+      batch.killedAt = killedAt;
+      fill(batch, QByteArray::number(++age));
+      QString error;
+      EXPECT_THROW(batch.commit(&error), Killed);
+      for (const QString& name : leftovers()) EXPECT_TRUE(allowed.contains(name)) << name.toStdString();
+      for (const QString& t : targets) {
+        const QByteArray held = read(t);
+        EXPECT_TRUE(held == "(missing)" || held.endsWith(" " + t.toUtf8())) << held.toStdString();
+      }
+    }
+  }
+  QString error;
+  FileBatch next;
+  fill(next, "next");
+  ASSERT_TRUE(next.commit(&error)) << error.toStdString();
+  EXPECT_EQ(leftovers(), targets);
+  for (const QString& t : targets) EXPECT_EQ(read(t), "next " + t.toUtf8());
+
+  // A kept-aside file whose target is gone may be the only copy of what the target held:
+  // a save of that target leaves it; the unfinished new contents beside it go.
+  ASSERT_TRUE(QFile::remove(path("a.ftq")));
+  write("a.ftq.tarvelle-old", "only copy");
+  write("a.ftq.tarvelle-new", "unfinished");
+  ASSERT_TRUE(saveFileWhole(path("a.ftq"), "new a", &error)) << error.toStdString();
+  EXPECT_EQ(read("a.ftq"), "new a");
+  EXPECT_EQ(read("a.ftq.tarvelle-old"), "only copy");
+  EXPECT_EQ(leftovers(), (QStringList{"a.ftq", "a.ftq.tarvelle-old", "b.ftq", "c.tqp"}));
 }
 
 // A disk that fills up while the file is written: the data is held in the write buffer

@@ -3,6 +3,7 @@
 #include <QDir>
 #include <QImage>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMenuBar>
 #include <QPushButton>
 
@@ -12,6 +13,7 @@
 #include "formfile/design_description.h"
 #include "menus/design_menu_bar.h"
 #include "project/menu_store.h"
+#include "properties/property_grid_panel.h"
 #include "workspace/old_version.h"
 #include "workspace/project_files.h"
 #include "workspace/project_lifecycle.h"
@@ -202,6 +204,40 @@ TEST_F(ProjectRoundTripTest, AFormFileCutShortIsNamedOnOpen) {
   EXPECT_TRUE(dialogs->messages()[0].contains(QStringLiteral("breaks off inside a value")));
   EXPECT_EQ(listTexts(), QStringList({"Form1 (Form1.ftq)", "Form2 (Second.ftq)"}));
   EXPECT_NE(form(1)->control(K::Button, 1), nullptr);
+}
+
+// The application icon is stored relative to the project folder when it lies inside it,
+// and one the open cannot show is named in the open's message, as pictures are. Only the
+// first form's icon is the project's: another form's is not looked at.
+TEST_F(ProjectRoundTripTest, TheApplicationIconIsStoredRelativeAndNamedOnOpenWhenMissing) {
+  buildProject();
+  QDir(programFolder()).mkpath(QStringLiteral("icons/folder.ico"));
+  ASSERT_TRUE(QFile::copy(file(QStringLiteral("IconApp.ico")), file(QStringLiteral("icons/app.ico"))));
+  writeFile(QStringLiteral("icons/bad.ico"), "no icon");
+  struct Case {
+    QString chosen, stored;
+    bool named;
+  };
+  const QString named = QStringLiteral(" is missing or cannot be read; Compile needs it: choose another application icon.");
+  for (const Case& c : {Case{QStringLiteral("(Default)"), QStringLiteral("(Default)"), false},
+                        Case{file(QStringLiteral("icons/app.ico")), QStringLiteral("icons/app.ico"), false},
+                        Case{file(QStringLiteral("icons/gone.ico")), QStringLiteral("icons/gone.ico"), true},
+                        Case{file(QStringLiteral("icons/folder.ico")), QStringLiteral("icons/folder.ico"), true},
+                        Case{file(QStringLiteral("icons/bad.ico")), QStringLiteral("icons/bad.ico"), true}}) {
+    SCOPED_TRACE(c.chosen.toStdString());
+    s().FormRecs[1].IconApp = c.chosen;
+    s().FormRecs[2].IconApp = file(QStringLiteral("icons/gone.ico"));
+    ASSERT_TRUE(GuardarProyecto(s().ArchivoProyecto));
+    EXPECT_TRUE(readFile(QStringLiteral("Form1.ftq")).contains("Icon<" + c.stored.toUtf8() + ">Icon"));
+    dialogs->calls.clear();
+    ASSERT_TRUE(openProjectFile(file(QStringLiteral("Game.tqp"))));
+    EXPECT_EQ(s().FormRecs[1].IconApp, c.stored);
+    EXPECT_EQ(main->gridPanel()->Text1()->text(), c.stored);
+    EXPECT_EQ(main->gridPanel()->Image1()->pixmap().isNull(), c.named);
+    EXPECT_EQ(dialogs->messages(), c.named ? QStringList{file(QStringLiteral("Form1.ftq")) + ": line 1: the application icon file " +
+                                                         c.stored + named}
+                                           : QStringList{});
+  }
 }
 
 TEST_F(ProjectRoundTripTest, AnOldVersionProjectIsConvertedAndOpened) {

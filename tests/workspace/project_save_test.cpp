@@ -1,10 +1,12 @@
 // Save Project, Save Project As, Save Form and Save Form As through the main window.
 #include <QDir>
 #include <QFile>
+#include <QLineEdit>
 #include <QTest>
 
 #include "designer/design_control.h"
 #include "platform/cp1252.h"
+#include "properties/property_grid_panel.h"
 #include "workspace/project_files.h"
 #include "workspace/project_lifecycle.h"
 #include "workspace_fixture.h"
@@ -148,25 +150,43 @@ TEST_F(ProjectSaveTest, CancelledDialogsWriteNothing) {
   }
 }
 
+// A save that cannot write one of its files says which and replaces none: a form file in
+// a folder that does not exist, or a form or project file made read-only in a folder that
+// is writable (which the superuser the tests may run as could replace all the same).
 TEST_F(ProjectSaveTest, FailedWriteIsReportedAndLeavesEveryOldFile) {
   main->BtnBarMenu_Click(0);
   setProjectPath(in(QStringLiteral("demo.tqp")));
-  put(in(QStringLiteral("demo.tqp")), "old project");
-  put(in(QStringLiteral("Form1.ftq")), "old form");
   s().FormRecs[1].FilePath = in(QStringLiteral("Form1.ftq"));
-  s().FormRecs[2].FilePath = in(QStringLiteral("missing/Form2.ftq"));
-  s().Modified = true;
-  s().AccionProject = accion::Open;
+  const auto readOnly = QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther;
+  struct Case {
+    const char* form2;    // form 2's file
+    const char* failing;  // the file that cannot be written
+  };
+  for (const Case c : {Case{"missing/Form2.ftq", "missing/Form2.ftq"}, Case{"Form2.ftq", "Form2.ftq"},
+                       Case{"Form2.ftq", "demo.tqp"}}) {
+    SCOPED_TRACE(c.failing);
+    put(in(QStringLiteral("demo.tqp")), "old project");
+    put(in(QStringLiteral("Form1.ftq")), "old form");
+    put(in(QStringLiteral("Form2.ftq")), "old form 2");
+    const QString target = in(QString::fromLatin1(c.failing));
+    if (QFile::exists(target)) ASSERT_TRUE(QFile::setPermissions(target, readOnly));
+    s().FormRecs[2].FilePath = in(QString::fromLatin1(c.form2));
+    s().Modified = true;
+    s().AccionProject = accion::Open;
+    dialogs->calls.clear();
 
-  EXPECT_FALSE(mnuSave_Click());
-  ASSERT_EQ(dialogs->messages().size(), 1);
-  EXPECT_TRUE(dialogs->messages()[0].contains(QDir::toNativeSeparators(in(QStringLiteral("missing/Form2.ftq")))));
-  EXPECT_EQ(bytes(in(QStringLiteral("demo.tqp"))), "old project");
-  EXPECT_EQ(bytes(in(QStringLiteral("Form1.ftq"))), "old form");
-  EXPECT_EQ(folderFiles(), (QStringList{"Form1.ftq", "demo.tqp"}));
-  EXPECT_TRUE(s().Modified);
-  EXPECT_EQ(s().AccionProject, accion::Open);
-  EXPECT_EQ(s().ArchivoProyecto, in(QStringLiteral("demo.tqp")));
+    EXPECT_FALSE(mnuSave_Click());
+    ASSERT_EQ(dialogs->messages().size(), 1);
+    EXPECT_TRUE(dialogs->messages()[0].contains(QDir::toNativeSeparators(target))) << dialogs->messages()[0].toStdString();
+    EXPECT_EQ(bytes(in(QStringLiteral("demo.tqp"))), "old project");
+    EXPECT_EQ(bytes(in(QStringLiteral("Form1.ftq"))), "old form");
+    EXPECT_EQ(bytes(in(QStringLiteral("Form2.ftq"))), "old form 2");
+    EXPECT_EQ(folderFiles(), (QStringList{"Form1.ftq", "Form2.ftq", "demo.tqp"}));
+    EXPECT_TRUE(s().Modified);
+    EXPECT_EQ(s().AccionProject, accion::Open);
+    EXPECT_EQ(s().ArchivoProyecto, in(QStringLiteral("demo.tqp")));
+    if (QFile::exists(target)) ASSERT_TRUE(QFile::setPermissions(target, readOnly | QFile::WriteOwner));
+  }
 }
 
 TEST_F(ProjectSaveTest, SaveFormWritesOneFormAndSaveFormAsTheProjectFileToo) {
@@ -250,6 +270,8 @@ TEST_F(ProjectSaveTest, SaveProjectAsKeepsRelativePicturesOnTheirFiles) {
   s().FormRecs[1].IconApp = QStringLiteral("(Default)");
   const QString moved = programFolder() + QStringLiteral("/moved");
   QDir().mkpath(moved + QStringLiteral("/pics"));
+  // "(Default)" names the program's icon, whatever file of that name the folder holds.
+  put(in(QStringLiteral("(Default)")), "BM");
 
   dialogs->push(moved + QStringLiteral("/demo"));
   ASSERT_TRUE(mnuSaveAs_Click());
@@ -310,15 +332,19 @@ TEST_F(ProjectSaveTest, PicturesInsideTheProjectFolderAreStoredRelativeAtEverySa
     put(picture, "BM");
   // A save copies the records aside, so no reference into them outlives one.
   const auto rec = [this]() -> FormRec& { return s().FormRecs[1]; };
+  // The form's icon and the application icon take the same paths.
   const auto choose = [&](const QString& icon, const QString& bitmap) {
     rec().IcoHandle = icon;
+    rec().IconApp = icon;
     rec().Buttons[1].BmpFile = bitmap;
   };
   const auto expectStored = [&](const char* step, const QString& icon, const QString& bitmap) {
     EXPECT_EQ(rec().IcoHandle, icon) << step;
+    EXPECT_EQ(rec().IconApp, icon) << step;
+    EXPECT_EQ(main->gridPanel()->Text1()->text(), icon) << step;
     EXPECT_EQ(rec().Buttons[1].BmpFile, bitmap) << step;
     const QByteArray written = bytes(rec().FilePath);
-    EXPECT_TRUE(written.contains("Image<" + icon.toUtf8() + ">Image")) << step;
+    EXPECT_TRUE(written.contains("Image<" + icon.toUtf8() + ">Image  Icon<" + icon.toUtf8() + ">Icon")) << step;
     EXPECT_TRUE(written.contains("Image<" + bitmap.toUtf8() + ">Image")) << step;
   };
 
