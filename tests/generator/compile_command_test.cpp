@@ -1,6 +1,7 @@
 // The Compile command: save first, write the source once, start the compiler with an
 // argument list.
 #include <QFile>
+#include <QRegularExpression>
 #include <QStandardPaths>
 #include <QTest>
 
@@ -112,6 +113,44 @@ TEST_F(CompileTest, CompilerThatDoesNotStartIsReported) {
   ASSERT_EQ(dialogs->messages().size(), 1);
   EXPECT_TRUE(dialogs->messages()[0].contains(QStringLiteral("could not be started")));
   EXPECT_TRUE(dialogs->messages()[0].contains(QStringLiteral(" /COMPILE  \"")));
+}
+
+// However many objects clash, the message lists one line per object, each naming its
+// first clash, and cuts the list short as the open's notes are.
+TEST_F(CompileTest, ClashesAreListedOncePerObjectAndCutShort) {
+  struct Case {
+    int perKind;        // Buttons A(1..n) and Labels A(n+1..2n): one array name, two kinds
+    qsizetype listed;   // lines shown
+    const char* more;   // the line that counts the rest, or nothing
+  };
+  const Case cases[] = {
+      {1, 1, nullptr},
+      {10, 19, nullptr},
+      {11, 20, "... and 1 more."},
+      {100, 20, "... and 179 more."},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.perKind);
+    TearDown();
+    SetUp();
+    DesignWindow* w = project().FormUsers[1];
+    for (const char* kind : {"Button", "Label"})
+      for (int k = 0; k < c.perKind; ++k) {
+        DesignControl* control = place(w, kind, 10 + 5 * (k % 50), 10 + 5 * (k / 50));
+        control->setTag(QStringLiteral("A(%1)").arg(k + 1 + (kind[0] == 'L' ? c.perKind : 0)));
+      }
+    EXPECT_FALSE(compile());
+    ASSERT_EQ(dialogs->messages().size(), 1);
+    const QStringList lines = dialogs->messages()[0].split(QRegularExpression(QStringLiteral("\r?\n")));
+    EXPECT_EQ(lines.filter(QStringLiteral(": the name is already in use by ")).size(), c.listed);
+    EXPECT_EQ(lines.filter(QStringLiteral(" more.")).size(), c.more ? 1 : 0);
+    if (c.more) EXPECT_TRUE(lines.contains(QLatin1String(c.more))) << dialogs->messages()[0].toStdString();
+    // The first Button's clash is the first Label, and the first Label's the first Button:
+    // one line for the two.
+    EXPECT_EQ(lines.value(2), QStringLiteral("Form1's Button A(1): the name is already in use by Form1's Label A(%1)")
+                                  .arg(c.perKind + 1));
+    EXPECT_TRUE(launcher->starts.isEmpty());
+  }
 }
 
 // A source that cannot be written stops the command: no compile of a stale file.

@@ -1,6 +1,7 @@
 // Compile and Run refuses a project whose source would not be the design's program: it
 // lists every object at fault in one message, and saves, writes and starts nothing.
 #include <QFile>
+#include <QRegularExpression>
 #include <QTest>
 
 #include "designer/design_control.h"
@@ -60,14 +61,15 @@ TEST_F(SourceCheckTest, AProjectReadWithClashingNamesCompilesToNothingAndNamesEa
   const QByteArray project = bytes(QStringLiteral("p.tqp"));
 
   const QString message = compile();
-  EXPECT_TRUE(message.startsWith("The program was not compiled, and no source was written:\n\n")) << message.toStdString();
-  // The first button's element names its procedures Btn1_..., as the plain Btn1 does.
-  // The label's element is the first label: its procedures are Btn1_... too.
-  for (const char* clash : {"Form1's Button Btn(5): the name is already in use by Form1's Label Btn(1)",
-                            "Form1's Button Btn(5): the name is already in use by Form1's Button Btn1",
-                            "Form1's Button Btn1: the name is already in use by Form1's Label Btn(1)",
-                            "Form1's Button End: the name is already in use as a RapidQ keyword"})
-    EXPECT_TRUE(message.contains(QLatin1String(clash))) << clash << "\n" << message.toStdString();
+  // One line per object, its first clash: the two arrays declare Btn; the first button's
+  // element names its procedures Btn1_..., as the plain Btn1 does. The label's line would
+  // repeat the first one's pair.
+  const QStringList lines = message.split(QRegularExpression(QStringLiteral("\r?\n")));
+  EXPECT_EQ(lines.mid(0, 6), (QStringList{"The program was not compiled, and no source was written:", "",
+                                         "Form1's Button Btn(5): the name is already in use by Form1's Label Btn(1)",
+                                         "Form1's Button Btn1: the name is already in use by Form1's Button Btn(5)",
+                                         "Form1's Button End: the name is already in use as a RapidQ keyword", ""}))
+      << message.toStdString();
   EXPECT_FALSE(QFile::exists(file(QStringLiteral("p.com"))));
   EXPECT_TRUE(launcher->starts.isEmpty());
   EXPECT_EQ(bytes(QStringLiteral("Form1.ftq")), text) << "nothing saved";
