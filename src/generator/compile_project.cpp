@@ -129,6 +129,11 @@ bool CompilarProyecto(QString& sourcePath) {
   running = true;
   const auto done = qScopeGuard([] { running = false; });
 
+  if (firstLiveForm() == 0) {
+    report(QStringLiteral("The project has no forms, so there is no program to compile.\n\nAdd a form and compile "
+                          "again."));
+    return false;
+  }
   // A source that would not be the design's program is never written, and nothing is saved.
   if (const QStringList problems = sourceProblems(); !problems.isEmpty()) {
     report(sourceProblemsMessage(problems));

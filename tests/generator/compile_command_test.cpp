@@ -4,6 +4,7 @@
 #include <QRegularExpression>
 #include <QStandardPaths>
 #include <QTest>
+#include <functional>
 
 #include "generator/compiler_command.h"
 #include "generator/generator_fixture.h"
@@ -113,6 +114,29 @@ TEST_F(CompileTest, CompilerThatDoesNotStartIsReported) {
   ASSERT_EQ(dialogs->messages().size(), 1);
   EXPECT_TRUE(dialogs->messages()[0].contains(QStringLiteral("could not be started")));
   EXPECT_TRUE(dialogs->messages()[0].contains(QStringLiteral(" /COMPILE  \"")));
+}
+
+// With every form removed there is no program: nothing is saved, written or started.
+TEST_F(CompileTest, AProjectWithoutFormsIsRefused) {
+  int saves = 0;
+  compileHooks().saveProject = [&saves] { ++saves; };
+  const std::pair<const char*, std::function<void()>> cases[] = {
+      {"removed and kept in its slot", [] { rec(1).Removed = 1; }},
+      {"no slot left", [] { project().FormCount = 0; }},
+  };
+  for (const auto& [how, removeAll] : cases) {
+    SCOPED_TRACE(how);
+    dialogs->calls.clear();
+    rec(1).Removed = 0;
+    project().FormCount = 1;
+    removeAll();
+    EXPECT_FALSE(compile());
+    ASSERT_EQ(dialogs->messages().size(), 1);
+    EXPECT_TRUE(dialogs->messages()[0].startsWith(QStringLiteral("The project has no forms")));
+    EXPECT_EQ(saves, 0);
+    EXPECT_FALSE(QFile::exists(projectFile(QStringLiteral("Game.com"))));
+    EXPECT_TRUE(launcher->starts.isEmpty());
+  }
 }
 
 // However many objects clash, the message lists one line per object, each naming its

@@ -7,6 +7,7 @@
 #include "designer/design_control.h"
 #include "platform/program_folder.h"
 #include "project/project_state.h"
+#include "workspace/forms_bar.h"
 #include "workspace/project_files.h"
 #include "workspace/project_open.h"
 #include "workspace/workspace_fixture.h"
@@ -118,4 +119,19 @@ TEST_F(SourceCheckTest, ValuesThatWouldBecomeCodeStopTheCompileAndNameTheirContr
     EXPECT_FALSE(QFile::exists(ProgramFolder::writableFile(QStringLiteral("UnTitle.com"))));
     EXPECT_TRUE(launcher->starts.isEmpty());
   }
+}
+
+// Every form removed through the forms bar leaves no program: Compile says so, and asks
+// for no file name, writes nothing and starts nothing.
+TEST_F(SourceCheckTest, AProjectWhoseFormsWereAllRemovedDoesNotCompile) {
+  selectEntry(QStringLiteral("Form1 ()"));
+  dialogs->pushAnswer(Dialogs::Answer::Yes);
+  QTest::mouseClick(main->formsBar()->BtnBarMenu(2), Qt::LeftButton);
+  ASSERT_EQ(listTexts(), QStringList());
+
+  const QString message = compile();
+  EXPECT_TRUE(message.startsWith(QStringLiteral("The project has no forms"))) << message.toStdString();
+  ASSERT_EQ(dialogs->calls.size(), 1) << "no save dialog";
+  EXPECT_FALSE(QFile::exists(ProgramFolder::writableFile(QStringLiteral("UnTitle.com"))));
+  EXPECT_TRUE(launcher->starts.isEmpty());
 }
