@@ -58,6 +58,8 @@ TEST_F(CompileTest, WritesTheSourceOnceAndStartsTheCompilerWithAnArgumentList) {
   ASSERT_TRUE(compile());
   const QByteArray first = contents(projectFile(QStringLiteral("Game.com")));
   EXPECT_EQ(first, cp1252::encode(programSource()));
+  touch(projectFile(QStringLiteral("Game.exe")));
+  launcher->starts[0].ended({});
   ASSERT_TRUE(compile());
   // Every counter and flag starts afresh: the default icon is declared again, once.
   EXPECT_EQ(contents(projectFile(QStringLiteral("Game.com"))), first);
@@ -114,6 +116,42 @@ TEST_F(CompileTest, CompilerThatDoesNotStartIsReported) {
   ASSERT_EQ(dialogs->messages().size(), 1);
   EXPECT_TRUE(dialogs->messages()[0].contains(QStringLiteral("could not be started")));
   EXPECT_TRUE(dialogs->messages()[0].contains(QStringLiteral(" /COMPILE  \"")));
+  // A compiler that never ran is no compiler still running.
+  launcher->succeed = true;
+  EXPECT_TRUE(compile());
+}
+
+// The compiler the last Compile started reads the source and writes the executable: until
+// it has ended, another Compile is refused with a word, saves nothing and leaves the
+// source alone.
+TEST_F(CompileTest, ACompileBeforeTheLastCompilerHasEndedIsRefused) {
+  int saves = 0;
+  compileHooks().saveProject = [&saves] { ++saves; };
+  ASSERT_TRUE(compile());
+  ASSERT_EQ(launcher->starts.size(), 1);
+  QFile source(projectFile(QStringLiteral("Game.com")));
+  ASSERT_TRUE(source.open(QIODevice::WriteOnly));
+  source.write("being read by the compiler");
+  source.close();
+
+  for (int again = 0; again < 2; ++again) {
+    dialogs->calls.clear();
+    EXPECT_FALSE(compile());
+    ASSERT_EQ(dialogs->messages().size(), 1);
+    EXPECT_TRUE(dialogs->messages()[0].startsWith(QStringLiteral("The RapidQ compiler is still building ") +
+                                                  projectFile(QStringLiteral("Game.exe"))))
+        << dialogs->messages()[0].toStdString();
+    EXPECT_EQ(launcher->starts.size(), 1);
+    EXPECT_EQ(saves, 1);
+    EXPECT_EQ(contents(projectFile(QStringLiteral("Game.com"))), "being read by the compiler");
+  }
+
+  // Its end, a failure here, frees the command.
+  launcher->starts[0].ended({2, false, QStringLiteral("Error")});
+  dialogs->calls.clear();
+  ASSERT_TRUE(compile());
+  EXPECT_EQ(launcher->starts.size(), 2);
+  EXPECT_EQ(saves, 2);
 }
 
 // With every form removed there is no program: nothing is saved, written or started.
