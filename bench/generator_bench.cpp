@@ -1,7 +1,9 @@
 #include <QApplication>
 #include <benchmark/benchmark.h>
 
+#include "designer/design_control.h"
 #include "designer/design_window.h"
+#include "generator/source_check.h"
 #include "generator/program_source.h"
 #include "platform/program_folder.h"
 #include "platform/screen_metrics.h"
@@ -63,6 +65,39 @@ static void BM_ProgramSource(benchmark::State& state) {
   state.SetComplexityN(state.range(0));
 }
 BENCHMARK(BM_ProgramSource)->Arg(5)->Arg(25)->Arg(50)->Unit(benchmark::kMillisecond)->Complexity(benchmark::oN);
+
+// The check Compile runs before it saves, on a form whose Buttons and Labels all share one
+// array name: every object clashes, and the list must still grow with the objects only.
+static void BM_SourceProblemsOfClashingArrays(benchmark::State& state) {
+  const int perKind = int(state.range(0));
+  Project p(0);
+  ProjectState& s = project();
+  s.FormCount = 1;
+  s.resizeForms(1);
+  DesignWindow* w = DesignWindow::create();
+  w->m_bDesignMode = true;
+  p.windows.append(w);
+  for (int i = 0; i < 2 * perKind; ++i) {
+    w->Objeto = QString::fromLatin1(i < perKind ? "Button" : "Label");
+    w->Form_MouseDown(1, 0, 150.0 * (i % 50), 150.0 * (i / 50));
+    w->Form_MouseUp(1);
+    w->ControlSel->setTag(QStringLiteral("A(%1)").arg(i + 1));
+  }
+  qsizetype lines = 0;
+  for (auto _ : state) {
+    const QStringList problems = sourceProblems();
+    lines = problems.size();
+    benchmark::DoNotOptimize(sourceProblemsMessage(problems).constData());
+  }
+  state.counters["lines"] = double(lines);
+  state.SetComplexityN(2 * perKind);
+}
+BENCHMARK(BM_SourceProblemsOfClashingArrays)
+    ->Arg(100)
+    ->Arg(1000)
+    ->Arg(4000)
+    ->Unit(benchmark::kMillisecond)
+    ->Complexity(benchmark::oN);
 
 int main(int argc, char** argv) {
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");

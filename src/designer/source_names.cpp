@@ -1,6 +1,5 @@
 #include "designer/source_names.h"
 
-#include <QMultiHash>
 #include <QRegularExpression>
 #include <algorithm>
 #include <array>
@@ -129,50 +128,78 @@ QString formNameOf(int f, const SourceDraft& draft) {
   return rec ? draft.renamed.value(rec, rec->Name) : QString();
 }
 
-// The objects indexed by the keys the rules compare, all folded for case.
+// The objects indexed by the keys the rules compare, all folded for case. Each key keeps
+// its objects in list order, and a declared name also the first element of each array
+// that shares it, so that an object's first clash takes a few steps however many objects
+// share its name: Compile asks it of every object.
 class ClashIndex {
  public:
   explicit ClashIndex(const QList<SourceObject>& objects) : o_(objects) {
+    QSet<QString> arrays;
     for (qsizetype i = 0; i < o_.size(); ++i) {
-      names_.insert(o_[i].name.toCaseFolded(), i);
-      declared_.insert(o_[i].declared.toCaseFolded(), i);
-      if (!o_[i].procedures.isEmpty()) procedures_.insert(o_[i].procedures.toCaseFolded(), i);
+      const SourceObject& a = o_[i];
+      const QString declared = a.declared.toCaseFolded();
+      names_[a.name.toCaseFolded()] << i;
+      declared_[declared] << i;
+      if (!a.procedures.isEmpty()) procedures_[a.procedures.toCaseFolded()] << i;
+      if (!a.group.isEmpty()) elements_[elementKey(a)] << i;
+      // An object outside any array is a declaration of its own.
+      const bool newArray = !a.group.isEmpty() && !arrays.contains(a.group);
+      if (newArray) arrays.insert(a.group);
+      if (a.group.isEmpty() || newArray) declarations_[declared] << i;
     }
   }
 
-  // The objects other than i that would make the source declare or define something
-  // twice with it, in the order of the rules; with `first`, only the first of them.
-  QList<qsizetype> othersOf(qsizetype i, bool first = false) const {
-    QList<qsizetype> out;
-    const auto take = [&](qsizetype j) {
-      if (j != i && !out.contains(j)) out << j;
-      return first && !out.isEmpty();
-    };
+  // The first object other than i that would make the source declare or define something
+  // twice with it, by the first rule it breaks; -1 when there is none.
+  qsizetype firstClash(qsizetype i) const {
     const SourceObject& a = o_[i];
-    for (qsizetype j : names_.values(a.name.toCaseFolded()))
-      if (take(j)) return out;
-    for (qsizetype j : declared_.values(a.declared.toCaseFolded())) {
-      // The elements of one array share their declaration, not their element.
-      if (j != i && (a.group.isEmpty() || a.group != o_[j].group || a.subscript == o_[j].subscript))
-        if (take(j)) return out;
-    }
+    if (const qsizetype j = firstOther(names_, a.name, i); j >= 0) return j;
+    if (const qsizetype j = declarationClash(i); j >= 0) return j;
     if (!a.procedures.isEmpty()) {
-      for (qsizetype j : procedures_.values(a.procedures.toCaseFolded()))
-        if (take(j)) return out;
+      if (const qsizetype j = firstOther(procedures_, a.procedures, i); j >= 0) return j;
       // Its procedures' names declared as objects.
-      for (const events::EventInfo& e : events::allEvents())
-        for (qsizetype j : declared_.values((a.procedures + QLatin1Char('_') + QLatin1String(e.name)).toCaseFolded()))
-          if (take(j)) return out;
+      for (const events::EventInfo& e : events::allEvents()) {
+        const QString procedure = a.procedures + QLatin1Char('_') + QLatin1String(e.name);
+        if (const qsizetype j = firstOther(declared_, procedure, i); j >= 0) return j;
+      }
     }
     // Its declaration one of another object's procedures.
     const qsizetype cut = a.declared.lastIndexOf(QLatin1Char('_'));
-    if (cut > 0 && isEventName(a.declared.mid(cut + 1)))
-      for (qsizetype j : procedures_.values(a.declared.left(cut).toCaseFolded()))
-        if (take(j)) return out;
-    return out;
+    if (cut > 0 && isEventName(a.declared.mid(cut + 1))) return firstOther(procedures_, a.declared.left(cut), i);
+    return -1;
   }
 
  private:
+  using Buckets = QHash<QString, QList<qsizetype>>;
+
+  static QString elementKey(const SourceObject& a) { return a.group + QLatin1Char('#') + QString::number(a.subscript); }
+
+  // The first object of the key's bucket that is not i: at most the second one looked at.
+  static qsizetype firstOther(const Buckets& buckets, const QString& key, qsizetype i) {
+    const auto bucket = buckets.constFind(key.toCaseFolded());
+    if (bucket == buckets.cend()) return -1;
+    for (qsizetype j : *bucket)
+      if (j != i) return j;
+    return -1;
+  }
+
+  // The elements of one array share their declaration, not their element: the first other
+  // declaration of the name, or an element of i's own array under i's number.
+  qsizetype declarationClash(qsizetype i) const {
+    const SourceObject& a = o_[i];
+    qsizetype first = -1;
+    if (const auto d = declarations_.constFind(a.declared.toCaseFolded()); d != declarations_.cend())
+      for (qsizetype j : *d)
+        if (j != i && (a.group.isEmpty() || o_[j].group != a.group)) {
+          first = j;
+          break;
+        }
+    if (a.group.isEmpty()) return first;
+    const qsizetype element = firstOther(elements_, elementKey(a), i);
+    return first < 0 || (element >= 0 && element < first) ? element : first;
+  }
+
   static bool isEventName(const QString& word) {
     for (const events::EventInfo& e : events::allEvents())
       if (word.compare(QLatin1String(e.name), Qt::CaseInsensitive) == 0) return true;
@@ -180,7 +207,9 @@ class ClashIndex {
   }
 
   const QList<SourceObject>& o_;
-  QMultiHash<QString, qsizetype> names_, declared_, procedures_;
+  // declarations_: per declared name, each object outside an array and each array's first
+  // element; elements_: per array and number, the elements written with that number.
+  Buckets names_, declared_, procedures_, declarations_, elements_;
 };
 
 // Whether a new name could clash beyond the names held as typed and the reserved words:
@@ -271,8 +300,7 @@ QString nameClash(const QList<SourceObject>& objects, const QString& name) {
     if (!named(objects[i]) || (changedOnly && !objects[i].changed)) continue;
     const QString owner = reservedNameOwner(objects[i].declared);
     if (!owner.isEmpty()) return owner;
-    const QList<qsizetype> other = index.othersOf(i, true);
-    if (!other.isEmpty()) return QStringLiteral("by ") + objects[other.first()].holder;
+    if (const qsizetype other = index.firstClash(i); other >= 0) return QStringLiteral("by ") + objects[other].holder;
   }
   return {};
 }
@@ -297,7 +325,7 @@ QStringList sourceNameClashes() {
   const QList<SourceObject> objects = sourceObjects();
   const ClashIndex index(objects);
   QStringList lines;
-  QSet<QString> named;  // "i|j": a pair is listed once
+  QList<qsizetype> clashOf(objects.size(), -1);
   const QString tail = QStringLiteral(": the name is already in use ");
   for (qsizetype i = 0; i < objects.size(); ++i) {
     const SourceObject& a = objects[i];
@@ -310,11 +338,11 @@ QStringList sourceNameClashes() {
       lines << a.holder + tail + owner;
       continue;
     }
-    for (qsizetype j : index.othersOf(i)) {
-      if (named.contains(QStringLiteral("%1|%2").arg(j).arg(i))) continue;
-      named.insert(QStringLiteral("%1|%2").arg(i).arg(j));
-      lines << a.holder + tail + QStringLiteral("by ") + objects[j].holder;
-    }
+    // One line per object, its first clash; a pair whose first clashes are each other
+    // is one line.
+    const qsizetype j = clashOf[i] = index.firstClash(i);
+    if (j < 0 || (j < i && clashOf[j] == i)) continue;
+    lines << a.holder + tail + QStringLiteral("by ") + objects[j].holder;
   }
   return lines;
 }

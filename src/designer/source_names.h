@@ -61,7 +61,8 @@ bool newControlNameFree(int formNumber, ControlKind kind, const QString& name);
 bool newFormNameFree(int formNumber, const QString& name);
 
 // Every object of the project whose name clashes or is no name the source can declare,
-// one line each ("Form1's Button End: the name is already in use as a RapidQ keyword").
+// one line each naming its first clash ("Form1's Button End: the name is already in use
+// as a RapidQ keyword"); two objects that are each other's first clash share one line.
 QStringList sourceNameClashes();
 
 // Whether a picture's path can stand between the quotes of a $Resource line: the source

@@ -4,6 +4,7 @@
 #include <QFileInfo>
 #include <QRegularExpression>
 #include <QScopeGuard>
+#include <memory>
 
 #include "generator/compiler_command.h"
 #include "generator/program_source.h"
@@ -84,6 +85,11 @@ QString applicationIcon() {
   return paths::resolve(icon, CarpetaProyecto());
 }
 
+// While the compiler the last Compile started runs: the executable it builds. The watch of
+// that compiler holds the text and lets go when the compiler ends; a launcher dropped with
+// its watches (a test's) lets go with them.
+std::weak_ptr<const QString> gCompiling;
+
 bool launchCompiler(const QString& sourcePath) {
   const QString compiler = ProgramFolder::file(QStringLiteral("Rc.exe"));
   const QString notCompiled = QStringLiteral("\n\nThe program source was written to ") + sourcePath +
@@ -109,9 +115,15 @@ bool launchCompiler(const QString& sourcePath) {
   const QString executable = project().ArchivoExe;
   // File times may be coarser than the clock: a program written within that second counts.
   const QDateTime started = QDateTime::currentDateTime().addSecs(-2);
-  const auto ended = [executable, started](const ProcessEnd& end) { reportCompilerEnd(end, executable, started); };
+  const auto compiling = std::make_shared<const QString>(executable);
+  const auto ended = [compiling, started](const ProcessEnd& end) {
+    gCompiling.reset();
+    reportCompilerEnd(end, *compiling, started);
+  };
+  gCompiling = compiling;
   if (ProcessLauncher::instance().start(command.program, command.arguments, ProgramFolder::path(), ended))
     return true;
+  gCompiling.reset();
   report(QStringLiteral("The RapidQ compiler could not be started:\n") + command.text);
   return false;
 }
@@ -129,6 +141,17 @@ bool CompilarProyecto(QString& sourcePath) {
   running = true;
   const auto done = qScopeGuard([] { running = false; });
 
+  // The running compiler reads the source and writes the executable a second one would.
+  if (const auto compiling = gCompiling.lock()) {
+    report(QStringLiteral("The RapidQ compiler is still building ") + *compiling +
+           QStringLiteral(".\n\nCompile again when it has finished."));
+    return false;
+  }
+  if (firstLiveForm() == 0) {
+    report(QStringLiteral("The project has no forms, so there is no program to compile.\n\nAdd a form and compile "
+                          "again."));
+    return false;
+  }
   // A source that would not be the design's program is never written, and nothing is saved.
   if (const QStringList problems = sourceProblems(); !problems.isEmpty()) {
     report(sourceProblemsMessage(problems));

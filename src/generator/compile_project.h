@@ -19,6 +19,8 @@ CompileHooks& compileHooks();
 // missing compiler, icon or source, and a compiler that does not start each get a
 // message and stop the command; values the source cannot hold as they stand get a
 // warning and the command goes on. True when the compiler was started; its end is told
-// later: a failure in a message, a success on the status line. A Compile asked for
-// while one runs is refused.
+// later: a failure in a message, a success on the status line. A Compile asked for while
+// one runs is refused; so, with a message, are a project without forms and a Compile
+// asked for before the compiler the last one started has ended: nothing is saved,
+// written or started.
 bool CompilarProyecto(QString& sourcePath);

@@ -7,6 +7,7 @@
 #include "designer/user_names.h"
 #include "generator/object_declarations.h"
 #include "generator/procedure_walk.h"
+#include "platform/dialogs.h"
 #include "platform/paths.h"
 #include "project/project_state.h"
 #include "project/settings.h"
@@ -66,8 +67,7 @@ QStringList sourceProblems() {
 }
 
 QString sourceProblemsMessage(const QStringList& problems) {
-  return QStringLiteral("The program was not compiled, and no source was written:\n\n") +
-         problems.join(QLatin1Char('\n')) +
-         QStringLiteral("\n\nEach name must be one that the generated program declares once and that RapidQ and the "
-                        "program do not use themselves. Change these and compile again.");
+  return QStringLiteral("The program was not compiled, and no source was written:\r\n\r\n") + listedLines(problems) +
+         QStringLiteral("\r\n\r\nEach name must be one that the generated program declares once and that RapidQ and "
+                        "the program do not use themselves. Change these and compile again.");
 }

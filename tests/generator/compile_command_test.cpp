@@ -1,8 +1,10 @@
 // The Compile command: save first, write the source once, start the compiler with an
 // argument list.
 #include <QFile>
+#include <QRegularExpression>
 #include <QStandardPaths>
 #include <QTest>
+#include <functional>
 
 #include "generator/compiler_command.h"
 #include "generator/generator_fixture.h"
@@ -56,6 +58,8 @@ TEST_F(CompileTest, WritesTheSourceOnceAndStartsTheCompilerWithAnArgumentList) {
   ASSERT_TRUE(compile());
   const QByteArray first = contents(projectFile(QStringLiteral("Game.com")));
   EXPECT_EQ(first, cp1252::encode(programSource()));
+  touch(projectFile(QStringLiteral("Game.exe")));
+  launcher->starts[0].ended({});
   ASSERT_TRUE(compile());
   // Every counter and flag starts afresh: the default icon is declared again, once.
   EXPECT_EQ(contents(projectFile(QStringLiteral("Game.com"))), first);
@@ -112,6 +116,103 @@ TEST_F(CompileTest, CompilerThatDoesNotStartIsReported) {
   ASSERT_EQ(dialogs->messages().size(), 1);
   EXPECT_TRUE(dialogs->messages()[0].contains(QStringLiteral("could not be started")));
   EXPECT_TRUE(dialogs->messages()[0].contains(QStringLiteral(" /COMPILE  \"")));
+  // A compiler that never ran is no compiler still running.
+  launcher->succeed = true;
+  EXPECT_TRUE(compile());
+}
+
+// The compiler the last Compile started reads the source and writes the executable: until
+// it has ended, another Compile is refused with a word, saves nothing and leaves the
+// source alone.
+TEST_F(CompileTest, ACompileBeforeTheLastCompilerHasEndedIsRefused) {
+  int saves = 0;
+  compileHooks().saveProject = [&saves] { ++saves; };
+  ASSERT_TRUE(compile());
+  ASSERT_EQ(launcher->starts.size(), 1);
+  QFile source(projectFile(QStringLiteral("Game.com")));
+  ASSERT_TRUE(source.open(QIODevice::WriteOnly));
+  source.write("being read by the compiler");
+  source.close();
+
+  for (int again = 0; again < 2; ++again) {
+    dialogs->calls.clear();
+    EXPECT_FALSE(compile());
+    ASSERT_EQ(dialogs->messages().size(), 1);
+    EXPECT_TRUE(dialogs->messages()[0].startsWith(QStringLiteral("The RapidQ compiler is still building ") +
+                                                  projectFile(QStringLiteral("Game.exe"))))
+        << dialogs->messages()[0].toStdString();
+    EXPECT_EQ(launcher->starts.size(), 1);
+    EXPECT_EQ(saves, 1);
+    EXPECT_EQ(contents(projectFile(QStringLiteral("Game.com"))), "being read by the compiler");
+  }
+
+  // Its end, a failure here, frees the command.
+  launcher->starts[0].ended({2, false, QStringLiteral("Error")});
+  dialogs->calls.clear();
+  ASSERT_TRUE(compile());
+  EXPECT_EQ(launcher->starts.size(), 2);
+  EXPECT_EQ(saves, 2);
+}
+
+// With every form removed there is no program: nothing is saved, written or started.
+TEST_F(CompileTest, AProjectWithoutFormsIsRefused) {
+  int saves = 0;
+  compileHooks().saveProject = [&saves] { ++saves; };
+  const std::pair<const char*, std::function<void()>> cases[] = {
+      {"removed and kept in its slot", [] { rec(1).Removed = 1; }},
+      {"no slot left", [] { project().FormCount = 0; }},
+  };
+  for (const auto& [how, removeAll] : cases) {
+    SCOPED_TRACE(how);
+    dialogs->calls.clear();
+    rec(1).Removed = 0;
+    project().FormCount = 1;
+    removeAll();
+    EXPECT_FALSE(compile());
+    ASSERT_EQ(dialogs->messages().size(), 1);
+    EXPECT_TRUE(dialogs->messages()[0].startsWith(QStringLiteral("The project has no forms")));
+    EXPECT_EQ(saves, 0);
+    EXPECT_FALSE(QFile::exists(projectFile(QStringLiteral("Game.com"))));
+    EXPECT_TRUE(launcher->starts.isEmpty());
+  }
+}
+
+// However many objects clash, the message lists one line per object, each naming its
+// first clash, and cuts the list short as the open's notes are.
+TEST_F(CompileTest, ClashesAreListedOncePerObjectAndCutShort) {
+  struct Case {
+    int perKind;        // Buttons A(1..n) and Labels A(n+1..2n): one array name, two kinds
+    qsizetype listed;   // lines shown
+    const char* more;   // the line that counts the rest, or nothing
+  };
+  const Case cases[] = {
+      {1, 1, nullptr},
+      {10, 19, nullptr},
+      {11, 20, "... and 1 more."},
+      {100, 20, "... and 179 more."},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.perKind);
+    TearDown();
+    SetUp();
+    DesignWindow* w = project().FormUsers[1];
+    for (const char* kind : {"Button", "Label"})
+      for (int k = 0; k < c.perKind; ++k) {
+        DesignControl* control = place(w, kind, 10 + 5 * (k % 50), 10 + 5 * (k / 50));
+        control->setTag(QStringLiteral("A(%1)").arg(k + 1 + (kind[0] == 'L' ? c.perKind : 0)));
+      }
+    EXPECT_FALSE(compile());
+    ASSERT_EQ(dialogs->messages().size(), 1);
+    const QStringList lines = dialogs->messages()[0].split(QRegularExpression(QStringLiteral("\r?\n")));
+    EXPECT_EQ(lines.filter(QStringLiteral(": the name is already in use by ")).size(), c.listed);
+    EXPECT_EQ(lines.filter(QStringLiteral(" more.")).size(), c.more ? 1 : 0);
+    if (c.more) EXPECT_TRUE(lines.contains(QLatin1String(c.more))) << dialogs->messages()[0].toStdString();
+    // The first Button's clash is the first Label, and the first Label's the first Button:
+    // one line for the two.
+    EXPECT_EQ(lines.value(2), QStringLiteral("Form1's Button A(1): the name is already in use by Form1's Label A(%1)")
+                                  .arg(c.perKind + 1));
+    EXPECT_TRUE(launcher->starts.isEmpty());
+  }
 }
 
 // A source that cannot be written stops the command: no compile of a stale file.

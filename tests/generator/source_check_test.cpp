@@ -1,11 +1,13 @@
 // Compile and Run refuses a project whose source would not be the design's program: it
 // lists every object at fault in one message, and saves, writes and starts nothing.
 #include <QFile>
+#include <QRegularExpression>
 #include <QTest>
 
 #include "designer/design_control.h"
 #include "platform/program_folder.h"
 #include "project/project_state.h"
+#include "workspace/forms_bar.h"
 #include "workspace/project_files.h"
 #include "workspace/project_open.h"
 #include "workspace/workspace_fixture.h"
@@ -60,14 +62,15 @@ TEST_F(SourceCheckTest, AProjectReadWithClashingNamesCompilesToNothingAndNamesEa
   const QByteArray project = bytes(QStringLiteral("p.tqp"));
 
   const QString message = compile();
-  EXPECT_TRUE(message.startsWith("The program was not compiled, and no source was written:\n\n")) << message.toStdString();
-  // The first button's element names its procedures Btn1_..., as the plain Btn1 does.
-  // The label's element is the first label: its procedures are Btn1_... too.
-  for (const char* clash : {"Form1's Button Btn(5): the name is already in use by Form1's Label Btn(1)",
-                            "Form1's Button Btn(5): the name is already in use by Form1's Button Btn1",
-                            "Form1's Button Btn1: the name is already in use by Form1's Label Btn(1)",
-                            "Form1's Button End: the name is already in use as a RapidQ keyword"})
-    EXPECT_TRUE(message.contains(QLatin1String(clash))) << clash << "\n" << message.toStdString();
+  // One line per object, its first clash: the two arrays declare Btn; the first button's
+  // element names its procedures Btn1_..., as the plain Btn1 does. The label's line would
+  // repeat the first one's pair.
+  const QStringList lines = message.split(QRegularExpression(QStringLiteral("\r?\n")));
+  EXPECT_EQ(lines.mid(0, 6), (QStringList{"The program was not compiled, and no source was written:", "",
+                                         "Form1's Button Btn(5): the name is already in use by Form1's Label Btn(1)",
+                                         "Form1's Button Btn1: the name is already in use by Form1's Button Btn(5)",
+                                         "Form1's Button End: the name is already in use as a RapidQ keyword", ""}))
+      << message.toStdString();
   EXPECT_FALSE(QFile::exists(file(QStringLiteral("p.com"))));
   EXPECT_TRUE(launcher->starts.isEmpty());
   EXPECT_EQ(bytes(QStringLiteral("Form1.ftq")), text) << "nothing saved";
@@ -116,4 +119,19 @@ TEST_F(SourceCheckTest, ValuesThatWouldBecomeCodeStopTheCompileAndNameTheirContr
     EXPECT_FALSE(QFile::exists(ProgramFolder::writableFile(QStringLiteral("UnTitle.com"))));
     EXPECT_TRUE(launcher->starts.isEmpty());
   }
+}
+
+// Every form removed through the forms bar leaves no program: Compile says so, and asks
+// for no file name, writes nothing and starts nothing.
+TEST_F(SourceCheckTest, AProjectWhoseFormsWereAllRemovedDoesNotCompile) {
+  selectEntry(QStringLiteral("Form1 ()"));
+  dialogs->pushAnswer(Dialogs::Answer::Yes);
+  QTest::mouseClick(main->formsBar()->BtnBarMenu(2), Qt::LeftButton);
+  ASSERT_EQ(listTexts(), QStringList());
+
+  const QString message = compile();
+  EXPECT_TRUE(message.startsWith(QStringLiteral("The project has no forms"))) << message.toStdString();
+  ASSERT_EQ(dialogs->calls.size(), 1) << "no save dialog";
+  EXPECT_FALSE(QFile::exists(ProgramFolder::writableFile(QStringLiteral("UnTitle.com"))));
+  EXPECT_TRUE(launcher->starts.isEmpty());
 }
