@@ -213,7 +213,13 @@ void MenuListEditor::storeBoxes() {
 
 bool MenuListEditor::refuseCaption(bool sub, const QString& caption) {
   QString why;
-  if (const QString part = formfile::unreadableCaption(captionOf(sub), caption); !part.isEmpty())
+  // The list marks the second level with the prefix: a caption of its own that began with
+  // it would be taken for a level mark, and the line for an item of the line above.
+  if (caption.startsWith(menuline::Prefix))
+    why = QStringLiteral("A caption cannot begin with \"") + menuline::Prefix +
+          QStringLiteral("\": the list marks a second-level line with it, so \"") + caption +
+          QStringLiteral("\" would lose its dots and become an item of the line above. Write the caption without them.");
+  else if (const QString part = formfile::unreadableCaption(captionOf(sub), caption); !part.isEmpty())
     why = unsavedTextMessage(QStringLiteral("The caption \"") + caption + QLatin1Char('"'), part);
   if (why.isEmpty()) return false;
   Dialogs::instance().message(why, Dialogs::Buttons::Ok, Dialogs::Icon::Warning);

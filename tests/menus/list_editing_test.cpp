@@ -153,11 +153,12 @@ TEST_F(MenusTest, TabGoesFromTheCaptionBoxToTheNameBox) {
   }
 }
 
-// A caption the form file would cut short would not come back from the file. Both editors
-// refuse it where it is typed, at either level, and the line keeps what it had. What the
-// form file cuts depends on where it keeps the caption: a menu title under String, item
-// captions in an item list under Items.
-TEST_F(MenusTest, CaptionsTheFormFileWouldChangeAreRefused) {
+// A caption that begins with "..." would be taken for the list's level mark, and lose its
+// dots; a caption the form file would cut short would not come back from the file. Both
+// editors refuse both where they are typed, at either level, and the line keeps what it
+// had. What the form file cuts depends on where it keeps the caption: a menu title under
+// String, item captions in an item list under Items.
+TEST_F(MenusTest, CaptionsTheListOrTheFormFileWouldChangeAreRefused) {
   create("PopUpMenu", {10, 60});
   for (const bool popup : {false, true}) {
     SCOPED_TRACE(popup ? "popup-menu editor" : "menu editor");
@@ -173,7 +174,9 @@ TEST_F(MenusTest, CaptionsTheFormFileWouldChangeAreRefused) {
       EXPECT_EQ(QApplication::focusWidget(), ed->Texto(0));
     };
     type(ed, "&File", "mnuFile");
+    refused("...Open", "A caption cannot begin with \"...\": the list marks a second-level line with it, so \"...Open\"");
     click(ed, MenuListEditor::SubMenuCmd);
+    refused("...Open", "A caption cannot begin with \"...\"");
     refused("a >Items b", "The caption \"a >Items b\" cannot be kept as typed: it holds \">Items\" followed by a blank");
     dialogs->calls.clear();
     type(ed, "a >String b", "mnuOpen");
