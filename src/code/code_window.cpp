@@ -15,6 +15,7 @@
 #include "project/data_files.h"
 #include "project/event_vocabulary.h"
 #include "project/project_state.h"
+#include "project/saved_text.h"
 #include "project/settings.h"
 
 CodeWindow::CodeWindow(QWidget* parent) : QWidget(parent, ownedWindowFlags()) {
@@ -186,6 +187,23 @@ bool CodeWindow::objectIsThere() {
   return false;
 }
 
+// True, after saying so, when the form file would not give the text back as the code of
+// the event with that suffix: it is not stored.
+bool CodeWindow::refusesCode(const QString& suffix, const QString& text) {
+  if (suffix.isEmpty()) return false;
+  SavedValue value;
+  value.shown = suffix.mid(1);
+  if (!popupItem_.isEmpty()) value.line = SavedValue::Line::PopupItemCode;
+  else if (!menuItemName_.isEmpty()) value.line = SavedValue::Line::MenuItemCode;
+  else if (!isForm_) value.line = SavedValue::Line::Control;
+  if (const auto kind = kindFromDesignArray(stripTrailingDigits(objectKey_))) value.kind = *kind;
+  const QString part = unsavedPart(value, text);
+  if (part.isEmpty()) return false;
+  refuseStoring(this, unsavedTextMessage(QStringLiteral("The code of ") + windowTitle() + QLatin1Char('_') + value.shown,
+                                         part));
+  return true;
+}
+
 int CodeWindow::eventIndex(const QString& suffix) const {
   for (int i = 0; i < events_->count(); ++i) {
     const int code = events_->itemData(i).toInt();
@@ -201,6 +219,10 @@ void CodeWindow::Events_Click(int index) {
     return;
   }
   const QString text = editor_->text();
+  if (refusesCode(currentEvent_, text)) {
+    events_->setCurrentIndex(eventIndex(currentEvent_));
+    return;
+  }
   store(keyFor(currentEvent_), text, true);
   // Code left behind by a switch is on the bar at once: a Cancel later does not take it back.
   if (!text.isEmpty() && popupItem_.isEmpty() && form_ > 0) PopBoockMarck(form_, barTag(), barCaption(), menuItemName_);
@@ -224,9 +246,12 @@ void CodeWindow::storeChanges() {
 }
 
 bool CodeWindow::storeText() {
-  editor_->setModified(false);
-  if (!objectIsThere()) return false;
+  const bool there = objectIsThere();
   const QString text = editor_->text();
+  // A refused text stays modified, so the store before a save or a close refuses it again.
+  if (there && refusesCode(currentEvent_, text)) return false;
+  editor_->setModified(false);
+  if (!there) return false;
   if (events_->count() > 0 && events_->itemData(0).toInt() == events::kPopupItemCode)
     store(keyFor(QStringLiteral(".OnClick")), text, false);
   else if (!menuItemName_.isEmpty()) okForMenuItem(text);

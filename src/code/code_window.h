@@ -99,6 +99,7 @@ class CodeWindow : public QWidget {
   void watchControl(DesignControl* control);
   void findRebuiltControl();
   int eventIndex(const QString& suffix) const;
+  bool refusesCode(const QString& suffix, const QString& text);
   void okForMenuItem(const QString& text);
   void okForObject(const QString& text);
 

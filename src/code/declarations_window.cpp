@@ -14,6 +14,7 @@
 #include "designer/design_window.h"
 #include "platform/screen_metrics.h"
 #include "project/project_state.h"
+#include "project/saved_text.h"
 
 namespace {
 const char* const kTips[] = {"Cut", "Copy", "Paste", "UnDo", "ReDo", "Find"};
@@ -81,10 +82,17 @@ void DeclarationsWindow::storeChanges() {
 }
 
 bool DeclarationsWindow::storeText() {
+  FormRec* rec = form_ ? formRecord(form_) : nullptr;
+  const bool there = window_ && rec && rec->Removed != 1;
+  const SavedValue value{SavedValue::Line::Declarations, ControlKind::Button, QStringLiteral("Public Declarations")};
+  // A refused text stays modified, so the store before a save or a close refuses it again.
+  if (const QString part = there ? unsavedPart(value, editor_->text()) : QString(); !part.isEmpty()) {
+    refuseStoring(this, unsavedTextMessage(QStringLiteral("The text of the public declarations of ") + rec->Name, part));
+    return false;
+  }
   editor_->setModified(false);
   if (form_ == 0) return true;
-  FormRec* rec = formRecord(form_);
-  if (!window_ || !rec || rec->Removed == 1) {
+  if (!there) {
     refuseStoring(this, QStringLiteral("The form these declarations belong to is no longer in the project; "
                                        "they were not stored."));
     return false;

@@ -45,9 +45,11 @@ TransparentFrameRec* recordOf<TransparentFrameRec>(const LineTarget& t) {
 namespace {
 using Text = std::optional<QString>;
 
-FieldSpec make(Place place, const char* blanks, const char* tag, Escape escape, FieldGetter get, FieldSetter set) {
+FieldSpec make(Place place, const char* blanks, const char* tag, Escape escape, FieldGetter get, FieldSetter set,
+               const char* shown = "") {
   FieldSpec f{QLatin1String(blanks), QLatin1String(tag), escape, std::move(get), std::move(set)};
   f.place = place;
+  f.shown = QLatin1String(shown);
   return f;
 }
 
@@ -176,7 +178,8 @@ FieldSpec tipField(const char* blanks, Escape escape) {
       [](const LineTarget& t, const QString& text) {
         setProxyToolTip(t.control, text);
         return t.control != nullptr;
-      });
+      },
+      "Hint");
 }
 
 FieldSpec captionField(const char* blanks) {
@@ -189,7 +192,8 @@ FieldSpec captionField(const char* blanks) {
         if (!t.control || !t.control->hasCaption()) return false;
         t.control->setCaption(text);
         return true;
-      });
+      },
+      "Caption");
 }
 
 FieldSpec textField(const char* blanks) {
@@ -200,7 +204,8 @@ FieldSpec textField(const char* blanks) {
         if (!t.control || !t.control->hasText()) return false;
         t.control->setText(text);
         return true;
-      });
+      },
+      "Text");
 }
 
 FieldSpec fontName(const char* blanks) {
@@ -215,7 +220,8 @@ FieldSpec fontName(const char* blanks) {
           f.setFamily(text);
           return true;
         });
-      });
+      },
+      "Font");
 }
 
 FieldSpec fontSize(const char* blanks) {
@@ -296,13 +302,15 @@ FieldSpec labelWordWrap(const char* blanks) {
 }
 
 FieldSpec eventField(const char* blanks, const char* tag, const QString& suffix, Escape escape) {
-  return make(Place::Code,
+  FieldSpec f = make(Place::Code,
       blanks, tag, escape,
       [suffix](const LineTarget& t) -> Text { return project().EventCode.value(eventKeyOf(t, suffix)); },
       [suffix](const LineTarget& t, const QString& text) {
         project().EventCode.set(eventKeyOf(t, suffix), text);
         return true;
       });
+  f.shown = suffix.mid(1);
+  return f;
 }
 
 FieldSpec formCaption(const char* blanks) {
@@ -312,7 +320,8 @@ FieldSpec formCaption(const char* blanks) {
       [](const LineTarget& t, const QString& text) {
         if (t.window) t.window->setWindowTitle(text);
         return t.window != nullptr;
-      });
+      },
+      "Caption");
 }
 
 FieldSpec formColor(const char* blanks) {
@@ -329,6 +338,7 @@ FieldSpec formColor(const char* blanks) {
 
 FieldSpec recordItemsField(const char* blanks) {
   FieldSpec f = recordText<ControlRec>(blanks, "Items", &ControlRec::Items, Escape::Items);
+  f.shown = QStringLiteral("AddItems");
   f.set = [set = f.set](const LineTarget& t, const QString& text) {
     bool whole = true;
     const auto items = recordItemList(text, &whole);
@@ -346,8 +356,10 @@ FieldSpec popupItems(const char* blanks) {
         if (!items || t.form < 1 || t.index < 1) return false;
         popupStore(t.form, t.index) = *items;
         return true;
-      });
+      },
+      "AddItems");
   f.formFileOnly = true;
+  f.captionList = true;
   return f;
 }
 
@@ -357,11 +369,12 @@ FieldSpec menuTitle(const char* blanks) {
       [](const LineTarget& t, const QString& text) {
         if (t.menu) t.menu->title = text;
         return t.menu != nullptr;
-      });
+      },
+      "Caption");
 }
 
 FieldSpec menuItems(const char* blanks) {
-  return make(Place::Record,
+  FieldSpec f = make(Place::Record,
       blanks, "Items", Escape::None,
       [](const LineTarget& t) -> Text { return t.menu ? Text(menuList(t.menu->captions)) : std::nullopt; },
       [](const LineTarget& t, const QString& text) {
@@ -369,7 +382,10 @@ FieldSpec menuItems(const char* blanks) {
         if (!t.menu || !captions) return false;
         t.menu->captions = *captions;
         return true;
-      });
+      },
+      "Caption");
+  f.captionList = true;
+  return f;
 }
 
 }  // namespace formfile

@@ -38,10 +38,18 @@ FieldSpec on(const char* blanks, const char* tag) {
   return eventField(blanks, tag, QStringLiteral(".On") + QLatin1String(tag));
 }
 
+// A text the user types, under the name the grid shows it by.
+template <typename Rec>
+FieldSpec typedText(const char* blanks, const char* tag, QString Rec::*member, Escape escape, const char* shown) {
+  FieldSpec f = recordText<Rec>(blanks, tag, member, escape);
+  f.shown = QLatin1String(shown);
+  return f;
+}
+
 // A record text holding a picture's or an icon's path.
 template <typename Rec>
-FieldSpec picturePath(const char* blanks, const char* tag, QString Rec::*member) {
-  FieldSpec f = recordText<Rec>(blanks, tag, member, Escape::Plain);
+FieldSpec picturePath(const char* blanks, const char* tag, QString Rec::*member, const char* shown) {
+  FieldSpec f = typedText<Rec>(blanks, tag, member, Escape::Plain, shown);
   f.picturePath = true;
   return f;
 }
@@ -54,7 +62,7 @@ FieldSpec num(const char* blanks, const char* tag, T Rec::*member) {
 LineSpec buttonLine() {
   return numbered("Button", "   ", " ",
                   box("  ") + F{captionField("   "), tipField("  ", Escape::Text),
-                                picturePath<CR>("  ", "Image", &CR::BmpFile), num("  ", "Cursor", &CR::Cursor),
+                                picturePath<CR>("  ", "Image", &CR::BmpFile, "BmpHandle"), num("  ", "Cursor", &CR::Cursor),
                                 num("  ", "Enabled", &CR::Enabled), fontName("  "), buttonFontColor(" "),
                                 fontSize(" "), fontBold("  "), fontItalic("  "), num("  ", "TabOrder", &CR::TabOrder),
                                 num("  ", "Visible", &CR::Visible), proxyColorField("  ", "Color", ProxyColor::Back),
@@ -82,11 +90,11 @@ LineSpec labelLine() {
 
 LineSpec imageLine() {
   return numbered("Image", "   ", " ",
-                  box(" ") + F{picturePath<CR>("  ", "Image", &CR::BmpFile), tipField("  ", Escape::Text),
+                  box(" ") + F{picturePath<CR>("  ", "Image", &CR::BmpFile, "BmpHandle"), tipField("  ", Escape::Text),
                                num("  ", "Cursor", &CR::Cursor), num("  ", "Enabled", &CR::Enabled),
                                proxyFlagField("  ", "Stretch", ProxyFlag::Stretch), num("  ", "Visible", &CR::Visible),
                                num("  ", "Transparent", &CR::Transparent),
-                               picturePath<CR>("  ", "Icon", &CR::IcoHandle)} +
+                               picturePath<CR>("  ", "Icon", &CR::IcoHandle, "IcoHandle")} +
                       mouseEvents());
 }
 
@@ -149,7 +157,7 @@ LineSpec comboBoxLine() {
 LineSpec htmlViewerLine() {
   return numbered("HtmlViewer", " ", " ",
                   box(" ", " ", " ", " ") +
-                      F{recordText<HtmlViewerRec>(" ", "String", &HtmlViewerRec::Navigate, Escape::Plain)},
+                      F{typedText<HtmlViewerRec>(" ", "String", &HtmlViewerRec::Navigate, Escape::Plain, "Navigate")},
                   " ");
 }
 
@@ -162,19 +170,19 @@ LineSpec timeLine() {
 LineSpec dialogLine(const char* kind, const char* numberGap, const char* stringBlanks) {
   return numbered(kind, numberGap, " ",
                   F{geometry(" ", "Left", Axis::Left), geometry("   ", "Top", Axis::Top),
-                    recordText<CR>(stringBlanks, "String", &CR::Title, Escape::Plain),
-                    recordText<CR>("   ", "Tip", &CR::Filter, Escape::Plain),
-                    recordText<CR>("   ", "Width", &CR::FileName, Escape::Plain),
-                    recordText<CR>("   ", "Height", &CR::InitialDir, Escape::Plain)});
+                    typedText<CR>(stringBlanks, "String", &CR::Title, Escape::Plain, "Title"),
+                    typedText<CR>("   ", "Tip", &CR::Filter, Escape::Plain, "Filter"),
+                    typedText<CR>("   ", "Width", &CR::FileName, Escape::Plain, "FileName"),
+                    typedText<CR>("   ", "Height", &CR::InitialDir, Escape::Plain, "InitialDir")});
 }
 
 LineSpec winSockLine() {
   using W = WinSockRec;
   return unnumbered("WinSock", " ",
-                    box(" ", "   ", "  ", "  ") + F{recordText<W>("  ", "Tip", &W::Family, Escape::Plain),
-                                                   recordText<W>("  ", "Cursor", &W::Protocol, Escape::Plain),
-                                                   recordText<W>("  ", "String", &W::Type, Escape::Plain),
-                                                   recordText<W>("  ", "Items", &W::WMessage, Escape::Plain)});
+                    box(" ", "   ", "  ", "  ") + F{typedText<W>("  ", "Tip", &W::Family, Escape::Plain, "Family"),
+                                                   typedText<W>("  ", "Cursor", &W::Protocol, Escape::Plain, "Protocol"),
+                                                   typedText<W>("  ", "String", &W::Type, Escape::Plain, "Type"),
+                                                   typedText<W>("  ", "Items", &W::WMessage, Escape::Plain, "WMessage")});
 }
 
 // The frame's own rectangle comes from its record; the icon's place on the window
@@ -197,7 +205,7 @@ LineSpec popupMenuLine() {
   using P = PopupMenuProps;
   return numbered("PopUpMenu", "  ", " ",
                   F{geometry(" ", "Left", Axis::Left), geometry("   ", "Top", Axis::Top), num<P>("  ", "String", &P::Alignment),
-                    num<P>("   ", "Tip", &P::AutoPopup), recordText<P>(" ", "Width", &P::Parent, Escape::Plain),
+                    num<P>("   ", "Tip", &P::AutoPopup), typedText<P>(" ", "Width", &P::Parent, Escape::Plain, "Parent"),
                     popupItems("  "), eventField("  ", "Click", QStringLiteral(".OnPopUp"))});
 }
 
@@ -205,10 +213,10 @@ LineSpec makeFormLine() {
   using R = FormRec;
   return numbered("Form", "", " ",
                   F{num<R>("  ", "Left", &R::Left), num<R>("   ", "Top", &R::Top), num<R>("   ", "Width", &R::Width),
-                    num<R>("   ", "Height", &R::Height), picturePath<R>("   ", "Image", &R::IcoHandle),
-                    picturePath<R>("  ", "Icon", &R::IconApp), formCaption("  "),
+                    num<R>("   ", "Height", &R::Height), picturePath<R>("   ", "Image", &R::IcoHandle, "IcoHandle"),
+                    picturePath<R>("  ", "Icon", &R::IconApp, "Icon(App)"), formCaption("  "),
                     num<R>("  ", "Border", &R::BorderStyle), formColor("  "), num<R>("  ", "Cursor", &R::Cursor),
-                    recordText<R>("  ", "Tip", &R::Hint, Escape::Text), num<R>("  ", "WndState", &R::WindowState),
+                    typedText<R>("  ", "Tip", &R::Hint, Escape::Text, "Hint"), num<R>("  ", "WndState", &R::WindowState),
                     num<R>("  ", "Center", &R::Center), num<R>("  ", "Visible", &R::Visible), on("  ", "Click"),
                     on("  ", "Close"), on("   ", "Hint"), on("   ", "KeyDown"), on("   ", "KeyPress"), on("   ", "KeyUp"),
                     on("   ", "MouseDown"), on("   ", "MouseMove"), on("   ", "MouseUp"), on("   ", "Paint"),
@@ -291,7 +299,8 @@ const LineSpec& laterMenuLine() {
 
 const LineSpec& declarationsLine() {
   static const LineSpec layout{QStringLiteral("DeclarePbl"), std::nullopt, std::nullopt,
-                             F{recordText<FormRec>(" ", "String", &FormRec::PublicDeclarations, Escape::Text)},
+                             F{typedText<FormRec>(" ", "String", &FormRec::PublicDeclarations, Escape::Text,
+                                                  "Public Declarations")},
                              {}};
   return layout;
 }

@@ -19,6 +19,11 @@ QList<const FieldSpec*> LineSpec::fieldsIn(Mode mode) const { return inMode(mode
 
 QStringList LineSpec::tagsIn(Mode mode) const { return inMode(mode).tags; }
 
+QString fieldValueOf(const FieldSpec& field, const QString& text) {
+  const bool led = !field.lead.isEmpty() && text.startsWith(field.lead);
+  return unescapeValue(field.escape, led ? text.mid(field.lead.size()) : text);
+}
+
 std::optional<QList<FieldValue>> readFields(const LineSpec& layout, const LineTarget& target, Mode mode) {
   QList<FieldValue> values;
   values.reserve(layout.fields.size());
@@ -94,10 +99,7 @@ ParsedLine parseLine(const LineSpec& layout, const QString& line, Mode mode) {
       parsed.values.append(std::nullopt);
       continue;
     }
-    const QString& lead = fields[i]->lead;
-    const QString& text = *texts[i];
-    const bool led = !lead.isEmpty() && text.startsWith(lead);
-    parsed.values.append(unescapeValue(fields[i]->escape, led ? text.mid(lead.size()) : text));
+    parsed.values.append(fieldValueOf(*fields[i], *texts[i]));
   }
   return parsed;
 }

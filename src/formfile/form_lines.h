@@ -77,6 +77,13 @@ struct FieldSpec {
   Place place = Place::Record;
   // A picture or icon file's path: the generated source writes it inside quotes.
   bool picturePath = false;
+  // What the user knows the value by: its property-grid row ("Caption") or its event
+  // ("OnClick"); empty for values the user never types. Editors find the field by it,
+  // and a save that refuses the value names it.
+  QString shown;
+  // The value packs a list of menu or popup captions (form_lists.h), checked caption by
+  // caption rather than whole.
+  bool captionList = false;
 };
 
 struct LineSpec {
@@ -149,6 +156,8 @@ struct ParsedLine {
 // right, each given to the next field of the table with its tag (letter case ignored), so
 // missing fields and other blanks are accepted and a value never passes for another field.
 ParsedLine parseLine(const LineSpec& layout, const QString& line, Mode mode);
+// A field's value from the text between its tags, its lead dropped and its marks undone.
+QString fieldValueOf(const FieldSpec& field, const QString& text);
 // Calls the setter of every field the line carries (in snapshot mode only those that
 // live on the proxy); the names of the fields whose setter refused its value.
 QStringList applyFields(const LineSpec& layout, const ParsedLine& parsed, const LineTarget& target, Mode mode);

@@ -78,6 +78,10 @@ const QString& marksOf(Escape escape) {
   }
 }
 
+QString keptValue(Escape escape, const QString& value) {
+  return escape == Escape::Code ? trimBlanks(value) : value;
+}
+
 namespace {
 // A plain whole number ("-12", "300"), as nearly every numeric field holds: read without
 // the copies the general reading makes.

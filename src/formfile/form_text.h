@@ -30,6 +30,9 @@ QString escapeValue(Escape escape, const QString& value);
 QString unescapeValue(Escape escape, const QString& text);
 // The mark characters that would not read back as themselves in a value of this escape.
 const QString& marksOf(Escape escape);
+// What a value of this escape is meant to come back as: event code without the blanks at
+// its ends, which the file drops by design; any other value as it is.
+QString keptValue(Escape escape, const QString& value);
 
 // Numbers on a line. numericValue: the number at the start of the text (sign, digits,
 // ".", an exponent with E or D, or &H / &O whole numbers; blanks inside are skipped),

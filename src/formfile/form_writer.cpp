@@ -5,9 +5,9 @@
 
 #include "designer/design_control.h"
 #include "designer/design_window.h"
-#include "formfile/form_lists.h"
-#include "formfile/line_scanner.h"
+#include "formfile/read_back.h"
 #include "platform/cp1252.h"
+#include "platform/dialogs.h"
 #include "platform/safe_save.h"
 #include "project/project_state.h"
 
@@ -15,11 +15,7 @@ namespace formfile {
 namespace {
 using K = ControlKind;
 
-// Whether a value as written (its lead and escaped text) holds ">" and its tag where the
-// reader would take them for the value's end: the value's own closer follows it.
-bool endsEarly(const QString& written, const QString& tag) {
-  return valueEndIn(written + QLatin1Char('>') + tag, tag, 0) < written.size();
-}
+const QString& nameOf(const FieldSpec& field) { return field.shown.isEmpty() ? field.tag : field.shown; }
 
 // One run of the writer over one form: the counters and the working values of the
 // menu walk live as long as the file.
@@ -43,7 +39,7 @@ class FormComposer {
     for (int k = 1; k < firstCount_; ++k) menuItemMet(k);
     blank();
     writeLine(declarationsLine(), std::nullopt, {}, formTarget, rec_.Name);
-    return {out_, warnings_, leftOut_};
+    return {out_, warnings_, leftOut_, refused_};
   }
 
  private:
@@ -59,33 +55,23 @@ class FormComposer {
   void blank() { out_ += kCrLf; }
 
   void warn(const QString& where, const QString& what) { warnings_ << where + QStringLiteral(": ") + what; }
+  void refuse(const QString& where, const QString& what) { refused_ << where + QStringLiteral(": ") + what; }
 
-  // Everything the reader would not give back as the field holds it. Event code is the
-  // exception: the blanks at its two ends are dropped by design.
+  // Everything the reader would not give back as the field holds it is refused; what the
+  // code page lacks is saved as "?" and named.
   void check(const FieldValue& v, const QString& where) {
-    const QString& tag = v.field->tag;
-    const Escape escape = v.field->escape;
-    const QString& marks = marksOf(escape);
-    if (std::any_of(marks.begin(), marks.end(), [&v](QChar m) { return v.value.contains(m); }))
-      warn(where, tag + QStringLiteral(" holds a character the form file uses as a mark; it will not read back as it is."));
-    if (escape == Escape::Plain && v.value.contains(kCrLf))
-      warn(where, tag + QStringLiteral(" holds a line break; it is saved without it."));
-    // Only a CR can make a line break and only a ">" a closer; escaping adds neither.
-    if (v.value.contains(u'\r') || v.value.contains(u'>')) {
-      const QString written = v.field->lead + escapeValue(escape, v.value);
-      if (written.contains(kCrLf))
-        warn(where, tag + QStringLiteral(" holds a line break, which would end its line early."));
-      if (endsEarly(written, tag))
-        warn(where, tag + QStringLiteral(" holds \">") + tag + QStringLiteral("\" followed by a blank, which would end the value early."));
-    }
+    // A list of captions is checked caption by caption, so the refusal can name the item.
+    if (v.field->captionList) return;
+    if (const QString part = unreadablePart(*v.field, v.value); !part.isEmpty())
+      refuse(where, nameOf(*v.field) + QStringLiteral(" holds ") + part + QLatin1Char('.'));
     if (mode_ == Mode::FormFile && !cp1252::holds(v.value))
-      warn(where, tag + QStringLiteral(" holds characters outside Windows-1252; they are saved as \"?\"."));
+      warn(where, nameOf(*v.field) + QStringLiteral(" holds characters outside Windows-1252; they are saved as \"?\"."));
   }
 
   void checkName(const LineSpec& layout, const QString& name, const QString& where) {
     if (!layout.nameGap) return;
     if (name.contains(QLatin1Char('}')))
-      warn(where, QStringLiteral("its name holds \"}\", which would end the name early."));
+      refuse(where, QStringLiteral("its name holds \"}\", which would end the name early."));
     if (mode_ == Mode::FormFile && !cp1252::holds(name))
       warn(where, QStringLiteral("its name holds characters outside Windows-1252; they are saved as \"?\"."));
   }
@@ -134,23 +120,18 @@ class FormComposer {
   }
 
   void checkPopupList(const QString& where, const PopupMenuData& popup) {
-    const auto back = parsePopupItemList(popupItemList(&popup));
     for (qsizetype j = 1; j < popup.Items.size(); ++j) {
       const PopupItemRec& it = popup.Items[j];
-      const PopupItemRec* read = back && j < back->Items.size() ? &back->Items[j] : nullptr;
-      if (!read || !sameItem(it, *read))
-        warn(where, QStringLiteral("item ") + it.Name +
-                        QStringLiteral(" holds a character its item list uses as a mark; it will not read back as it is."));
+      checkCaption(where + QStringLiteral(" item ") + it.Name, CaptionOf::PopupItem, it.Caption);
+      for (qsizetype k = 1; k <= it.SubItemCount && k < it.SubItems.size(); ++k)
+        checkCaption(where + QStringLiteral(" item ") + it.SubItems[k].Name, CaptionOf::PopupSubItem,
+                     it.SubItems[k].Caption);
     }
   }
 
-  static bool sameItem(const PopupItemRec& a, const PopupItemRec& b) {
-    if (a.Caption != b.Caption || a.Name != b.Name || a.SubItemCount != b.SubItemCount) return false;
-    for (qsizetype k = 1; k <= a.SubItemCount; ++k) {
-      if (k >= a.SubItems.size() || k >= b.SubItems.size()) return false;
-      if (a.SubItems[k].Caption != b.SubItems[k].Caption || a.SubItems[k].Name != b.SubItems[k].Name) return false;
-    }
-    return true;
+  void checkCaption(const QString& where, CaptionOf kind, const QString& caption) {
+    if (const QString part = unreadableCaption(kind, caption); !part.isEmpty())
+      refuse(where, QStringLiteral("its caption holds ") + part + QLatin1Char('.'));
   }
 
   void writeSub(const QString& name, const QString& popupName) {
@@ -204,16 +185,16 @@ class FormComposer {
     const QString where = QStringLiteral("menu ") + top.Name;
     MenuLineValues values{top.Caption, {}};
     for (const MenuItemRec* item : items) values.captions << item->Caption;
-    if (parseMenuList(menuList(values.captions)) != values.captions)
-      warn(where, QStringLiteral("a caption holds a mark of the menu list; the captions will not read back as they are."));
     if (!readsBackAsMenuLine(false, top.Caption, top.Name))
-      warn(where, QStringLiteral("its caption or name would not read back as it is (a caption starting with \"...\", or "
-                                 "a name holding \"    (\")."));
-    for (const MenuItemRec* item : items)
+      refuse(where, QStringLiteral("its caption or name would not read back as it is (a caption starting with \"...\", "
+                                   "or a name holding \"    (\")."));
+    for (const MenuItemRec* item : items) {
+      const QString itemWhere = QStringLiteral("menu item ") + item->Name;
+      checkCaption(itemWhere, CaptionOf::MenuItem, item->Caption);
       if (!readsBackAsMenuLine(true, item->Caption, item->Name))
-        warn(QStringLiteral("menu item ") + item->Name,
-             QStringLiteral("its caption or name would not read back as it is (blanks at the caption's ends, or a name "
-                            "holding \"    (\")."));
+        refuse(itemWhere, QStringLiteral("its caption or name would not read back as it is (blanks at the caption's "
+                                         "ends, or a name holding \"    (\")."));
+    }
     LineTarget t = target();
     t.menu = &values;
     writeLine(layout, m, top.Name, t, where);
@@ -249,6 +230,7 @@ class FormComposer {
   QString out_;
   QStringList warnings_;
   QStringList leftOut_;
+  QStringList refused_;
 };
 }  // namespace
 
@@ -264,6 +246,13 @@ QByteArray encodeForm(const QString& text, Mode mode) {
   return mode == Mode::Snapshot ? text.toUtf8() : cp1252::encode(text);
 }
 
+QString refusedFormMessage(int formNumber, const QStringList& refused) {
+  const FormRec* rec = formRecord(formNumber);
+  const QString form = rec ? rec->Name : QStringLiteral("Form ") + QString::number(formNumber);
+  return form + QStringLiteral("'s file was not written: these values would not come back from it as they are.\r\n") +
+         listedLines(refused) + QStringLiteral("\r\nChange them and save again.");
+}
+
 }  // namespace formfile
 
 bool EscribirForm(int formNumber, QString* error, QStringList* warnings) {
@@ -272,6 +261,10 @@ bool EscribirForm(int formNumber, QString* error, QStringList* warnings) {
   const auto composed = composeForm(formNumber, Mode::FormFile);
   if (!rec || !composed) {
     if (error) *error = QStringLiteral("Form ") + QString::number(formNumber) + QStringLiteral(" is not in the project.");
+    return false;
+  }
+  if (!composed->refused.isEmpty()) {
+    if (error) *error = refusedFormMessage(formNumber, composed->refused);
     return false;
   }
   if (warnings) *warnings += composed->warnings;

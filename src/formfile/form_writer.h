@@ -13,8 +13,12 @@ namespace formfile {
 
 struct FormText {
   QString text;          // every line ended by CR LF; marks as their Unicode characters
-  QStringList warnings;  // values the file cannot carry as they stand: control, field, why
+  QStringList warnings;  // characters the file's code page lacks, saved as "?": control, field
   QStringList leftOut;   // the lines not written (their record is missing): control or menu
+  // Values the file would give back otherwise (read_back.h): control, field, why. A form
+  // file with any is not written, as it would change the design when read. (The menu-edit
+  // snapshot compares what it reads back with the controls itself.)
+  QStringList refused;
 };
 
 // The file of form N in a mode; nullopt when the form has no record or design window.
@@ -23,9 +27,12 @@ std::optional<FormText> composeForm(int formNumber, Mode mode);
 // A composed file in its mode's encoding: Windows-1252 for a form file, UTF-8 for the
 // menu-edit snapshot.
 QByteArray encodeForm(const QString& text, Mode mode);
+// What a save that does not write form N's file for the values `refused` names says.
+QString refusedFormMessage(int formNumber, const QStringList& refused);
 
 }  // namespace formfile
 
 // Writes form N to the FilePath of its record, whole or not at all. False with a message
-// for the user when nothing was written (no path, no form, a failed write).
+// for the user when nothing was written (no path, no form, a value that would not read
+// back, a failed write).
 bool EscribirForm(int formNumber, QString* error, QStringList* warnings = nullptr);

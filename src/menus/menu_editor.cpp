@@ -6,6 +6,7 @@
 #include "designer/source_names.h"
 #include "designer/user_names.h"
 #include "formfile/form_snapshot.h"
+#include "formfile/read_back.h"
 #include "menus/design_menu_bar.h"
 #include "menus/item_renames.h"
 #include "platform/dialogs.h"
@@ -74,4 +75,8 @@ void MenuEditor::draftStore(SourceDraft& draft, const QStringList& lines) const 
   draft.menuForm = window_ ? window_->number() : 0;
   draft.menus.emplace();
   fillMenuStore(*draft.menus, lines);
+}
+
+formfile::CaptionOf MenuEditor::captionOf(bool sub) const {
+  return sub ? formfile::CaptionOf::MenuItem : formfile::CaptionOf::MenuTitle;
 }

@@ -15,4 +15,5 @@ class MenuEditor : public MenuListEditor {
   QStringList storedNames() const override;
   void draftStore(SourceDraft& draft, const QStringList& lines) const override;
   bool elementNames() const override { return true; }
+  formfile::CaptionOf captionOf(bool sub) const override;
 };

@@ -10,9 +10,11 @@
 #include "designer/design_window.h"
 #include "designer/source_names.h"
 #include "designer/user_names.h"
+#include "formfile/read_back.h"
 #include "platform/dialogs.h"
 #include "platform/screen_metrics.h"
 #include "project/project_state.h"
+#include "project/saved_text.h"
 
 namespace {
 
@@ -190,6 +192,11 @@ void MenuListEditor::storeBoxes() {
   const bool outdented = list_->item(i)->data(kOutdentedRole).toBool();
   const bool sub = current.startsWith(menuline::Prefix) ||
                    (current.isEmpty() && !outdented && i > 0 && line(i - 1).startsWith(menuline::Prefix));
+  if (refuseCaption(sub, texto_[0]->text())) {
+    texto_[0]->setFocus();
+    texto_[0]->selectAll();
+    return;
+  }
   const QString typed = menuline::join(sub, texto_[0]->text(), texto_[1]->text());
   if (refuseTakenName(i, texto_[1]->text(), typed)) {
     texto_[1]->setFocus();
@@ -202,6 +209,21 @@ void MenuListEditor::storeBoxes() {
   texto_[1]->clear();
   if (i == list_->count() - 1) insertLine(i + 1, QString());
   selectLine(i + 1);
+}
+
+bool MenuListEditor::refuseCaption(bool sub, const QString& caption) {
+  QString why;
+  // The list marks the second level with the prefix: a caption of its own that began with
+  // it would be taken for a level mark, and the line for an item of the line above.
+  if (caption.startsWith(menuline::Prefix))
+    why = QStringLiteral("A caption cannot begin with \"") + menuline::Prefix +
+          QStringLiteral("\": the list marks a second-level line with it, so \"") + caption +
+          QStringLiteral("\" would lose its dots and become an item of the line above. Write the caption without them.");
+  else if (const QString part = formfile::unreadableCaption(captionOf(sub), caption); !part.isEmpty())
+    why = unsavedTextMessage(QStringLiteral("The caption \"") + caption + QLatin1Char('"'), part);
+  if (why.isEmpty()) return false;
+  Dialogs::instance().message(why, Dialogs::Buttons::Ok, Dialogs::Icon::Warning);
+  return true;
 }
 
 bool MenuListEditor::nameTaken(const QString& name, int row) const {

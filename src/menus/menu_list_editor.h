@@ -10,6 +10,9 @@
 
 class DesignWindow;
 struct SourceDraft;
+namespace formfile {
+enum class CaptionOf;
+}
 class QLabel;
 class QLineEdit;
 class QListWidget;
@@ -71,6 +74,8 @@ class MenuListEditor : public QDialog {
   virtual void draftStore(SourceDraft& draft, const QStringList& lines) const = 0;
   // Whether an item's name may be an array element's.
   virtual bool elementNames() const = 0;
+  // Where the form file keeps the caption of a first-level (`sub` false) or second-level line.
+  virtual formfile::CaptionOf captionOf(bool sub) const = 0;
   // False, after telling the user, when a line given a new name since it was listed, or
   // added, bears a name in use: by another line, or by an object outside the edited store.
   bool listNamesFree();
@@ -97,6 +102,8 @@ class MenuListEditor : public QDialog {
   // of the refusal, empty when it names nobody; nullopt when the name is free.
   std::optional<QString> nameOwner(const QString& name, int row, const QString& rowLine) const;
   bool refuseTakenName(int row, const QString& name, const QString& rowLine);
+  // True, after telling the user, for a caption the list or the form file would not give back.
+  bool refuseCaption(bool sub, const QString& caption);
 
   QListWidget* list_ = nullptr;
   QLineEdit* texto_[2] = {};

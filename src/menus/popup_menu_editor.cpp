@@ -9,6 +9,7 @@
 #include "designer/design_window.h"
 #include "designer/source_names.h"
 #include "designer/user_names.h"
+#include "formfile/read_back.h"
 #include "menus/item_renames.h"
 #include "platform/dialogs.h"
 #include "project/project_state.h"
@@ -86,4 +87,8 @@ void PopupMenuEditor::draftStore(SourceDraft& draft, const QStringList& lines) c
   draft.popupIndex = index_;
   draft.popup.emplace();
   fillPopupEntry(*draft.popup, lines);
+}
+
+formfile::CaptionOf PopupMenuEditor::captionOf(bool sub) const {
+  return sub ? formfile::CaptionOf::PopupSubItem : formfile::CaptionOf::PopupItem;
 }

@@ -23,6 +23,7 @@ class PopupMenuEditor : public MenuListEditor {
   QStringList storedNames() const override;
   void draftStore(SourceDraft& draft, const QStringList& lines) const override;
   bool elementNames() const override { return false; }
+  formfile::CaptionOf captionOf(bool sub) const override;
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:

@@ -5,8 +5,10 @@
 #include <QPushButton>
 
 #include "designer/design_control.h"
+#include "platform/dialogs.h"
 #include "project/data_files.h"
 #include "project/project_state.h"
+#include "project/saved_text.h"
 
 namespace {
 QFont arial8() {
@@ -66,6 +68,15 @@ void ItemsEditor::Command1_Click(int index) {
   // A control deleted meanwhile keeps nothing: its index may already be another's.
   if (index == 0 && target_.exists()) {
     const QString items = textToItems(textAdd_->toPlainText());
+    const SavedValue value{SavedValue::Line::Control, target_.controlKind.value_or(ControlKind::ListBox),
+                           QStringLiteral("AddItems")};
+    if (const QString part = unsavedPart(value, items); !part.isEmpty()) {
+      const QString name = target_.control ? target_.control->tag() : target_.kind;
+      Dialogs::instance().message(unsavedTextMessage(QStringLiteral("The item list of ") + name, part),
+                                  Dialogs::Buttons::Ok, Dialogs::Icon::Warning);
+      textAdd_->setFocus();
+      return;
+    }
     if (ControlRec* rec = record()) rec->Items = items;
     if (target_.isKind(ControlKind::ListBox) && target_.control) {
       target_.control->clearItems();

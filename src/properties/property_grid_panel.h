@@ -133,6 +133,8 @@ class PropertyGridPanel : public QWidget, public GridServices {
   // Value editors.
   void choiceListEditor();
   void fileEditor(int code);
+  // Tells why a chosen file cannot be used: `holder` takes only `takes`.
+  void refuseFile(const QString& file, const QString& holder, const QString& takes);
   void bitmapSteps(const QString& file);
   void fontEditor();
   void colorEditor(bool fromRowValue);

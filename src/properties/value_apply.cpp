@@ -17,6 +17,7 @@
 #include "properties/record_fields.h"
 #include "properties/shown_object.h"
 #include "project/project_state.h"
+#include "project/saved_text.h"
 #include "project/settings.h"
 
 namespace {
@@ -406,11 +407,21 @@ std::optional<QString> nameOwner(const ShownObject& o, const QString& name) {
 }
 }  // namespace
 
+QString unsavedRowRefusal(const ShownObject& object, const QString& row, const QString& text) {
+  SavedValue value;
+  value.line = object.isForm() ? SavedValue::Line::Form : SavedValue::Line::Control;
+  if (object.controlKind) value.kind = *object.controlKind;
+  value.shown = row;
+  const QString part = unsavedPart(value, text);
+  return part.isEmpty() ? QString() : QStringLiteral("a text without ") + part;
+}
+
 bool AplicarTexto(const ShownObject& object, const QString& prop, const QString& text, QString* takes) {
   if (!object.exists()) return true;
   const auto it = appliers().constFind(prop.toLower());
   if (it == appliers().constEnd()) return true;
-  const Refusal refusal = (*it)(object, text);
+  Refusal refusal = unsavedRowRefusal(object, prop, text);
+  if (refusal.isEmpty()) refusal = (*it)(object, text);
   if (takes) *takes = refusal;
   if (!refusal.isEmpty()) return false;
   markModified();

@@ -14,6 +14,10 @@ struct ShownObject;
 // longer exists changes nothing.
 bool AplicarTexto(const ShownObject& object, const QString& prop, const QString& text, QString* takes = nullptr);
 
+// What a row takes instead of `text` when the form file would not give `text` back as the
+// row's value ("a text without ..."); empty when it would.
+QString unsavedRowRefusal(const ShownObject& object, const QString& row, const QString& text);
+
 // Applies the entry at `position` (text `text`) chosen from a row's choice list.
 void AplicarLista(const ShownObject& object, const QString& prop, const QString& text, int position);
 

@@ -59,6 +59,12 @@ void PropertyGridPanel::EditorArchivo() {
   }
 }
 
+void PropertyGridPanel::refuseFile(const QString& file, const QString& holder, const QString& takes) {
+  Dialogs::instance().message(QStringLiteral("The file '") + file + QStringLiteral("' cannot be used: ") + holder +
+                                  QStringLiteral(" takes ") + takes + QStringLiteral(". Rename the file or choose another."),
+                              Dialogs::Buttons::Ok, Dialogs::Icon::Warning);
+}
+
 void PropertyGridPanel::choiceListEditor() {
   const QString current = rowText(filaActual_);
   listBox_->setCurrentRow(-1);
@@ -93,22 +99,20 @@ void PropertyGridPanel::fileEditor(int code) {
   if (!file || file->isEmpty()) return;
   // A picture's path is quoted in the program source, which could not hold this one.
   if ((code == marker::Bitmap || code == marker::Icon) && !quotablePath(*file)) {
-    Dialogs::instance().message(QStringLiteral("The file '") + *file +
-                                    QStringLiteral("' cannot be used: the program source takes ") +
-                                    QLatin1String(kQuotablePath) + QStringLiteral(". Rename the file or choose another."),
-                                Dialogs::Buttons::Ok, Dialogs::Icon::Warning);
+    refuseFile(*file, QStringLiteral("the program source"), QLatin1String(kQuotablePath));
     return;
   }
-  if (code == marker::Bitmap) {
-    EscribirIni(kPathSection, key, *file);
-    bitmapSteps(*file);
-    return;
-  }
-  // A form's or an image's icon is stored relative to the project; the application icon,
-  // like the icon group's own button, keeps the full path.
+  // A picture and a form's or an image's icon are stored relative to the project; the
+  // application icon, like the icon group's own button, keeps the full path.
   const bool appIcon = rowName(filaActual_).compare(QLatin1String("Icon(App)"), Qt::CaseInsensitive) == 0;
-  valueBox(filaActual_)->setText(code == marker::Icon && !appIcon ? RutaRelativa(*file) : *file);
+  const QString stored = code == marker::Bitmap || (code == marker::Icon && !appIcon) ? RutaRelativa(*file) : *file;
+  if (const QString takes = unsavedRowRefusal(shown_, rowName(filaActual_), stored); !takes.isEmpty()) {
+    refuseFile(*file, QStringLiteral("the form file"), takes);
+    return;
+  }
   EscribirIni(kPathSection, key, *file);
+  if (code == marker::Bitmap) bitmapSteps(*file);
+  else valueBox(filaActual_)->setText(stored);
 }
 
 // The picture's file and handle go to the record; a file that an earlier control of the
@@ -194,6 +198,11 @@ void PropertyGridPanel::Command2_Click(int index) {
   if (index == 0) {
     const auto file = Dialogs::instance().openFile(QString(), QString(), QStringLiteral("Icon Files|*.ico"));
     if (!file || file->isEmpty()) return;
+    // The project's one application icon is kept on the form line.
+    if (const QString takes = unsavedRowRefusal(ShownObject{}, QStringLiteral("Icon(App)"), *file); !takes.isEmpty()) {
+      refuseFile(*file, QStringLiteral("the form file"), takes);
+      return;
+    }
     text1_->setText(*file);
     if (first) first->IconApp = *file;
     if (const auto pic = loadPicture(*file)) image1_->setPixmap(iconPixmap(pic));

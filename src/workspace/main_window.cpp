@@ -20,6 +20,7 @@
 #include "designer/context_menu.h"
 #include "designer/design_hooks.h"
 #include "designer/design_window.h"
+#include "formfile/read_back.h"
 #include "generator/compile_project.h"
 #include "menus/design_menu_bar.h"
 #include "menus/menu_editors.h"
@@ -37,6 +38,7 @@
 #include "workspace/project_open.h"
 #include "workspace/project_lifecycle.h"
 #include "project/project_state.h"
+#include "project/saved_text.h"
 #include "project/settings.h"
 #include "workspace/splash_window.h"
 #include "workspace/toolboxes.h"
@@ -68,6 +70,8 @@ MainWindow::MainWindow() {
   buildPanels();
   installDesignHooks();
   installGridHooks();
+  // The editors refuse a text the form file would not give back, as the save does.
+  setSavedTextTest(formfile::unsavedPartOf);
   time_ = new QTimer(this);
   time_->setSingleShot(true);
   time_->setInterval(100);

@@ -150,6 +150,10 @@ bool stageForms(const QList<int>& forms, FileBatch& batch, QStringList& warnings
       *error = QStringLiteral("Form ") + QString::number(n) + QStringLiteral(" has no design window to save.");
       return false;
     }
+    if (!composed->refused.isEmpty()) {
+      *error = formfile::refusedFormMessage(n, composed->refused);
+      return false;
+    }
     warnings += composed->warnings;
     batch.add(project().FormRecs[n].FilePath, formfile::encodeForm(composed->text, formfile::Mode::FormFile));
   }

@@ -443,3 +443,80 @@ TEST_F(CodeWindowTest, AChosenEventHandsTheKeysToTheEditor) {
     EXPECT_EQ(cw->Editor()->text(), "Sum = 1");
   }
 }
+
+// Code the form file would cut short (the closing tag of the field it is kept in, followed
+// by a blank) is refused at Ok, with a message naming the procedure: nothing is stored and
+// the window stays on the text. The tag is the field's in the file: a timer's and a popup
+// menu's code go under Click, a form's OnHint under Hint, an item's under Click.
+TEST_F(CodeWindowTest, CodeTheFormFileWouldCutShortIsRefusedAtOk) {
+  DesignControl* button = create("Button", {20, 20});
+  DesignControl* timer = create("Time", {300, 20});
+  menuStore(1).MenuItems.append(MenuItemRec{"&File", 0, "", "mnuFile"});
+  w->setMenuVisible(true);
+  const auto onControl = [this](DesignControl* c) { return [this, c] { select(c); }; };
+  const auto onForm = [this](const char* event) {
+    return [this, event] {
+      w->NameObjet = "Form";
+      project().PendingEvent = event;
+    };
+  };
+  struct Case {
+    std::function<void()> openOn;
+    const char* key;
+    const char* code;
+    const char* refusedAs;  // the procedure the message names; "" when the code is stored
+  };
+  const Case cases[] = {
+      {onControl(button), "Form1.Button1.OnClick", "Print \"Go>Click here\"", "Form1Btn1_OnClick"},
+      {onControl(button), "Form1.Button1.OnClick", "Print \"Go>KeyDown here\"", ""},
+      {onControl(button), "Form1.Button1.OnClick", "Print \"Go>Clicks\"", ""},
+      {onControl(timer), "Form1.Time1.OnTimer", "Print \"a>click b\"", "Form1Time1_OnTimer"},
+      {onForm("OnHint"), "Form1.OnHint", "Print \"a>Hint b\"", "Form1_OnHint"},
+      {onForm("OnHint"), "Form1.OnHint", "Print \"a>Click b\"", ""},
+      {[this] { w->NameObjet = "mnuFile"; }, "Form1.mnuFile.OnClick", "a = \">Click \"", "mnuFile_OnClick"},
+      {[this] {
+         w->NameObjet = "Form";
+         project().PendingEvent = "Form1.ppmCopy";
+       },
+       "Form1.ppmCopy.OnClick", "a = \">Click \"", "ppmCopy_OnClick"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.key) + " " + c.code);
+    project().EventCode.remove(c.key);
+    c.openOn();
+    CodeWindow* cw = open();
+    ASSERT_NE(cw, nullptr);
+    cw->Editor()->setText(c.code);
+    dialogs->calls.clear();
+    QTest::mouseClick(cw->BtnFrm(0), Qt::LeftButton);
+    if (!*c.refusedAs) {
+      EXPECT_EQ(dialogs->messages(), QStringList{});
+      EXPECT_EQ(code(c.key), c.code);
+      continue;
+    }
+    ASSERT_EQ(dialogs->messages().size(), 1);
+    EXPECT_TRUE(dialogs->messages()[0].startsWith(QStringLiteral("The code of ") + c.refusedAs +
+                                                  " cannot be kept as typed: it holds \">"))
+        << dialogs->messages()[0].toStdString();
+    EXPECT_EQ(code(c.key), "");
+    ASSERT_EQ(codeWindow(), cw) << "the window stays open on the text";
+    EXPECT_EQ(cw->Editor()->text(), c.code);
+    cw->BtnFrm_Click(1);
+  }
+}
+
+// A switch to another event stores the text as Ok does, and refuses it the same way: the
+// list stays on the event whose text it is.
+TEST_F(CodeWindowTest, ASwitchOfEventRefusesCodeTheFormFileWouldCutShort) {
+  create("Button", {20, 20});
+  CodeWindow* cw = open();
+  ASSERT_EQ(cw->CurrentEvent(), ".OnClick");
+  cw->Editor()->setText("Print \"Go>Click here\"");
+  cw->Events()->setCurrentIndex(1);
+  cw->Events_Click(1);
+  ASSERT_EQ(dialogs->messages().size(), 1);
+  EXPECT_EQ(cw->CurrentEvent(), ".OnClick");
+  EXPECT_EQ(cw->Events()->currentIndex(), 0);
+  EXPECT_EQ(cw->Editor()->text(), "Print \"Go>Click here\"");
+  EXPECT_EQ(code("Form1.Button1.OnClick"), "");
+}

@@ -53,6 +53,31 @@ TEST_F(DeclarationsTest, OkStoresIntoTheFormItWasOpenedForOrNowhere) {
   EXPECT_TRUE(dialogs->calls[0].text.contains("not stored"));
 }
 
+// Declarations the form file would cut short (its String closing tag followed by a blank)
+// are refused at Ok, and before a save stores what the window holds: the form keeps its
+// text and the window stays open on the new one.
+TEST_F(DeclarationsTest, TextTheFormFileWouldCutShortIsRefused) {
+  project().FormRecs[1].PublicDeclarations = "Dim Count As Integer";
+  showDeclarationsWindow(w);
+  DeclarationsWindow* d = declarationsWindow();
+  const QString typed = "Const Greeting = \"Hi>String there\"";
+  d->EditorPublic()->setText(typed);
+  QTest::mouseClick(d->Command1(0), Qt::LeftButton);
+  ASSERT_EQ(dialogs->messages().size(), 1);
+  EXPECT_TRUE(dialogs->messages()[0].startsWith("The text of the public declarations of Form1 cannot be kept as typed: "
+                                                "it holds \">String\" followed by a blank"))
+      << dialogs->messages()[0].toStdString();
+  EXPECT_EQ(project().FormRecs[1].PublicDeclarations, "Dim Count As Integer");
+  ASSERT_EQ(declarationsWindow(), d);
+  storeOpenCode();
+  EXPECT_EQ(dialogs->messages().size(), 2);
+  EXPECT_EQ(project().FormRecs[1].PublicDeclarations, "Dim Count As Integer");
+
+  d->EditorPublic()->setText("Const Greeting = \"Hi>Strings\"");
+  QTest::mouseClick(d->Command1(0), Qt::LeftButton);
+  EXPECT_EQ(project().FormRecs[1].PublicDeclarations, "Const Greeting = \"Hi>Strings\"");
+}
+
 TEST_F(DeclarationsTest, ToolbarContextMenuAndLayout) {
   showDeclarationsWindow(w);
   DeclarationsWindow* d = declarationsWindow();

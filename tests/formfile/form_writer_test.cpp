@@ -196,48 +196,57 @@ TEST_F(MenuLinesTest, FirstMenuWithoutItemsWritesNoItemLineAndShiftsNoName) {
                    "[DeclarePbl] String<>String\r\n"));
 }
 
-// Values a form file cannot carry as they stand are saved all the same and named, with
-// the control and the field, in the warnings.
-struct WarningCase {
+// A value the file would give back otherwise is refused, named with its control and field;
+// characters the code page lacks are saved as "?" and named in the warnings.
+struct CheckCase {
   const char* name;
   const char* kind;
   std::function<void(DesignControl&, FormRec&)> set;
-  const char* warning;
+  bool refused;  // else warned
+  const char* message;
 };
 
-class WarningTest : public FormFileTest, public ::testing::WithParamInterface<WarningCase> {};
+void PrintTo(const CheckCase& c, std::ostream* os) { *os << c.name; }
 
-TEST_P(WarningTest, NamesControlAndField) {
-  const WarningCase& c = GetParam();
+class ValueCheckTest : public FormFileTest, public ::testing::WithParamInterface<CheckCase> {};
+
+TEST_P(ValueCheckTest, NamesControlAndField) {
+  const CheckCase& c = GetParam();
   DesignControl* control = place(c.kind);
   c.set(*control, rec());
-  const QStringList found = warnings();
+  const QStringList found = c.refused ? refusals() : warnings();
+  EXPECT_EQ(c.refused ? warnings() : refusals(), QStringList{});
   ASSERT_EQ(found.size(), 1) << found.join(QLatin1Char('\n')).toStdString();
-  EXPECT_TRUE(found[0].startsWith(control->tag() + QStringLiteral(": ") + QLatin1String(c.warning)))
+  EXPECT_TRUE(found[0].startsWith(control->tag() + QStringLiteral(": ") + QString::fromUtf8(c.message)))
       << found[0].toStdString();
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Values, WarningTest,
+    Values, ValueCheckTest,
     ::testing::Values(
-        WarningCase{"LineMarkInCaption", "Button",
-                    [](DesignControl& c, FormRec&) { c.setCaption(QStringLiteral("a \u2022 b")); }, "String holds a character"},
-        WarningCase{"CommaMarkInCode", "Label",
-                    [](DesignControl& c, FormRec&) {
-                      project().EventCode.set(QStringLiteral("Form1.") + c.eventKey() + QStringLiteral(".OnClick"),
-                                              QStringLiteral("x\u008D"));
-                    },
-                    "Click holds a character"},
-        WarningCase{"ItemCommaMarkInItems", "ListBox",
-                    [](DesignControl& c, FormRec& r) { r.ListBoxes[c.index()].Items = QStringLiteral("\u0152uvre"); },
-                    "Items holds a character"},
-        WarningCase{"ClosingTagInTip", "Label", [](DesignControl& c, FormRec&) { c.setToolTip(QStringLiteral("a >tip b")); },
-                    "Tip holds \">Tip\""},
-        WarningCase{"PicturePathOutsideTheCodePage", "Image",
-                    [](DesignControl& c, FormRec& r) {
-                      r.Images[c.index()].BmpFile = QStringLiteral("C:\\\u0424\u043e\u0442\u043e\\a.bmp");
-                    },
-                    "Image holds characters outside Windows-1252"}),
+        CheckCase{"LineMarkInCaption", "Button",
+                  [](DesignControl& c, FormRec&) { c.setCaption(QStringLiteral("a \u2022 b")); }, true,
+                  "Caption holds the character \"\u2022\", which the form file uses as a mark."},
+        CheckCase{"CommaMarkInCode", "Label",
+                  [](DesignControl& c, FormRec&) {
+                    project().EventCode.set(QStringLiteral("Form1.") + c.eventKey() + QStringLiteral(".OnClick"),
+                                            QStringLiteral("x\u008D"));
+                  },
+                  true, "OnClick holds the character U+008D"},
+        CheckCase{"ItemCommaMarkInItems", "ListBox",
+                  [](DesignControl& c, FormRec& r) { r.ListBoxes[c.index()].Items = QStringLiteral("\u0152uvre"); }, true,
+                  "AddItems holds the character \"\u0152\""},
+        CheckCase{"ClosingTagInTip", "Label", [](DesignControl& c, FormRec&) { c.setToolTip(QStringLiteral("a >tip b")); },
+                  true, "Hint holds \">Tip\" followed by a blank, which the form file reads as the end of the value."},
+        // The dialog's file name travels under Width: that tag, not its own name, ends it.
+        CheckCase{"ClosingTagOfAnotherName", "OpenDialog",
+                  [](DesignControl& c, FormRec& r) { r.OpenDialogs[c.index()].FileName = QStringLiteral("a>Width b"); },
+                  true, "FileName holds \">Width\" followed by a blank"},
+        CheckCase{"PicturePathOutsideTheCodePage", "Image",
+                  [](DesignControl& c, FormRec& r) {
+                    r.Images[c.index()].BmpFile = QStringLiteral("C:\\\u0424\u043e\u0442\u043e\\a.bmp");
+                  },
+                  false, "BmpHandle holds characters outside Windows-1252"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(FormFileTest, SnapshotKeepsEveryCharacter) {
@@ -259,6 +268,13 @@ TEST_F(FormFileTest, OneFormIsWrittenToItsFileOrNotAtAll) {
 
   rec().FilePath = file(QStringLiteral("Form1.ftq"));
   ASSERT_TRUE(EscribirForm(1, &error)) << error.toStdString();
-  EXPECT_EQ(readFile(QStringLiteral("Form1.ftq")), fileBytes(fileText()));
+  const QByteArray written = fileBytes(fileText());
+  EXPECT_EQ(readFile(QStringLiteral("Form1.ftq")), written);
   EXPECT_FALSE(EscribirForm(2, &error)) << "no such form";
+
+  // A value that would not come back keeps the old file and is named.
+  w->control(ControlKind::Button, 1)->setCaption(QStringLiteral("a>String b"));
+  EXPECT_FALSE(EscribirForm(1, &error));
+  EXPECT_TRUE(error.contains(QStringLiteral("Form1Btn1: Caption holds \">String\" followed by a blank"))) << error.toStdString();
+  EXPECT_EQ(readFile(QStringLiteral("Form1.ftq")), written);
 }

@@ -65,7 +65,7 @@ inline QStringList fieldValues(const formfile::LineSpec& layout, const formfile:
 // A form with a design window on which tests place controls, and the file the writer
 // makes of it.
 //
-// Every form file a test makes (without warnings) is read back when the test ends, into a
+// Every form file a test makes (without warnings or refusals) is read back when the test ends, into a
 // fresh project, and must give the design it was made from and the same file again.
 class FormFileTest : public DesignerTest {
  protected:
@@ -85,7 +85,8 @@ class FormFileTest : public DesignerTest {
     // A design whose controls are all on the form (a test may hide one that stays loaded).
     const auto all = project().FormUsers[form]->controls();
     const bool whole = std::none_of(all.begin(), all.end(), [](DesignControl* c) { return c->isHidden(); });
-    if (composed && mode == formfile::Mode::FormFile && composed->warnings.isEmpty() && whole)
+    if (composed && mode == formfile::Mode::FormFile && composed->warnings.isEmpty() && composed->refused.isEmpty() &&
+        whole)
       written_.append({composed->text, design::describeForm(form)});
     return composed ? composed->text : QString();
   }
@@ -99,6 +100,10 @@ class FormFileTest : public DesignerTest {
   QStringList warnings(formfile::Mode mode = formfile::Mode::FormFile) {
     const auto composed = formfile::composeForm(1, mode);
     return composed ? composed->warnings : QStringList{};
+  }
+  QStringList refusals(formfile::Mode mode = formfile::Mode::FormFile) {
+    const auto composed = formfile::composeForm(1, mode);
+    return composed ? composed->refused : QStringList{};
   }
   FormRec& rec(int form = 1) { return project().FormRecs[form]; }
   void setCode(const QString& key, const QString& code) { project().EventCode.set(key, code); }

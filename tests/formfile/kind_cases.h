@@ -167,12 +167,12 @@ inline const KindCase kCases[] = {
     {"OpenDialog",
      [](DesignControl& c, FormRec& r) {
        ControlRec& d = recOf(r, c);
-       d.Title = QStringLiteral("Open,\r\nplease");
+       d.Title = QStringLiteral("Open, please");
        d.Filter = QStringLiteral("Text, all|*.txt");
        d.FileName = QStringLiteral("a.txt");
        d.InitialDir = QStringLiteral("C:\\x");
      },
-     "[OpenDialog]  (1) {Form1OpenDlg1} Left<16>Left   Top<24>Top  String<Open,please>String   "
+     "[OpenDialog]  (1) {Form1OpenDlg1} Left<16>Left   Top<24>Top  String<Open, please>String   "
      "Tip<Text, all|*.txt>Tip   Width<a.txt>Width   Height<C:\\x>Height"},
     {"SaveDialog", [](DesignControl&, FormRec&) {},
      "[SaveDialog] (1) {Form1SaveDlg1} Left<16>Left   Top<24>Top   String<>String   Tip<All Files|*.*>Tip   "

@@ -9,6 +9,7 @@
 #include "design_description.h"
 #include "formfile/form_reader.h"
 #include "formfile/form_writer.h"
+#include "formfile/read_back.h"
 #include "platform/cp1252.h"
 #include "project/menu_store.h"
 
@@ -92,8 +93,8 @@ class RandomRoundTripTest : public DesignerTest {
       }
       // A picture path holding a quote is refused when read.
       if (f.picturePath) v.remove(QLatin1Char('"'));
-      // A value holding its own closing tag would end early; the writer warns of it.
-      if (v.contains(QLatin1Char('>') + f.tag, Qt::CaseInsensitive)) continue;
+      // A value the file would not give back is refused at save.
+      if (!unreadablePart(f, v).isEmpty()) continue;
       if (f.set(t, v)) return;
     }
     ASSERT_TRUE(f.set(t, QStringLiteral("1"))) << f.tag.toStdString();
@@ -197,6 +198,7 @@ TEST_F(RandomRoundTripTest, DesignsOfEveryKindSaveOpenAndSaveToTheSameBytes) {
     const auto saved = composeForm(1, Mode::FormFile);
     ASSERT_TRUE(saved);
     EXPECT_EQ(saved->warnings, QStringList{});
+    EXPECT_EQ(saved->refused, QStringList{});
     const QStringList design = design::describeForm(1);
 
     for (auto& f : project().FormUsers) delete f.data();

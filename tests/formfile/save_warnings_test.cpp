@@ -1,6 +1,7 @@
-// The writer warns at save about exactly the values that would not come back from the
-// file as they were: each case sets one value, saves, opens the file in a fresh project
-// and compares.
+// The writer refuses at save exactly the values that would not come back from the file as
+// they were, and only warns of characters the code page lacks, which come back as "?":
+// each case sets one value, composes the file (written or not), opens it in a fresh
+// project and compares.
 #include "formfile_fixture.h"
 #include "platform/cp1252.h"
 #include "project/menu_store.h"
@@ -85,9 +86,9 @@ SaveCase popup(const char* name, const QStringList& lines, const QString& coded 
 void PrintTo(const SaveCase& c, std::ostream* os) { *os << c.name; }
 }  // namespace
 
-class SaveWarningTest : public FormFileTest, public ::testing::WithParamInterface<SaveCase> {};
+class SaveCheckTest : public FormFileTest, public ::testing::WithParamInterface<SaveCase> {};
 
-TEST_P(SaveWarningTest, WarnsExactlyWhenTheValueWouldNotComeBack) {
+TEST_P(SaveCheckTest, RefusesExactlyWhatWouldNotComeBack) {
   const SaveCase& c = GetParam();
   DesignControl* control = *c.kind ? place(c.kind) : nullptr;
   c.set(control, control ? targetOf(control) : formTarget());
@@ -101,13 +102,18 @@ TEST_P(SaveWarningTest, WarnsExactlyWhenTheValueWouldNotComeBack) {
   const FormReadResult read = readFormText(cp1252::decode(encodeForm(composed->text, Mode::FormFile)), file(QStringLiteral("F.ftq")));
   ASSERT_EQ(read.formNumber, 1);
   const QString after = c.read();
-  EXPECT_EQ(!composed->warnings.isEmpty(), before != after)
-      << "before: " << before.toStdString() << "\nafter:  " << after.toStdString() << "\nwarnings: "
-      << composed->warnings.join(QLatin1Char('\n')).toStdString();
+  const bool codePage = !cp1252::holds(before);
+  const auto said = [&] {
+    return "before: " + before.toStdString() + "\nafter:  " + after.toStdString() +
+           "\nrefused: " + composed->refused.join(QLatin1Char('\n')).toStdString() +
+           "\nwarnings: " + composed->warnings.join(QLatin1Char('\n')).toStdString();
+  };
+  EXPECT_EQ(!composed->refused.isEmpty(), before != after && !codePage) << said();
+  EXPECT_EQ(!composed->warnings.isEmpty(), codePage) << said();
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Values, SaveWarningTest,
+    Values, SaveCheckTest,
     ::testing::Values(
         SaveCase{"NonLatinFormName", "", [](DesignControl*, const LineTarget&) { setFormName(1, QStringLiteral("F\u043erm")); },
                  [] { return formRecord(1)->Name; }},
@@ -128,6 +134,21 @@ INSTANTIATE_TEST_SUITE_P(
         field("ClosingTagInTip", "Label", "Tip", QStringLiteral("a >tip b")),
         field("ClosingTagGlued", "Label", "Tip", QStringLiteral("a >tipb")),
         field("ClosingTagAtEnd", "Label", "Tip", QStringLiteral("a >Tip")),
+        // Text shaped like the fields after it: the reader would take them for the line's own.
+        field("CaptionShapedLikeALine", "Button", "String",
+              QStringLiteral("a>String   Left<300>Left Click<MsgBox>Click z")),
+        field("CodeHoldingItsClosingTag", "Button", "Click", QStringLiteral("Print \"Go>Click here\"")),
+        field("CodeHoldingAnotherEventsTag", "Button", "Click", QStringLiteral("Print \"Go>KeyDown here\"")),
+        field("TimerCodeUnderClick", "Time", "Click", QStringLiteral("Print \"a>Click b\"")),
+        field("FormCaptionHoldingItsTag", "", "String", QStringLiteral("a >STRING b")),
+        field("FileNameUnderWidth", "OpenDialog", "Width", QStringLiteral("C:\\a>Width b.txt")),
+        field("FileNameHoldingAnotherTag", "OpenDialog", "Width", QStringLiteral("C:\\a>String b.txt")),
+        field("NavigateUnderString", "HtmlViewer", "String", QStringLiteral("a.htm>String x")),
+        SaveCase{"DeclarationsHoldingTheirTag", "",
+                 [](DesignControl*, const LineTarget&) {
+                   formRecord(1)->PublicDeclarations = QStringLiteral("Const s = \"a>String b\"");
+                 },
+                 [] { return formRecord(1)->PublicDeclarations; }},
         field("NonLatinPath", "Image", "Image", QStringLiteral("C:\\\u0424\\a.bmp")),
         field("LineMarkInPath", "Image", "Image", QStringLiteral("C:\\\u2022\\a.bmp")),
         field("LineMarkInFontName", "Label", "FontName", QStringLiteral("A\u2022B")),
@@ -150,5 +171,7 @@ INSTANTIATE_TEST_SUITE_P(
         popup("CommaMark2InPopupItem", {QStringLiteral("a \u008F b    (p1)"), QStringLiteral("...Sub    (p2)")}),
         popup("CommaMark2InPopupSubItem", {QStringLiteral("Copy    (p1)"), QStringLiteral("...a \u008F b    (p2)")}),
         popup("BraceInPopupItemName", {QStringLiteral("Copy    (p1)"), QStringLiteral("...Sub    (p}2)")}, QStringLiteral("p}2")),
-        popup("ClosingTagInPopupItem", {QStringLiteral("a >Items b    (p1)")})),
+        popup("ClosingTagInPopupItem", {QStringLiteral("a >Items b    (p1)")}),
+        popup("ClosingTagInPopupSubItem", {QStringLiteral("Copy    (p1)"), QStringLiteral("...a >Items b    (p2)")}),
+        menus("ClosingTagInMenuTitle", {QStringLiteral("a >String b    (mnuFile)"), QStringLiteral("...Open    (mnuOpen)")})),
     [](const auto& info) { return std::string(info.param.name); });

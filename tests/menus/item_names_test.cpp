@@ -76,7 +76,8 @@ TEST_F(MenusTest, ItemNamesMustBeNamesTheProgramCanDeclare) {
     EXPECT_TRUE(ed->lines().join("").isEmpty()) << bad;
   }
   type(ed, "&File", "mnuFile");
-  type(ed, "...Recent", "mnuRecent(1)");
+  click(ed, MenuListEditor::SubMenuCmd);
+  type(ed, "Recent", "mnuRecent(1)");
   EXPECT_EQ(ed->lines(), (QStringList{"&File    (mnuFile)", "...Recent    (mnuRecent(1))", ""}));
   click(ed, MenuListEditor::OkCmd);
 

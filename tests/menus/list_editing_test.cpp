@@ -152,3 +152,50 @@ TEST_F(MenusTest, TabGoesFromTheCaptionBoxToTheNameBox) {
     else unloadMenuEditor();
   }
 }
+
+// A caption that begins with "..." would be taken for the list's level mark, and lose its
+// dots; a caption the form file would cut short would not come back from the file. Both
+// editors refuse both where they are typed, at either level, and the line keeps what it
+// had. What the form file cuts depends on where it keeps the caption: a menu title under
+// String, item captions in an item list under Items.
+TEST_F(MenusTest, CaptionsTheListOrTheFormFileWouldChangeAreRefused) {
+  create("PopUpMenu", {10, 60});
+  for (const bool popup : {false, true}) {
+    SCOPED_TRACE(popup ? "popup-menu editor" : "menu editor");
+    MenuListEditor* ed = popup ? static_cast<MenuListEditor*>(openPopupEditor()) : openMenuEditor();
+    ASSERT_NE(ed, nullptr);
+    const auto refused = [&](const QString& caption, const char* message) {
+      dialogs->calls.clear();
+      const QStringList before = ed->lines();
+      type(ed, caption, "mnuOpen");
+      ASSERT_EQ(dialogs->messages().size(), 1) << caption.toStdString();
+      EXPECT_TRUE(dialogs->messages()[0].startsWith(QString::fromUtf8(message))) << dialogs->messages()[0].toStdString();
+      EXPECT_EQ(ed->lines(), before);
+      EXPECT_EQ(QApplication::focusWidget(), ed->Texto(0));
+    };
+    type(ed, "&File", "mnuFile");
+    refused("...Open", "A caption cannot begin with \"...\": the list marks a second-level line with it, so \"...Open\"");
+    click(ed, MenuListEditor::SubMenuCmd);
+    refused("...Open", "A caption cannot begin with \"...\"");
+    refused("a >Items b", "The caption \"a >Items b\" cannot be kept as typed: it holds \">Items\" followed by a blank");
+    dialogs->calls.clear();
+    type(ed, "a >String b", "mnuOpen");
+    EXPECT_EQ(dialogs->messages(), QStringList{});
+    EXPECT_EQ(ed->lines(), (QStringList{"&File    (mnuFile)", "...a >String b    (mnuOpen)", ""}));
+
+    click(ed, MenuListEditor::MenuCmd);
+    dialogs->calls.clear();
+    type(ed, "b >String c", "mnuEdit");
+    if (popup) {
+      EXPECT_EQ(dialogs->messages(), QStringList{});
+      EXPECT_EQ(ed->lines()[2], "b >String c    (mnuEdit)");
+    } else {
+      ASSERT_EQ(dialogs->messages().size(), 1);
+      EXPECT_TRUE(dialogs->messages()[0].startsWith("The caption \"b >String c\" cannot be kept as typed: it holds "
+                                                    "\">String\" followed by a blank"));
+      EXPECT_EQ(ed->lines()[2], "");
+    }
+    unloadMenuEditor();
+    unloadPopupMenuEditor();
+  }
+}

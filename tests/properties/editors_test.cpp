@@ -252,6 +252,65 @@ TEST_F(EditorsTest, AChosenFileTheSettingsCannotRememberIsStillTaken) {
   EXPECT_EQ(LeerIni("Path", "All"), "/before/b.txt");
 }
 
+// A chosen file whose path, as it is stored, the form file would cut short (the closing tag
+// of the field that keeps it, followed by a blank) is refused where it is chosen, as a path
+// the program source cannot quote is.
+TEST_F(EditorsTest, AChosenFileTheFormFileWouldCutShortIsRefused) {
+  create("Image", {10, 10});
+  const QString picturePath = programFolder() + "/proj/a>Image b.bmp";
+  dialogs->push(picturePath);
+  press("BmpHandle");
+  ASSERT_EQ(dialogs->messages().size(), 1);
+  EXPECT_EQ(dialogs->messages()[0], "The file '" + picturePath +
+                                        "' cannot be used: the form file takes a text without \">Image\" followed by a "
+                                        "blank, which the form file reads as the end of the value. Rename the file or "
+                                        "choose another.");
+  EXPECT_EQ(rec().Images[1].BmpFile, "(None)");
+
+  // A dialog's file name is kept under Width.
+  create("OpenDialog", {300, 200});
+  dialogs->calls.clear();
+  dialogs->push(programFolder() + "/a>Width b.txt");
+  press("FileName");
+  EXPECT_EQ(dialogs->messages().size(), 1);
+  EXPECT_EQ(rec().OpenDialogs[1].FileName, "");
+  dialogs->calls.clear();
+  dialogs->push(programFolder() + "/a>Image b.txt");
+  press("FileName");
+  EXPECT_EQ(dialogs->messages(), QStringList{});
+  EXPECT_EQ(rec().OpenDialogs[1].FileName, programFolder() + "/a>Image b.txt");
+
+  // The application icon is kept under Icon on the form line.
+  dialogs->calls.clear();
+  dialogs->push(programFolder() + "/a>icon b.ico");
+  panel->Command2_Click(0);
+  EXPECT_EQ(dialogs->messages().size(), 1);
+  EXPECT_EQ(rec().IconApp, "(Default)");
+}
+
+// Items the form file would cut short are refused at Ok: the record keeps its items and
+// the editor stays open on the text.
+TEST_F(EditorsTest, ItemsTheFormFileWouldCutShortAreRefusedAtOk) {
+  DesignControl* combo = create("ComboBox", {10, 10});
+  rec().ComboBoxes[1].Items = "one";
+  activate();
+  QTest::mouseClick(box("AddItems"), Qt::LeftButton);
+  QTest::mouseClick(panel->Boton1(), Qt::LeftButton);
+  ItemsEditor* editor = panel->itemsEditor();
+  ASSERT_NE(editor, nullptr);
+  editor->TextAdd()->setPlainText("one\ntwo>Items three");
+  editor->Command1_Click(0);
+  ASSERT_EQ(dialogs->messages().size(), 1);
+  EXPECT_EQ(dialogs->messages()[0], "The item list of " + combo->tag() +
+                                        " cannot be kept as typed: it holds \">Items\" followed by a blank, which the "
+                                        "form file reads as the end of the value.");
+  EXPECT_EQ(rec().ComboBoxes[1].Items, "one");
+  EXPECT_TRUE(editor->isVisible());
+  editor->TextAdd()->setPlainText("one\ntwo>Items");
+  editor->Command1_Click(0);
+  EXPECT_EQ(rec().ComboBoxes[1].Items, QString("one") + datamarks::LineMark + "two>Items");
+}
+
 // The items editor opens with the keyboard in its text box: what the user types after the
 // "..." click becomes the items, not keys lost on the properties panel. A window manager may
 // not hand the focus to a tool window by itself, so the editor asks for it at once.

@@ -20,6 +20,7 @@ struct Typed {
 class TypedValuesTest : public GridTest {
  protected:
   void showObject(const char* key) {
+    if (QLatin1String(key) == QLatin1String("Form")) return showForm();
     DesignControl* c = w->controlByKey(key);
     ASSERT_NE(c, nullptr) << key;
     panel->SeleccionarObjetoCombo(c->tag() + "   (" + gridKindName(key) + ")");
@@ -98,4 +99,37 @@ TEST_F(TypedValuesTest, AChoiceRowTakesATypedChoiceAndRefusesAnythingElse) {
        [](const FormRec& r) { return r.PopupMenus[1].Parent; }, true},
   };
   for (const Typed& c : cases) check(c);
+}
+
+// A text the form file would not give back as the row's value (its closing tag followed by
+// a blank ends the value early) is refused whole, as a number row refuses a text without a
+// number. The tag is the field's in the file: the same text in a row kept under another
+// tag is taken.
+TEST_F(TypedValuesTest, ATextRowRefusesWhatTheFormFileWouldNotGiveBack) {
+  create("OpenDialog", {300, 10});
+  DesignControl* b = create("Button", {10, 10});
+  type("Caption", "Ok");
+  const auto caption = [b](const FormRec&) { return b->caption(); };
+  const auto formCaption = [this](const FormRec&) { return w->windowTitle(); };
+  const auto title = [](const FormRec& r) { return r.OpenDialogs[1].Title; };
+  const auto filter = [](const FormRec& r) { return r.OpenDialogs[1].Filter; };
+  const Typed cases[] = {
+      {"Button1", "Caption", "a>String   Left<300>Left Click<MsgBox>Click z", false, "Ok", caption, true},
+      {"Button1", "Caption", "a >STRING b", true, "Ok", caption, true},
+      {"Button1", "Caption", "a >Stringent, b>Click c", false, "a >Stringent, b>Click c", caption, false},
+      {"Form", "Caption", "Sales>String 2024", false, "Form1", formCaption, true},
+      {"OpenDialog1", "Filter", "Text>Tip x|*.txt", false, "All Files|*.*", filter, true},
+      {"OpenDialog1", "Title", "Text>Tip x", false, "Text>Tip x", title, false},
+  };
+  for (const Typed& c : cases) check(c);
+
+  // The message names the row and what in the text the file would take otherwise.
+  dialogs->calls.clear();
+  type("Filter", "Text>Tip x");
+  enter("Filter");
+  ASSERT_EQ(dialogs->messages().size(), 1);
+  EXPECT_TRUE(dialogs->messages()[0].startsWith("'Text>Tip x' is not a valid Filter: it takes a text without "
+                                                "\">Tip\" followed by a blank, which the form file reads as the end "
+                                                "of the value."))
+      << dialogs->messages()[0].toStdString();
 }

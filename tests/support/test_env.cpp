@@ -3,10 +3,12 @@
 #include <QDir>
 #include <QFile>
 
+#include "formfile/read_back.h"
 #include "platform/program_folder.h"
 #include "platform/screen_metrics.h"
 #include "project/data_files.h"
 #include "project/project_state.h"
+#include "project/saved_text.h"
 
 void ProgramFolderTest::SetUp() {
   ASSERT_TRUE(dir_.isValid());
@@ -26,11 +28,14 @@ void ProgramFolderTest::SetUp() {
   Shell::install(std::move(s));
   resetProject();
   clearDataFiles();
+  // As the main window does: the editors ask the form file what it can keep.
+  setSavedTextTest(formfile::unsavedPartOf);
 }
 
 void ProgramFolderTest::TearDown() {
   resetProject();
   clearDataFiles();
+  setSavedTextTest({});
   Dialogs::install(nullptr);
   ProcessLauncher::install(nullptr);
   Shell::install(nullptr);

@@ -189,6 +189,39 @@ TEST_F(ProjectSaveTest, FailedWriteIsReportedAndLeavesEveryOldFile) {
   }
 }
 
+// A value the form file would not give back (set another way than typing: the editors
+// refuse it) stops the save before anything is written: the message names the form, the
+// object and the field, and every old file stays. Save Form refuses it the same way.
+TEST_F(ProjectSaveTest, AValueTheFormFileWouldNotGiveBackStopsTheSaveAndKeepsTheOldFiles) {
+  setProjectPath(in(QStringLiteral("demo.tqp")));
+  put(in(QStringLiteral("demo.tqp")), "old project");
+  put(in(QStringLiteral("Form1.ftq")), "old form");
+  s().FormRecs[1].FilePath = in(QStringLiteral("Form1.ftq"));
+  s().EventCode.set(QStringLiteral("Form1.OnShow"), QStringLiteral("Print \"a>Show b\""));
+  s().Modified = true;
+
+  EXPECT_FALSE(mnuSave_Click());
+  ASSERT_EQ(dialogs->messages().size(), 1);
+  const QString message = dialogs->messages()[0];
+  EXPECT_TRUE(message.startsWith("Form1's file was not written: these values would not come back from it as they are.\r\n"
+                                 "Form1: OnShow holds \">Show\" followed by a blank, which the form file reads as the "
+                                 "end of the value."))
+      << message.toStdString();
+  EXPECT_TRUE(message.endsWith("Nothing was saved; the files stay as they were.")) << message.toStdString();
+  EXPECT_EQ(bytes(in(QStringLiteral("demo.tqp"))), "old project");
+  EXPECT_EQ(bytes(in(QStringLiteral("Form1.ftq"))), "old form");
+  EXPECT_EQ(folderFiles(), (QStringList{"Form1.ftq", "demo.tqp"}));
+  EXPECT_TRUE(s().Modified);
+
+  EXPECT_FALSE(mnuSaveForm_Click());
+  EXPECT_EQ(dialogs->messages().size(), 2);
+  EXPECT_EQ(bytes(in(QStringLiteral("Form1.ftq"))), "old form");
+
+  s().EventCode.set(QStringLiteral("Form1.OnShow"), QStringLiteral("Print \"a>Show\""));
+  EXPECT_TRUE(mnuSave_Click());
+  EXPECT_TRUE(bytes(in(QStringLiteral("Form1.ftq"))).contains("Show<Print \"a>Show\">Show"));
+}
+
 TEST_F(ProjectSaveTest, SaveFormWritesOneFormAndSaveFormAsTheProjectFileToo) {
   main->BtnBarMenu_Click(0);
   ASSERT_EQ(s().FormActivo.data(), form(2));
