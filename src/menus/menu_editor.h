@@ -14,5 +14,5 @@ class MenuEditor : public MenuListEditor {
   void Example() override;
   QStringList storedNames() const override;
   void draftStore(SourceDraft& draft, const QStringList& lines) const override;
-  bool elementNames() const override { return true; }
+  NameSort nameSort() const override { return NameSort::MenuBarItem; }
 };
