@@ -14,6 +14,8 @@
 #include "bench_project.h"
 #include "designer/combo_proxy.h"
 #include "designer/proxy_look.h"
+#include "designer/user_names.h"
+#include "formfile/form_parse.h"
 #include "formfile/form_reader.h"
 #include "platform/cp1252.h"
 #include "project/project_state.h"
@@ -150,5 +152,40 @@ static void BM_ReadForm(benchmark::State& state) {
   resetProject();
 }
 BENCHMARK(BM_ReadForm)->Unit(benchmark::kMillisecond);
+
+namespace {
+// A form file whose names all give way to free ones: n buttons whose name is no name, each
+// looking past a run of n names that n labels hold already, and a popup menu of n items
+// whose names are no names either.
+QString renamingFormText(int n) {
+  const QChar comma(0x008D);
+  QStringList lines{QStringLiteral("[Form](0) {Form1}")};
+  for (int i = 1; i <= n; ++i) lines << QStringLiteral("[Label] (%1) {Form1Btn%2}").arg(i).arg(i + 1);
+  for (int i = 1; i <= n; ++i) lines << QStringLiteral("[Button] (%1) {a b}").arg(i);
+  QString items;
+  for (int i = 1; i <= n; ++i)
+    items += QStringLiteral("A") + comma + u'0' + comma + QStringLiteral("x y ") + QString::number(i) + comma + comma;
+  lines << QStringLiteral("[PopUpMenu] (1) {P1} Items<") + items + QStringLiteral(">Items");
+  return lines.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n");
+}
+}  // namespace
+
+// The reader's parse step on that form (2n control lines, n popup items, 2n names
+// renamed), where the free names are found: "per name" (renamed) stays flat when each
+// search skips the names found taken by the searches before it. The windows the build
+// step makes of so many controls on one form would hide it.
+static void BM_ParseRenamingForm(benchmark::State& state) {
+  const int n = int(state.range(0));
+  const QString text = renamingFormText(n);
+  formfile::ParseOptions options;
+  options.nameTaken = userNameInUse;
+  for (auto _ : state) {
+    const formfile::FormDescription d = formfile::parseFormText(text, options);
+    if (d.notes.size() != 2 * n) state.SkipWithError("the names were not renamed");
+  }
+  state.counters["per name"] =
+      benchmark::Counter(double(state.iterations()) * 2 * n, benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+}
+BENCHMARK(BM_ParseRenamingForm)->Arg(2000)->Arg(8000)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv) { return bench::runBenchmarks(argc, argv); }

@@ -18,12 +18,15 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     return 0;
   }
   const formfile::FormDescription file = formfile::parseFormText(cp1252::decode(bytes));
-  // Every control it keeps has an index a design array can hold and a name the generated
-  // program can declare.
-  if (file.hasForm && !isObjectName(file.formName, false)) __builtin_trap();
+  // Every control it keeps has an index a design array can hold, and every name it keeps
+  // is one the grid or the menu editors would take for its kind.
+  if (file.hasForm && nameFault(file.formName, NameSort::Form) != NameFault::None) __builtin_trap();
   for (const formfile::FormEntry& e : file.entries) {
+    if (e.what == formfile::FormEntry::What::ItemCode &&
+        nameFault(e.name, e.menuItem ? NameSort::MenuBarItem : NameSort::PopupItem) != NameFault::None)
+      __builtin_trap();
     if (e.what != formfile::FormEntry::What::Control) continue;
-    if (e.index < 1 || e.index > 32767 || !isObjectName(e.name, true)) __builtin_trap();
+    if (e.index < 1 || e.index > 32767 || nameFault(e.name, nameSortOf(e.kind)) != NameFault::None) __builtin_trap();
   }
   return 0;
 }

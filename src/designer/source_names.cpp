@@ -14,14 +14,6 @@
 namespace {
 using K = ControlKind;
 
-const char* kindWords(K kind) {
-  switch (kind) {
-    case K::PopUpMenu: return "popup menu";
-    case K::TransparentFrame: return "transparent frame";
-    default: return kindInfo(kind).objeto;
-  }
-}
-
 SourceObject controlObject(int form, const QString& formName, K kind, const QString& name, int ordinal) {
   SourceObject o;
   o.name = name;
@@ -33,7 +25,7 @@ SourceObject controlObject(int form, const QString& formName, K kind, const QStr
   o.element = kind != K::PopUpMenu;
   if (kind == K::PopUpMenu) o.procedures = name;
   else if (events::hasControlProcedures(kind)) o.procedures = procedureBase(name, ordinal);
-  o.holder = formName + QStringLiteral("'s ") + QLatin1String(kindWords(kind)) + QLatin1Char(' ') + name;
+  o.holder = controlHolder(formName, kind, name);
   return o;
 }
 
@@ -226,6 +218,18 @@ bool mayClashBeyondName(const QString& name) {
   return false;
 }
 }  // namespace
+
+QString controlWords(ControlKind kind) {
+  switch (kind) {
+    case K::PopUpMenu: return QStringLiteral("popup menu");
+    case K::TransparentFrame: return QStringLiteral("transparent frame");
+    default: return QLatin1String(kindInfo(kind).objeto);
+  }
+}
+
+QString controlHolder(const QString& formName, ControlKind kind, const QString& name) {
+  return formName + QStringLiteral("'s ") + controlWords(kind) + QLatin1Char(' ') + name;
+}
 
 bool declaredAsArray(ControlKind kind) {
   switch (kind) {

@@ -28,6 +28,11 @@ struct SourceObject {
   bool changed = false; // the object a draft renames, adds or types on its candidate row
 };
 
+// How a message names a control and its kind: "Form1's Button Btn1", "Form1's popup menu pm".
+QString controlHolder(const QString& formName, ControlKind kind, const QString& name);
+// The kind's words in such a message: "Button", "popup menu".
+QString controlWords(ControlKind kind);
+
 // Whether the source declares the elements of a kind that share a name as one array.
 bool declaredAsArray(ControlKind kind);
 // The part of a name before "(": what the source declares for an array element.

@@ -50,17 +50,34 @@ int userNameHolders(const QString& name) {
   return project().UserNames.count(name) + (programObjectName(name) ? 1 : 0);
 }
 
+qint64 TakenNumbers::firstFree(const QString& base, qint64 from, const std::function<bool(const QString&)>& taken) {
+  QHash<qint64, qint64>& skips = skips_[base.toCaseFolded()];
+  QList<qint64> passed;
+  qint64 n = from;
+  for (;;) {
+    if (const auto skip = skips.constFind(n); skip != skips.cend()) {
+      passed << n;
+      n = *skip;
+    } else if (taken(base + QString::number(n))) {
+      passed << n++;
+    } else {
+      break;
+    }
+  }
+  // Every number passed leads straight here next time.
+  for (qint64 p : passed) skips.insert(p, n);
+  return n;
+}
+
 QString freeUserName(const QString& formName, ControlKind kind, int index,
-                     const std::function<bool(const QString&)>& taken) {
-  QString name = userName(formName, kind, index);
+                     const std::function<bool(const QString&)>& taken, TakenNumbers* numbers) {
+  const QString name = userName(formName, kind, index);
   if (!taken(name)) return name;
   const QString base = formName + QLatin1String(kindInfo(kind).prefix);
+  TakenNumbers once;
   // The frame's name has no number of its own: its alternatives start at 2.
-  qint64 n = kind == ControlKind::TransparentFrame ? 2 : qint64(index) + 1;
-  for (;; ++n) {
-    name = base + QString::number(n);
-    if (!taken(name)) return name;
-  }
+  const qint64 from = kind == ControlKind::TransparentFrame ? 2 : qint64(index) + 1;
+  return base + QString::number((numbers ? *numbers : once).firstFree(base, from, taken));
 }
 
 void setFormName(int formNumber, const QString& name) {
@@ -124,4 +141,45 @@ QString freeFormName(int formNumber) {
 
 QString notObjectNameMessage(const QString& name) {
   return QStringLiteral("'") + name + QStringLiteral("' is not a valid name: use letters, digits and _, starting with a letter.");
+}
+
+NameSort nameSortOf(ControlKind kind) { return kind == ControlKind::PopUpMenu ? NameSort::PopupMenu : NameSort::Control; }
+
+NameFault nameFault(const QString& name, NameSort sort) {
+  if (name.isEmpty()) return NameFault::Empty;
+  if (name.size() > kMaxNameLength) return NameFault::TooLong;
+  const bool element = sort == NameSort::Control || sort == NameSort::MenuBarItem;
+  if (!isObjectName(name, element)) return NameFault::NotIdentifier;
+  const bool item = sort == NameSort::MenuBarItem || sort == NameSort::PopupItem;
+  if (item && controlOfEventKey(name)) return NameFault::ControlEventKey;
+  return NameFault::None;
+}
+
+namespace {
+QString eventKeyMessage(const QString& name, int formNumber) {
+  const auto keyed = controlOfEventKey(name);
+  if (!keyed) return {};
+  const FormRec* rec = formRecord(formNumber);
+  const QString formName = rec ? rec->Name : QStringLiteral("its form");
+  const DesignWindow* window = project().FormUsers.value(formNumber).data();
+  const DesignControl* c = window ? window->control(keyed->kind, keyed->index) : nullptr;
+  const QString start = QStringLiteral("The name '") + name + QStringLiteral("' is where ");
+  const QString end = QStringLiteral(": an item of that name would share them.");
+  if (c) return start + controlHolder(formName, c->kind(), c->tag()) + QStringLiteral(" keeps its event procedures") + end;
+  return start + formName + QStringLiteral("'s ") + controlWords(keyed->kind) + QStringLiteral(" at index ") +
+         QString::number(keyed->index) + QStringLiteral(" will keep its event procedures") + end;
+}
+}  // namespace
+
+QString nameFaultMessage(NameFault fault, const QString& name, int formNumber) {
+  switch (fault) {
+    case NameFault::None: break;
+    case NameFault::Empty: return QStringLiteral("A name cannot be empty.");
+    case NameFault::TooLong:
+      return QStringLiteral("A name has at most ") + QString::number(kMaxNameLength) + QStringLiteral(" characters; '") +
+             name.left(40) + QStringLiteral("...' has ") + QString::number(name.size()) + QLatin1Char('.');
+    case NameFault::NotIdentifier: return notObjectNameMessage(name);
+    case NameFault::ControlEventKey: return eventKeyMessage(name, formNumber);
+  }
+  return {};
 }

@@ -14,6 +14,10 @@ namespace formfile {
 namespace {
 using K = ControlKind;
 constexpr int kMaxIndex = 32767;
+// The free names given to menus, menu-bar items and popup items are these and a number.
+const QString kMenuBase = QStringLiteral("mnuMenu");
+const QString kMenuItemBase = QStringLiteral("mnuItem");
+const QString kPopupItemBase = QStringLiteral("ppmItem");
 
 std::optional<ControlKind> kindOfTable(const LineSpec* layout) {
   if (!layout) return std::nullopt;
@@ -127,10 +131,9 @@ class FormParser {
     d_.formLineIndex = lineIndex;
     d_.formLine = parse(formLine(), line, lineIndex);
     d_.formName = d_.formLine.name.value_or(QString());
-    if (mode_ == Mode::FormFile && (d_.formName.isEmpty() || !isObjectName(d_.formName, false))) {
-      if (!d_.formName.isEmpty())
-        note(lineIndex, QStringLiteral("the name ") + d_.formName + QStringLiteral(" is no name a program can declare; the form is named ") +
-                            options_.freeFormName + u'.');
+    const NameFault fault = mode_ == Mode::FormFile ? nameFault(d_.formName, NameSort::Form) : NameFault::None;
+    if (fault != NameFault::None) {
+      if (fault != NameFault::Empty) noteRenamed(lineIndex, d_.formName, fault, QStringLiteral("form"), options_.freeFormName);
       d_.formName = options_.freeFormName;
     }
     hold(d_.formName);
@@ -175,7 +178,8 @@ class FormParser {
   // A popup item's or a menu item's code, under its name.
   void readItemCode(const LineSpec& layout, const QString& line, qsizetype lineIndex, bool menuItem) {
     ParsedLine parsed = parse(layout, line, lineIndex);
-    const QString name = itemName(parsed.name.value_or(QString()), menuItem ? QStringLiteral("mnuItem") : QStringLiteral("ppmItem"), lineIndex);
+    const QString name = itemName(parsed.name.value_or(QString()), menuItem ? NameSort::MenuBarItem : NameSort::PopupItem,
+                                  menuItem ? kMenuItemBase : kPopupItemBase, lineIndex);
     if (menuItem) d_.menus.itemNames << name;
     if (name.isEmpty()) return note(lineIndex, QStringLiteral("an item without a name; its code is left out."));
     // Two items of one name share one procedure: the first item's code stays.
@@ -193,7 +197,7 @@ class FormParser {
   // A menu line's title and captions are plain values: they are taken here.
   void readMenu(const LineSpec& layout, const QString& line, qsizetype lineIndex) {
     const ParsedLine parsed = parse(layout, line, lineIndex);
-    MenuLines::Menu menu{itemName(parsed.name.value_or(QString()), QStringLiteral("mnuMenu"), lineIndex), {}};
+    MenuLines::Menu menu{itemName(parsed.name.value_or(QString()), NameSort::MenuBarItem, kMenuBase, lineIndex), {}};
     LineTarget t;
     t.menu = &menu.values;
     t.mode = mode_;
@@ -203,22 +207,46 @@ class FormParser {
 
   // ---- item names ----
   // Menus, menu items and popup items are declared by the generated program as well, and
-  // their procedures are named after them. A name that is no name there gives way to a
-  // free one; a popup item keeps the new name in its [Sub] line and in its popup's list.
+  // their code is kept and their procedures are named after them. A name the editors
+  // would refuse gives way to a free one; a popup item keeps the new name in its [Sub]
+  // line and in its popup's list, so its code stays its own.
 
-  QString itemName(const QString& name, const QString& base, qsizetype lineIndex) {
-    if (name.isEmpty() || isObjectName(name, true)) return name;
-    const QString folded = name.toCaseFolded();
-    if (const auto it = renamedItems_.constFind(folded); it != renamedItems_.cend()) return *it;
-    QString free;
-    for (qint64 n = 1;; ++n) {
-      free = base + QString::number(n);
-      if (!taken(free) && !usedItemNames_.contains(free.toCaseFolded())) break;
-    }
+  QString itemName(const QString& name, NameSort sort, const QString& base, qsizetype lineIndex) {
+    const NameFault fault = nameFault(name, sort);
+    if (fault == NameFault::None || fault == NameFault::Empty) return name;
+    // The same name of the same sort gets the same new name: the items keep sharing one code.
+    const QString renamedKey = base + u'|' + name.toCaseFolded();
+    if (const auto it = renamedItems_.constFind(renamedKey); it != renamedItems_.cend()) return *it;
+    const qint64 n = itemNumbers_.firstFree(base, 1, [this](const QString& free) {
+      return taken(free) || usedItemNames_.contains(free.toCaseFolded());
+    });
+    const QString free = base + QString::number(n);
     usedItemNames_.insert(free.toCaseFolded());
-    renamedItems_.insert(folded, free);
-    note(lineIndex, QStringLiteral("the name ") + name + QStringLiteral(" is no name a program can declare; the item is named ") + free + u'.');
+    renamedItems_.insert(renamedKey, free);
+    noteRenamed(lineIndex, name, fault, QStringLiteral("item"), free);
     return free;
+  }
+
+  // Says what a name read was turned into, and why.
+  void noteRenamed(qsizetype lineIndex, const QString& name, NameFault fault, const QString& what, const QString& free) {
+    QString why;
+    switch (fault) {
+      case NameFault::TooLong:
+        why = name.left(40) + QStringLiteral("... has ") + QString::number(name.size()) +
+              QStringLiteral(" characters, more than a name may have (") + QString::number(kMaxNameLength) + u')';
+        break;
+      case NameFault::ControlEventKey: {
+        const KeyedControl keyed = *controlOfEventKey(name);
+        why = name + QStringLiteral(" is where the ") + controlWords(keyed.kind) + QStringLiteral(" at index ") +
+              QString::number(keyed.index) + QStringLiteral(" keeps its code");
+        break;
+      }
+      // A name of its kind, but taken.
+      case NameFault::None: why = name + QStringLiteral(" is in use"); break;
+      case NameFault::Empty:
+      case NameFault::NotIdentifier: why = name + QStringLiteral(" is no name a program can declare"); break;
+    }
+    note(lineIndex, QStringLiteral("the name ") + why + QStringLiteral("; the ") + what + QStringLiteral(" is named ") + free + u'.');
   }
 
   // The popup menu's item list with every item and sub-item name a program can declare.
@@ -229,7 +257,7 @@ class FormParser {
     if (!popup) return;
     bool renamed = false;
     const auto rename = [&](QString& name) {
-      const QString now = itemName(name, QStringLiteral("ppmItem"), lineIndex);
+      const QString now = itemName(name, NameSort::PopupItem, kPopupItemBase, lineIndex);
       renamed = renamed || now != name;
       name = now;
     };
@@ -266,13 +294,11 @@ class FormParser {
   // A name the generated program cannot declare, or one that is taken, gives way to the
   // first free name of the kind.
   QString controlName(const QString& name, ControlKind kind, int index, qsizetype lineIndex) {
-    const bool declarable = isObjectName(name, true);
-    if (declarable && !taken(name)) return name;
-    const QString free = freeUserName(d_.formName, kind, index, [this](const QString& n) { return taken(n); });
-    if (!name.isEmpty())
-      note(lineIndex, QStringLiteral("the name ") + name +
-                          (declarable ? QStringLiteral(" is in use") : QStringLiteral(" is no name a program can declare")) +
-                          QStringLiteral("; the control is named ") + free + u'.');
+    const NameFault fault = nameFault(name, nameSortOf(kind));
+    if (fault == NameFault::None && !taken(name)) return name;
+    const QString free =
+        freeUserName(d_.formName, kind, index, [this](const QString& n) { return taken(n); }, &controlNumbers_);
+    if (fault != NameFault::Empty) noteRenamed(lineIndex, name, fault, QStringLiteral("control"), free);
     return free;
   }
 
@@ -307,7 +333,9 @@ class FormParser {
   QSet<QString> names_;      // the file's user names, case folded
   QSet<QString> itemNames_;  // of the item lines read, case folded
   QSet<QString> usedItemNames_;           // the free names given to items, case folded
-  QHash<QString, QString> renamedItems_;  // an item's name as read, case folded: its new name
+  // An item's new name under its free name's base, "|" and its name as read, case folded.
+  QHash<QString, QString> renamedItems_;
+  TakenNumbers itemNumbers_, controlNumbers_;  // what the searches for free names found taken
   std::array<TakenIndexes, kControlKindCount> indexes_;
   bool hasFrame_ = false;
 };

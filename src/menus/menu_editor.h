@@ -14,6 +14,6 @@ class MenuEditor : public MenuListEditor {
   void Example() override;
   QStringList storedNames() const override;
   void draftStore(SourceDraft& draft, const QStringList& lines) const override;
-  bool elementNames() const override { return true; }
+  NameSort nameSort() const override { return NameSort::MenuBarItem; }
   formfile::CaptionOf captionOf(bool sub) const override;
 };

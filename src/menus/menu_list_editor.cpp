@@ -259,14 +259,19 @@ std::optional<QString> MenuListEditor::nameOwner(const QString& name, int row, c
 bool MenuListEditor::refuseTakenName(int row, const QString& name, const QString& rowLine) {
   const QListWidgetItem* item = list_->item(row);
   if (item && item->data(kListedNameRole).toString() == name) return false;
-  // The name is the item's object in the generated program.
-  if (!name.isEmpty() && !isObjectName(name, elementNames())) {
-    Dialogs::instance().message(notObjectNameMessage(name), Dialogs::Buttons::Ok, Dialogs::Icon::Warning);
-    return true;
-  }
+  if (!name.isEmpty() && refuseFaultyName(name)) return true;
   const auto owner = nameOwner(name, row, rowLine);
   if (!owner) return false;
   Dialogs::instance().message(nameInUseMessage(name, *owner), Dialogs::Buttons::Ok, Dialogs::Icon::Warning);
+  return true;
+}
+
+bool MenuListEditor::refuseFaultyName(const QString& name) {
+  // The name is the item's object in the generated program and the key of its code.
+  const NameFault fault = nameFault(name, nameSort());
+  if (fault == NameFault::None) return false;
+  Dialogs::instance().message(nameFaultMessage(fault, name, window_ ? window_->number() : 0), Dialogs::Buttons::Ok,
+                              Dialogs::Icon::Warning);
   return true;
 }
 

@@ -6,6 +6,7 @@
 #include <QStringList>
 #include <span>
 
+#include "designer/user_names.h"
 #include "menus/item_renames.h"
 
 class DesignWindow;
@@ -72,8 +73,10 @@ class MenuListEditor : public QDialog {
   virtual QStringList storedNames() const = 0;
   // Sets in `draft` the store this editor stores into as `lines` would fill it.
   virtual void draftStore(SourceDraft& draft, const QStringList& lines) const = 0;
-  // Whether an item's name may be an array element's.
-  virtual bool elementNames() const = 0;
+  // The rule its lines' names follow.
+  virtual NameSort nameSort() const = 0;
+  // True, after telling the user, when `name` is none its lines can have.
+  bool refuseFaultyName(const QString& name);
   // Where the form file keeps the caption of a first-level (`sub` false) or second-level line.
   virtual formfile::CaptionOf captionOf(bool sub) const = 0;
   // False, after telling the user, when a line given a new name since it was listed, or

@@ -73,6 +73,11 @@ void PopupMenuEditor::btns_MouseDown(int) {
     Texto(1)->setFocus();
     return;
   }
+  // Nor under a control's key, where the code window would show the control's code.
+  if (refuseFaultyName(Texto(1)->text())) {
+    Texto(1)->setFocus();
+    return;
+  }
   project().PendingEvent = QStringLiteral("Form") + QString::number(window_->number()) + QLatin1Char('.') + Texto(1)->text();
   if (designHooks().showCode) designHooks().showCode();
 }

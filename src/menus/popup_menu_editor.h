@@ -22,7 +22,7 @@ class PopupMenuEditor : public MenuListEditor {
   void Example() override;
   QStringList storedNames() const override;
   void draftStore(SourceDraft& draft, const QStringList& lines) const override;
-  bool elementNames() const override { return false; }
+  NameSort nameSort() const override { return NameSort::PopupItem; }
   formfile::CaptionOf captionOf(bool sub) const override;
   bool eventFilter(QObject* watched, QEvent* event) override;
 

@@ -81,6 +81,19 @@ QString eventKey(ControlKind kind, int index) {
   return QLatin1String(kindInfo(kind).designArray) + QString::number(index);
 }
 
+std::optional<KeyedControl> controlOfEventKey(const QString& name) {
+  constexpr int kMaxIndex = 32767;
+  const QString word = stripTrailingDigits(name);
+  const QStringView digits = QStringView(name).mid(word.size());
+  // The key writes its index as QString::number does: no sign, no leading zero.
+  if (digits.isEmpty() || digits.startsWith(u'0') || digits.size() > 5) return std::nullopt;
+  bool ok = false;
+  const int index = digits.toInt(&ok);
+  const auto kind = kindFromDesignArray(word);
+  if (!ok || !kind || index > kMaxIndex) return std::nullopt;
+  return KeyedControl{*kind, index};
+}
+
 QString userName(const QString& formName, ControlKind kind, int index) {
   const QString base = formName + QLatin1String(kindInfo(kind).prefix);
   return kind == K::TransparentFrame ? base : base + QString::number(index);

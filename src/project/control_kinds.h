@@ -42,6 +42,14 @@ std::optional<ControlKind> kindContainedIn(const QString& text);
 // Names and keys of control n of a kind on the form named `formName`.
 QString selectionKey(ControlKind kind, int index);
 QString eventKey(ControlKind kind, int index);
+// The control whose event key a name is, compared without regard to case as the event
+// code's keys are ("images2": the Image at index 2); nullopt for a name no control's
+// event key can be.
+struct KeyedControl {
+  ControlKind kind;
+  int index;
+};
+std::optional<KeyedControl> controlOfEventKey(const QString& name);
 QString userName(const QString& formName, ControlKind kind, int index);
 
 // The icon-kind test on a selection key (the seven fixed-size kinds pass).

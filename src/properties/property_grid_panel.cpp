@@ -630,13 +630,10 @@ void PropertyGridPanel::commitRename() {
   const QString newName = rowText(0);
   const QString current = MostrarValor(shown_, QStringLiteral("name")).value_or(QString());
   if (newName == current) return;
-  QString owner;
-  const RenameRefusal refusal = checkNewName(shown_, newName, &owner);
-  if (refusal != RenameRefusal::None) {
+  if (const auto refusal = renameRefusal(shown_, newName)) {
     writeRow(0, current);
     refusedRow_ = 0;
-    Dialogs::instance().message(refusalMessage(refusal, newName, owner), Dialogs::Buttons::Ok,
-                                Dialogs::Icon::Warning);
+    Dialogs::instance().message(*refusal, Dialogs::Buttons::Ok, Dialogs::Icon::Warning);
     return;
   }
   const auto oldName = renameObject(shown_, newName);

@@ -436,34 +436,15 @@ void AplicarLista(const ShownObject& object, const QString& prop, const QString&
   markModified();
 }
 
-RenameRefusal checkNewName(const ShownObject& object, const QString& newName, QString* owner) {
-  if (newName.isEmpty()) return RenameRefusal::Empty;
-  if (newName.size() > kMaxNameLength) return RenameRefusal::TooLong;
-  // A form's and a popup menu's procedures are named after the name itself, so it
-  // cannot be an array element.
-  if (!isObjectName(newName, !object.isForm() && !object.isKind(K::PopUpMenu))) return RenameRefusal::NotIdentifier;
-  if (const auto taken = nameOwner(object, newName)) {
-    if (owner) *owner = *taken;
-    return RenameRefusal::Taken;
-  }
-  return RenameRefusal::None;
-}
-
-QString refusalMessage(RenameRefusal refusal, const QString& newName, const QString& owner) {
-  switch (refusal) {
-    case RenameRefusal::Empty: return QStringLiteral("A name cannot be empty.");
-    case RenameRefusal::NotIdentifier: return notObjectNameMessage(newName);
-    case RenameRefusal::Taken: return nameInUseMessage(newName, owner);
-    case RenameRefusal::TooLong:
-      return QStringLiteral("A name has at most ") + QString::number(kMaxNameLength) + QStringLiteral(" characters; '") +
-             newName.left(40) + QStringLiteral("...' has ") + QString::number(newName.size()) + QLatin1Char('.');
-    case RenameRefusal::None: break;
-  }
-  return {};
+std::optional<QString> renameRefusal(const ShownObject& object, const QString& newName) {
+  const NameSort sort = object.isForm() ? NameSort::Form : nameSortOf(*object.controlKind);
+  if (const NameFault fault = nameFault(newName, sort); fault != NameFault::None) return nameFaultMessage(fault, newName);
+  if (const auto taken = nameOwner(object, newName)) return nameInUseMessage(newName, *taken);
+  return std::nullopt;
 }
 
 std::optional<QString> renameObject(const ShownObject& object, const QString& newName) {
-  if (!object.exists() || checkNewName(object, newName) != RenameRefusal::None) return std::nullopt;
+  if (!object.exists() || renameRefusal(object, newName)) return std::nullopt;
   GridHooks& hooks = gridHooks();
   QString oldName;
   if (object.isForm()) {

@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "designer/picture_file.h"
+#include "designer/user_names.h"
 
 struct ShownObject;
 
@@ -21,14 +22,9 @@ QString unsavedRowRefusal(const ShownObject& object, const QString& row, const Q
 // Applies the entry at `position` (text `text`) chosen from a row's choice list.
 void AplicarLista(const ShownObject& object, const QString& prop, const QString& text, int position);
 
-// Renaming: why a new name is refused, or None.
-enum class RenameRefusal { None, Empty, TooLong, NotIdentifier, Taken };
-// The longest user name.
-constexpr int kMaxNameLength = 255;
-// For Taken, `owner` learns who or what has the name ("by Form1's Button Btn1").
-RenameRefusal checkNewName(const ShownObject& object, const QString& newName, QString* owner = nullptr);
-// The message shown for a refusal.
-QString refusalMessage(RenameRefusal refusal, const QString& newName, const QString& owner = {});
+// Renaming: the message a new name is refused with (a name the object's sort does not
+// take, or one in use, naming who or what has it); nullopt when the object can take it.
+std::optional<QString> renameRefusal(const ShownObject& object, const QString& newName);
 // Renames the object (record or tag, start-up form, forms list, procedures bar); returns
 // the old name, or nullopt when the name was refused or nothing was renamed.
 std::optional<QString> renameObject(const ShownObject& object, const QString& newName);

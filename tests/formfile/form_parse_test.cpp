@@ -2,6 +2,9 @@
 // line it leaves out or renames named, before any window is made.
 #include <QFile>
 
+#include "designer/source_names.h"
+#include "designer/user_names.h"
+#include "formfile/form_lists.h"
 #include "formfile/form_parse.h"
 #include "design_description.h"
 #include "platform/cp1252.h"
@@ -84,6 +87,112 @@ TEST_F(ReaderTest, ItemAndMenuNamesNoProgramCanDeclareGiveWayToo) {
   EXPECT_EQ(r.notes, QStringList({R"(line 2: the name a : SHELL "x")" + named + "ppmItem1.",
                                   "line 3: the name s b" + named + "ppmItem2.", "line 4: the name m-1" + named + "mnuItem1.",
                                   "line 5: the name File Menu" + named + "mnuMenu1."}));
+}
+
+// An item's code is kept under the form's number and the item's name, a control's under
+// its design array and index: an item named like a control's key (any case) would take
+// the control's code. It gets a free name and keeps its own code; the control keeps its.
+// A name only like a key (another number, an array element) stays.
+TEST_F(ReaderTest, ItemsNamedLikeAControlsCodeKeyGetFreeNames) {
+  const auto r = read(formText({
+      "[Form](0) {Form1}",
+      "[Sub]{Button1} Click<item>Click",
+      "[PopUpMenu]  (1) {P1}  Items<A{C}0{C}Button1{C}{C}B{C}0{C}Button01{C}{C}>Items",
+      "[MenuItem]   (0)  {label2}  Click<menu>Click",
+      "[MenuItem]   (1)  {Button1(2)}  Click<element>Click",
+      "[Menu]  (1) {POPUPMNU1} String<&File>String   Items<{C}#{C}2{E}#{C}{C}*{C}Open{C}*{C}Save{C}*{C}>Items",
+      "[Button]   (1) {B1}  Click<button>Click",
+      "[Label]   (2) {L2}  Click<label>Click",
+  }));
+  EXPECT_EQ(code("Form1.Button1.OnClick"), "button");
+  EXPECT_EQ(code("Form1.Label2.OnClick"), "label");
+  EXPECT_EQ(code("Form1.ppmItem1.OnClick"), "item");
+  EXPECT_EQ(code("Form1.mnuItem1.OnClick"), "menu");
+  EXPECT_EQ(code("Form1.Button1(2).OnClick"), "element");
+  const PopupMenuData& popup = popupStore(1, 1);
+  ASSERT_EQ(popup.Items.size(), 3);
+  EXPECT_EQ(popup.Items[1].Name, "ppmItem1");
+  EXPECT_EQ(popup.Items[2].Name, "Button01");
+  const MenuStore& m = menuStore(1);
+  ASSERT_EQ(m.MenuTops.size(), 2);
+  EXPECT_EQ(m.MenuTops[1].Name, "mnuMenu1");
+  ASSERT_EQ(m.MenuItems.size(), 2);
+  EXPECT_EQ(m.MenuItems[0].Name, "mnuItem1");
+  EXPECT_EQ(m.MenuItems[1].Name, "Button1(2)");
+  EXPECT_EQ(r.notes, QStringList({"line 2: the name Button1 is where the Button at index 1 keeps its code; the item is named ppmItem1.",
+                                  "line 4: the name label2 is where the Label at index 2 keeps its code; the item is named mnuItem1.",
+                                  "line 6: the name POPUPMNU1 is where the popup menu at index 1 keeps its code; the item is named "
+                                  "mnuMenu1."}));
+}
+
+// The grid's rule for each kind of name: a form's, a popup menu's and a popup item's name
+// is no array element, and no name is longer than the grid takes. A name it would refuse
+// gives way to a free name of its kind, so the project compiles; one it takes stays.
+TEST_F(ReaderTest, NamesTheGridWouldRefuseGiveWayToFreeNamesOfTheirKind) {
+  const QString tooLong(kMaxNameLength + 1, u'n');
+  const QString longest(kMaxNameLength, u'm');
+  const auto r = read(formText({
+      "[Form](0) {" + QString(kMaxNameLength + 1, u'f') + "}",
+      "[Sub]{it(2)} Click<item>Click",
+      "[PopUpMenu]  (1) {pm(1)}  Items<A{C}0{C}it(2){C}{C}>Items",
+      "[Button]   (1) {" + tooLong + "}",
+      "[Label]   (1) {" + longest + "}",
+      "[Label]   (2) {lb(3)}",
+      "[MenuItem]   (0)  {" + tooLong + "}  Click<menu>Click",
+      "[Menu]  (1) {mnu(1)} String<&File>String   Items<{C}#{C}1{E}#{C}{C}*{C}Open{C}*{C}>Items",
+  }));
+  ASSERT_EQ(r.formNumber, 1);
+  EXPECT_EQ(rec().Name, "Form1");
+  EXPECT_EQ(control(K::PopUpMenu, 1)->tag(), "Form1pMenu1");
+  EXPECT_EQ(popupStore(1, 1).Items.value(1).Name, "ppmItem1");
+  EXPECT_EQ(code("Form1.ppmItem1.OnClick"), "item");
+  EXPECT_EQ(control(K::Button, 1)->tag(), "Form1Btn1");
+  EXPECT_EQ(control(K::Label, 1)->tag(), longest);
+  EXPECT_EQ(control(K::Label, 2)->tag(), "lb(3)");
+  EXPECT_EQ(menuStore(1).MenuItems.value(0).Name, "mnuItem1");
+  EXPECT_EQ(code("Form1.mnuItem1.OnClick"), "menu");
+  EXPECT_EQ(menuStore(1).MenuTops.value(1).Name, "mnu(1)");
+  const QString cut = QStringLiteral("... has 256 characters, more than a name may have (255); the ");
+  EXPECT_EQ(r.notes, QStringList({"line 1: the name " + QString(40, u'f') + cut + "form is named Form1.",
+                                  "line 2: the name it(2) is no name a program can declare; the item is named ppmItem1.",
+                                  "line 3: the name pm(1) is no name a program can declare; the control is named Form1pMenu1.",
+                                  "line 4: the name " + tooLong.left(40) + cut + "control is named Form1Btn1.",
+                                  "line 7: the name " + tooLong.left(40) + cut + "item is named mnuItem1."}));
+  EXPECT_EQ(sourceNameClashes(), QStringList{});
+}
+
+// Each free name is searched from the number its kind's search starts at, and a name
+// found taken is not tested again: a file of thousands of renamed names reads in time
+// linear in their number. Counted here as the names tested against the project.
+TEST_F(ReaderTest, FreeNamesOfOneReadAreSearchedOnce) {
+  constexpr int kNames = 1000;
+  // The project holds Form1Btn2 ... Form1Btn1001: every button but the first must look past them.
+  ParseOptions options;
+  qint64 tested = 0;
+  options.nameTaken = [&tested](const QString& name) {
+    ++tested;
+    const QString digits = name.mid(8);
+    return name.startsWith(QStringLiteral("Form1Btn")) && digits.toInt() >= 2 && digits.toInt() <= kNames + 1;
+  };
+  QStringList lines{"[Form](0) {Form1}"};
+  QString itemList;
+  for (int i = 1; i <= kNames; ++i) {
+    lines << QStringLiteral("[Button]   (%1) {a b}").arg(i);
+    itemList += QStringLiteral("A{C}0{C}x y %1{C}{C}").arg(i);
+  }
+  lines << "[PopUpMenu]  (1) {P1}  Items<" + itemList + ">Items";
+  const FormDescription d = parseFormText(formText(lines), options);
+  ASSERT_EQ(d.entries.size(), kNames + 1);
+  EXPECT_EQ(d.entries[0].name, "Form1Btn1");
+  EXPECT_EQ(d.entries[1].name, "Form1Btn1002");
+  EXPECT_EQ(d.entries[kNames - 1].name, QStringLiteral("Form1Btn%1").arg(2 * kNames));
+  const FormEntry& popupLine = d.entries.last();
+  const qsizetype items = popupLine.layout->tagsIn(Mode::FormFile).indexOf(QStringLiteral("Items"));
+  const auto popup = parsePopupItemList(popupLine.line.values.value(items).value_or(QString()));
+  ASSERT_TRUE(popup);
+  EXPECT_EQ(popup->Items.value(1).Name, "ppmItem1");
+  EXPECT_EQ(popup->Items.value(kNames).Name, QStringLiteral("ppmItem%1").arg(kNames));
+  EXPECT_LT(tested, 10 * kNames);
 }
 
 // The generated source writes picture paths inside quotes.

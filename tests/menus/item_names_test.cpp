@@ -92,6 +92,46 @@ TEST_F(MenusTest, ItemNamesMustBeNamesTheProgramCanDeclare) {
   EXPECT_EQ(popup->lines().first(), "&Copy    (ppmCopy)");
 }
 
+// An item's code is kept under the form's number and the item's name, a control's under
+// its design array and index: an item named like a control's key (any case) would share
+// the control's code, and a control placed at that index starts by emptying it. Both
+// editors and the Subroutines button refuse such a name, naming the control.
+TEST_F(MenusTest, ItemNamesCannotBeAControlsCodeKey) {
+  const QString button = create("Button", {10, 10})->tag();
+  const QString popupName = create("PopUpMenu", {10, 60})->tag();
+  const auto refusal = [](const QString& name, const QString& control) {
+    return "The name '" + name + "' is where " + control + " its event procedures: an item of that name would share them.";
+  };
+  MenuEditor* ed = openMenuEditor();
+  const std::pair<QString, QString> refused[] = {{"Button1", "Form1's Button " + button + " keeps"},
+                                                 {"POPUPMNU1", "Form1's popup menu " + popupName + " keeps"},
+                                                 {"images2", "Form1's Image at index 2 will keep"}};
+  for (const auto& [name, control] : refused) {
+    SCOPED_TRACE(name.toStdString());
+    dialogs->calls.clear();
+    type(ed, "&File", name);
+    EXPECT_EQ(dialogs->messages(), QStringList{refusal(name, control)});
+    EXPECT_EQ(boxes(ed), (QStringList{"&File", name}));
+    EXPECT_TRUE(ed->lines().join("").isEmpty());
+  }
+  dialogs->calls.clear();
+  // Only like a key: no index, an index no key writes, another word, an array element.
+  for (const char* name : {"Button0", "Button01", "Buttons1", "Button1(2)"}) type(ed, "&File", name);
+  EXPECT_EQ(dialogs->messages(), QStringList{});
+  click(ed, MenuListEditor::OkCmd);
+  ASSERT_EQ(menuEditor(), nullptr);
+
+  QStringList opened;
+  designHooks().showCode = [&] { opened << project().PendingEvent; };
+  PopupMenuEditor* popup = openPopupEditor();
+  type(popup, "&Copy", "button1");
+  EXPECT_EQ(dialogs->messages(), QStringList{refusal("button1", "Form1's Button " + button + " keeps")});
+  QTest::mouseClick(popup->btns(0), Qt::LeftButton);
+  EXPECT_EQ(dialogs->messages().size(), 2);
+  EXPECT_TRUE(opened.isEmpty());
+  EXPECT_FALSE(popupStore(1, 1).hasItems());
+}
+
 TEST_F(MenusTest, ExampleNamesSkipNamesInUse) {
   create("Button", {10, 10})->setTag("Form1mnuFile");
   MenuEditor* ed = openMenuEditor();

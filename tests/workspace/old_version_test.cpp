@@ -1,5 +1,7 @@
 // Old-version conversion: the files written beside the old one, and the cases in which
 // nothing may be written.
+#include "designer/design_control.h"
+#include "project/menu_store.h"
 #include "project/settings.h"
 #include "workspace/old_version.h"
 #include "workspace_fixture.h"
@@ -51,6 +53,31 @@ TEST_F(OldVersionCommandTest, AnOldFileWhoseNameAProjectCannotHoldIsLeftAlone) {
   EXPECT_FALSE(QFile::exists(file(old + QStringLiteral(".ftq"))));
   EXPECT_FALSE(QFile::exists(file(old + QStringLiteral(".tqp"))));
   EXPECT_EQ(listTexts(), QStringList{"Form1 ()"});
+}
+
+// The conversion names each object after its kind and number, so a popup menu becomes
+// PopUpMenu(1): no name of a popup menu, whose procedures are named after the name
+// itself. The open gives it a free name and says so, and the project compiles.
+TEST_F(OldVersionCommandTest, AnOldProjectWithAPopupMenuOpensWithANoteAndCompiles) {
+  writeFile(QStringLiteral("Rc.exe"), "");
+  writeFile(QStringLiteral("Old.ptq"),
+            "[Form](0) Left<0>Left  Width<300>Width  Height<200>Height  String<Old>String\r\n"
+            "[Button](1) Left<10>Left  Top<10>Top  String<Ok>String\r\n"
+            "[PopUpMenu](1) Left<20>Left  Top<40>Top  Items<Copy\x8D" "0\x8DppmCopy\x8D\x8D>Items\r\n");
+  ASSERT_TRUE(ConvertOldVersion(file(QStringLiteral("Old.ptq"))));
+  EXPECT_TRUE(readFile(QStringLiteral("Old.ftq")).contains("[PopUpMenu] {PopUpMenu(1)} (1)"));
+  ASSERT_EQ(dialogs->messages().size(), 1);
+  EXPECT_TRUE(dialogs->messages()[0].contains(
+      "line 3: the name PopUpMenu(1) is no name a program can declare; the control is named FormpMenu1."))
+      << dialogs->messages()[0].toStdString();
+  ASSERT_NE(form(1), nullptr);
+  EXPECT_EQ(form(1)->control(ControlKind::PopUpMenu, 1)->tag(), "FormpMenu1");
+  EXPECT_EQ(popupStore(1, 1).Items.value(1).Name, "ppmCopy");
+
+  dialogs->calls.clear();
+  QTest::mouseClick(main->BtnMenu(10), Qt::LeftButton);
+  EXPECT_EQ(dialogs->messages(), QStringList{});
+  EXPECT_EQ(launcher->starts.size(), 1);
 }
 
 TEST_F(OldVersionCommandTest, AnOldFileThatWouldBeItsOwnTargetIsLeftAlone) {
