@@ -60,16 +60,11 @@ void reserveAdd001Words() {
 
 // Add004: the choices of the choice lists are RapidQ's constants (crDefault, AF_INET ...).
 void reserveAdd004Words() {
-  static const QChar kChoices(0x017E);  // 0x9E: a list of choices follows the marker
   for (const QString& line : dataFiles().PropDefLines) {
     const auto text = cutField(line, datamarks::CommaMark, datamarks::EntryEndMark);
     if (!text) continue;
-    for (const QString& entry : text->split(datamarks::LineMark)) {
-      const qsizetype marker = entry.indexOf(kChoices);
-      if (marker < 0) continue;
-      for (const QString& choice : entry.mid(marker + 1).split(datamarks::ChoiceMark))
-        reserve(choice, "as a RapidQ constant");
-    }
+    for (const QString& entry : text->split(datamarks::LineMark))
+      for (const QString& choice : entryChoices(entry)) reserve(choice, "as a RapidQ constant");
   }
 }
 
@@ -86,6 +81,24 @@ DataFiles& dataFiles() {
 }
 
 void clearDataFiles() { dataFiles() = DataFiles{}; }
+
+QStringList entryChoices(const QString& entry) {
+  const qsizetype marker = entry.indexOf(datamarks::ChoicesMark);
+  // A marker that stands first names no property.
+  if (marker <= 0 || marker + 1 == entry.size()) return {};
+  return entry.mid(marker + 1).split(datamarks::ChoiceMark);
+}
+
+QStringList propertyChoices(const QString& kind, const QString& property) {
+  const auto list = dataFiles().PropLists.get(kind.toUpper());
+  if (!list) return {};
+  for (const QString& entry : list->split(datamarks::LineMark)) {
+    const qsizetype marker = entry.indexOf(datamarks::ChoicesMark);
+    if (marker > 0 && QStringView(entry).left(marker).compare(property, Qt::CaseInsensitive) == 0)
+      return entryChoices(entry);
+  }
+  return {};
+}
 
 std::optional<QString> cutField(const QString& line, QChar open, QChar close) {
   const qsizetype p = line.indexOf(open);  // -1: none, so the field starts at 0
