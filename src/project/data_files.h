@@ -42,6 +42,9 @@ void CargarAdd004();
 QStringList rapidqKeywords();
 // Only the keywords of Add003, for ReservedWords: the code windows read the file themselves.
 void CargarAdd003();
+// The names the library Tarvelle1.lib declares for the whole program, for ReservedWords;
+// after the data files, whose words keep their owners. None when it is missing.
+void reserveLibraryNames();
 
 // A data file's lines: decoded from Windows-1252 and split at CR LF; empty when the
 // file is missing, unreadable or larger than any data file we ship could be.

@@ -96,6 +96,8 @@ TEST_F(SourceCheckTest, ValuesThatWouldBecomeCodeStopTheCompileAndNameTheirContr
       {[&] { button->setTag(QStringLiteral("b1 : SHELL \"evil\" : REM")); },
        "Form1's Button b1 : SHELL \"evil\" : REM: not a name the program can declare"},
       {[&] { button->setTag(QStringLiteral("b1\n")); }, "Form1's Button b1\n: not a name the program can declare"},
+      {[&] { button->setTag(QStringLiteral("Trv_GetAncestor")); },
+       "Form1's Button Trv_GetAncestor: the name is already in use by the library Tarvelle1.lib"},
       {[&] { rec.Buttons[button->index()].BmpFile = QStringLiteral("a\".bmp\r\nSHELL \"x"); },
        "Form1's Button Form1Btn1: its picture path holds a quote or a line break"},
       {[&] { rec.Images[image->index()].BmpFile = QStringLiteral("pics\nx.bmp"); },
