@@ -7,6 +7,7 @@
 #include "designer/design_control.h"
 #include "designer/design_window.h"
 #include "designer/user_names.h"
+#include "project/data_files.h"
 #include "project/event_vocabulary.h"
 #include "project/project_state.h"
 #include "project/reserved_names.h"
@@ -357,7 +358,24 @@ bool quotablePath(const QString& path) {
   return true;
 }
 
+namespace {
+// The text within the blanks around it; only blanks, which a source line takes as they
+// are: a line break or any other character there would be code too.
+QString unpadded(const QString& text) {
+  qsizetype first = 0;
+  qsizetype end = text.size();
+  while (first < end && text[first] == QLatin1Char(' ')) ++first;
+  while (end > first && text[end - 1] == QLatin1Char(' ')) --end;
+  return text.sliced(first, end - first);
+}
+}  // namespace
+
 bool numberText(const QString& text) {
-  static const QRegularExpression number(QStringLiteral("^\\s*([-+]?[0-9]+|&[Hh][0-9A-Fa-f]+)\\s*$"));
-  return number.match(text).hasMatch();
+  static const QRegularExpression number(
+      QRegularExpression::anchoredPattern(QStringLiteral("[-+]?[0-9]+|&[Hh][0-9A-Fa-f]+")));
+  return number.match(unpadded(text)).hasMatch();
+}
+
+bool offeredChoice(const QString& kind, const QString& property, const QString& text) {
+  return propertyChoices(kind, property).contains(unpadded(text), Qt::CaseInsensitive);
 }

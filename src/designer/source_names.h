@@ -76,5 +76,10 @@ bool quotablePath(const QString& path);
 // What a refused picture path is told, and what a grid row holding one takes.
 inline constexpr const char* kQuotablePath = "a path without a quote (\") or a line break";
 // Whether a value written into the source as it stands is a number (the WinSock's
-// WMessage): an optional sign and digits, or &H and hexadecimal digits.
+// WMessage): an optional sign and digits, or &H and hexadecimal digits, with nothing but
+// blanks around it.
 bool numberText(const QString& text);
+// Whether a value written into the source as it stands (the WinSock's Family, Protocol
+// and Type) is one of the constants the property list offers for the kind's property, in
+// any letter case, with nothing but blanks around it.
+bool offeredChoice(const QString& kind, const QString& property, const QString& text);

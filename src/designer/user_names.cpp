@@ -140,7 +140,12 @@ QString freeFormName(int formNumber) {
 }
 
 QString notObjectNameMessage(const QString& name) {
-  return QStringLiteral("'") + name + QStringLiteral("' is not a valid name: use letters, digits and _, starting with a letter.");
+  QString message = QStringLiteral("'") + name +
+                    QStringLiteral("' is not a valid name: use letters, digits and _, starting with a letter");
+  if (name.contains(QLatin1Char('(')))
+    message += QStringLiteral("; where arrays are allowed, an element ends in its number, 0 to ") +
+               QString::number(kMaxSubscript) + QStringLiteral(", in parentheses");
+  return message + QLatin1Char('.');
 }
 
 NameSort nameSortOf(ControlKind kind) { return kind == ControlKind::PopUpMenu ? NameSort::PopupMenu : NameSort::Control; }

@@ -15,31 +15,34 @@ QString SourceBuilder::text(const QString& object, const char* field, const QStr
   return rapidqString(value);
 }
 
+namespace {
+// A character a literal cannot hold as it stands: the quote would end it, a line break
+// would end the line, and another control character (NUL, Ctrl+Z ...) may cut the source
+// short or pass unseen.
+bool spelledAsTerm(QChar c) { return c == QLatin1Char('"') || c.unicode() < 0x20 || c.unicode() == 0x7F; }
+}  // namespace
+
 QString rapidqString(const QString& text) {
-  static const QLatin1StringView kQuote("\" + Chr$(34) + \"");
-  static const QLatin1StringView kLineBreak("\" + Chr$(13) + Chr$(10) + \"");
-  static const QLatin1StringView kReturn("\" + Chr$(13) + \"");
+  static const QLatin1StringView kLineBreak("Chr$(13) + Chr$(10)");
   QString out;
   out.reserve(text.size() + 2);
   out += QLatin1Char('"');
   for (qsizetype i = 0; i < text.size(); ++i) {
     const QChar c = text[i];
-    if (c == QLatin1Char('"')) {
-      out += kQuote;
-    } else if (c == QLatin1Char('\r')) {
-      // CR LF is one break; a lone CR stays a lone CR.
-      if (i + 1 < text.size() && text[i + 1] == QLatin1Char('\n')) {
-        out += kLineBreak;
-        ++i;
-      } else {
-        out += kReturn;
-      }
-    } else if (c == QLatin1Char('\n')) {
-      // The design controls hold line feeds where the compiled program needs CR LF.
-      out += kLineBreak;
-    } else {
+    if (!spelledAsTerm(c)) {
       out += c;
+      continue;
     }
+    out += QLatin1StringView("\" + ");
+    if (c == QLatin1Char('\r') && i + 1 < text.size() && text[i + 1] == QLatin1Char('\n')) {
+      out += kLineBreak;  // CR LF is one break; a lone CR stays a lone CR
+      ++i;
+    } else if (c == QLatin1Char('\n')) {
+      out += kLineBreak;  // the design controls hold line feeds where the compiled program needs CR LF
+    } else {
+      out += QLatin1StringView("Chr$(") + QString::number(c.unicode()) + QLatin1Char(')');
+    }
+    out += QLatin1StringView(" + \"");
   }
   out += QLatin1Char('"');
   return out;

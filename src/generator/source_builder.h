@@ -49,8 +49,9 @@ class SourceBuilder {
   QStringList unencodable_;
 };
 
-// A text as a RapidQ string literal: between double quotes, with each double quote and
-// each line break spelled as a Chr$ term joined on, so that no text breaks the line.
+// A text as a RapidQ string literal: between double quotes, with each double quote, line
+// break and other control character spelled as a Chr$ term joined on, so that no text
+// breaks or cuts the line.
 QString rapidqString(const QString& text);
 // A truth value as the generated program writes it.
 QLatin1StringView truthText(bool value);

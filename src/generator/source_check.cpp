@@ -4,7 +4,6 @@
 #include "designer/design_control.h"
 #include "designer/design_window.h"
 #include "designer/source_names.h"
-#include "designer/user_names.h"
 #include "generator/object_declarations.h"
 #include "generator/procedure_walk.h"
 #include "platform/dialogs.h"
@@ -37,8 +36,8 @@ void checkPictures(QStringList& problems, const FormWalk& walk) {
     }
 }
 
-// The socket's values are written as code: its message a number, the others RapidQ's
-// constants as the grid offers them.
+// The socket's values are written as code, as they stand: its message a number, the
+// others the constants the grid offers.
 void checkSockets(QStringList& problems, const FormWalk& walk) {
   for (const WalkedControl& w : walk.controls) {
     if (w.kind != K::WinSock || w.index >= walk.rec->WinSocks.size()) continue;
@@ -48,9 +47,9 @@ void checkSockets(QStringList& problems, const FormWalk& walk) {
       problems << who + QStringLiteral("WMessage is not a number (") + r.WMessage.simplified() + QLatin1Char(')');
     for (const auto& [field, value] : {std::pair{"Family", &r.Family}, std::pair{"Protocol", &r.Protocol},
                                        std::pair{"Type", &r.Type}})
-      if (!value->trimmed().isEmpty() && !isObjectName(value->trimmed(), false))
-        problems << who + QLatin1String(field) + QStringLiteral(" is not a constant (") + value->simplified() +
-                        QLatin1Char(')');
+      if (!value->isEmpty() && !offeredChoice(QStringLiteral("WinSock"), QLatin1String(field), *value))
+        problems << who + QLatin1String(field) + QStringLiteral(" is not one of the constants the grid offers (") +
+                        value->simplified() + QLatin1Char(')');
   }
 }
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include <QFile>
 #include <QFileInfo>
+#include <QRegularExpression>
 
 #include "platform/cp1252.h"
 #include "platform/program_folder.h"
@@ -13,6 +14,7 @@ namespace {
 constexpr qint64 kMaxDataFileBytes = 16 * 1024 * 1024;
 constexpr int kMaxDataFileLines = 32767;
 const QString kCrLf = QStringLiteral("\r\n");
+const QString kLibraryFile = QStringLiteral("Tarvelle1.lib");
 
 enum class Section { A, B, C };
 
@@ -60,16 +62,52 @@ void reserveAdd001Words() {
 
 // Add004: the choices of the choice lists are RapidQ's constants (crDefault, AF_INET ...).
 void reserveAdd004Words() {
-  static const QChar kChoices(0x017E);  // 0x9E: a list of choices follows the marker
   for (const QString& line : dataFiles().PropDefLines) {
     const auto text = cutField(line, datamarks::CommaMark, datamarks::EntryEndMark);
     if (!text) continue;
-    for (const QString& entry : text->split(datamarks::LineMark)) {
-      const qsizetype marker = entry.indexOf(kChoices);
-      if (marker < 0) continue;
-      for (const QString& choice : entry.mid(marker + 1).split(datamarks::ChoiceMark))
-        reserve(choice, "as a RapidQ constant");
+    for (const QString& entry : text->split(datamarks::LineMark))
+      for (const QString& choice : entryChoices(entry)) reserve(choice, "as a RapidQ constant");
+  }
+}
+
+// A library line that declares a name for the whole program: the statement word and the
+// name after it. Blocks are told apart by their opening and END lines.
+struct LibraryStatement {
+  QString word;  // upper case: "CONST", "DECLARE", "TYPE", "END" ...
+  QString name;  // the first word after it (after FUNCTION or SUB for DECLARE)
+};
+std::optional<LibraryStatement> libraryStatement(const QString& line) {
+  static const QRegularExpression statement(
+      QStringLiteral("^\\s*(\\$?[A-Za-z]+)\\s+(?:(?:SUB|FUNCTION)\\s+)?([A-Za-z_][A-Za-z0-9_]*)"),
+      QRegularExpression::CaseInsensitiveOption);
+  const QRegularExpressionMatch m = statement.match(line);
+  if (!m.hasMatch()) return std::nullopt;
+  return LibraryStatement{m.captured(1).toUpper(), m.captured(2)};
+}
+
+// The included library: what it declares outside its TYPE, SUB and FUNCTION blocks is the
+// whole program's (its constants, its DLL functions, its own guard); names inside a block
+// are the block's own.
+void reserveLibraryWords(const QStringList& lines) {
+  static const QStringList declaring = {QStringLiteral("CONST"),  QStringLiteral("DECLARE"), QStringLiteral("DIM"),
+                                        QStringLiteral("$DEFINE"), QStringLiteral("TYPE"),   QStringLiteral("SUB"),
+                                        QStringLiteral("FUNCTION")};
+  static const QStringList blocks = {QStringLiteral("TYPE"), QStringLiteral("SUB"), QStringLiteral("FUNCTION")};
+  QString openBlock;
+  for (const QString& line : lines) {
+    const auto statement = libraryStatement(line);
+    if (!statement) continue;
+    if (!openBlock.isEmpty()) {
+      if (statement->word == QLatin1String("END") && statement->name.compare(openBlock, Qt::CaseInsensitive) == 0)
+        openBlock.clear();
+      continue;
     }
+    if (!declaring.contains(statement->word)) continue;
+    if (blocks.contains(statement->word)) openBlock = statement->word;
+    // A word the data files reserve keeps the owner they name (AF_INET is RapidQ's constant).
+    const QString word = statement->name.toCaseFolded();
+    if (!dataFiles().ReservedWords.contains(word))
+      dataFiles().ReservedWords.insert(word, QStringLiteral("by the library ") + kLibraryFile);
   }
 }
 
@@ -86,6 +124,24 @@ DataFiles& dataFiles() {
 }
 
 void clearDataFiles() { dataFiles() = DataFiles{}; }
+
+QStringList entryChoices(const QString& entry) {
+  const qsizetype marker = entry.indexOf(datamarks::ChoicesMark);
+  // A marker that stands first names no property.
+  if (marker <= 0 || marker + 1 == entry.size()) return {};
+  return entry.mid(marker + 1).split(datamarks::ChoiceMark);
+}
+
+QStringList propertyChoices(const QString& kind, const QString& property) {
+  const auto list = dataFiles().PropLists.get(kind.toUpper());
+  if (!list) return {};
+  for (const QString& entry : list->split(datamarks::LineMark)) {
+    const qsizetype marker = entry.indexOf(datamarks::ChoicesMark);
+    if (marker > 0 && QStringView(entry).left(marker).compare(property, Qt::CaseInsensitive) == 0)
+      return entryChoices(entry);
+  }
+  return {};
+}
 
 std::optional<QString> cutField(const QString& line, QChar open, QChar close) {
   const qsizetype p = line.indexOf(open);  // -1: none, so the field starts at 0
@@ -181,3 +237,5 @@ QStringList rapidqKeywords() {
 void CargarAdd003() {
   for (const QString& keyword : rapidqKeywords()) reserve(keyword, "as a RapidQ keyword");
 }
+
+void reserveLibraryNames() { reserveLibraryWords(readDataFileLines(kLibraryFile)); }

@@ -13,6 +13,7 @@ inline constexpr QChar ItemCommaMark(0x0152);  // 0x8C closes a brace entry's na
 inline constexpr QChar CommaMark2(0x008F);     // 0x8F stands for ","
 inline constexpr QChar LineMark(0x2022);       // 0x95 stands for CR LF / separates property entries
 inline constexpr QChar ChoiceMark(0x2039);     // 0x8B separates the choices of one property
+inline constexpr QChar ChoicesMark(0x017E);    // 0x9E: a list of choices follows the property name
 }  // namespace datamarks
 
 struct DataFiles {
@@ -41,10 +42,20 @@ void CargarAdd004();
 QStringList rapidqKeywords();
 // Only the keywords of Add003, for ReservedWords: the code windows read the file themselves.
 void CargarAdd003();
+// The names the library Tarvelle1.lib declares for the whole program, for ReservedWords;
+// after the data files, whose words keep their owners. None when it is missing.
+void reserveLibraryNames();
 
 // A data file's lines: decoded from Windows-1252 and split at CR LF; empty when the
 // file is missing, unreadable or larger than any data file we ship could be.
 QStringList readDataFileLines(const QString& fileName, bool appendLineEnd = false);
+
+// The choices of an Add004 property entry (its name, ChoicesMark, the choices joined by
+// ChoiceMark), in order; empty for an entry of another editor.
+QStringList entryChoices(const QString& entry);
+// The choices the property list of `kind` offers for `property` (both compared without
+// regard to case), as the grid lists them; empty when it offers none.
+QStringList propertyChoices(const QString& kind, const QString& property);
 
 // The field between the first `open` and the first `close` of a line. With no `open`
 // it starts at the line's start; nullopt when `close` is missing or stands first.

@@ -19,7 +19,8 @@ namespace {
 // the icons and pictures of $Resource, and the transparent frames' openers.
 bool generatorName(const QString& name) {
   static const QRegularExpression own(
-      QStringLiteral("^(i|xpFl|axp|Default_Icon|TrnspAbrFrm[0-9]*|Form[0-9]+_Icon|Frm[0-9]+(Btn|Image)[0-9]+_Bmp)$"),
+      QRegularExpression::anchoredPattern(
+          QStringLiteral("i|xpFl|axp|Default_Icon|TrnspAbrFrm[0-9]*|Form[0-9]+_Icon|Frm[0-9]+(Btn|Image)[0-9]+_Bmp")),
       QRegularExpression::CaseInsensitiveOption);
   return programObjectName(name) || own.match(name).hasMatch();
 }
@@ -34,7 +35,14 @@ QString reservedNameOwner(const QString& name) {
 }
 
 bool isObjectName(const QString& name, bool element) {
-  static const QRegularExpression plain(QStringLiteral("^[A-Za-z_][A-Za-z0-9_]*$"));
-  static const QRegularExpression arrayElement(QStringLiteral("^[A-Za-z_][A-Za-z0-9_]*(\\([0-9]+\\))?$"));
-  return (element ? arrayElement : plain).match(name).hasMatch();
+  // Anchored on the whole text: "$" alone would also match before a final line feed.
+  static const QRegularExpression pattern(
+      QRegularExpression::anchoredPattern(QStringLiteral("[A-Za-z_][A-Za-z0-9_]*(?:\\(([0-9]+)\\))?")));
+  const QRegularExpressionMatch match = pattern.match(name);
+  if (!match.hasMatch()) return false;
+  if (!match.hasCaptured(1)) return true;
+  // The generated program dimensions the array up to its largest subscript.
+  bool ok = false;
+  const int subscript = match.capturedView(1).toInt(&ok);
+  return element && ok && subscript <= kMaxSubscript;
 }

@@ -11,8 +11,14 @@
 // which is the user's code under a heading that shows the parameter, and the generator
 // writes nothing there that names an object.
 
+// The largest subscript an array element's name can have: that of a control index, a
+// 16-bit number, which keeps the array the program dimensions for it within reason.
+inline constexpr int kMaxSubscript = 32767;
+
 // Whether `name` can name an object of the generated program: a letter or "_", then
-// letters, digits and "_"; where `element` allows it, an array element's "(n)" after it.
+// letters, digits and "_"; where `element` allows it, an array element's "(n)" after it,
+// n from 0 (RapidQ's arrays begin there) to kMaxSubscript. Nothing else, not even a
+// line end after it.
 bool isObjectName(const QString& name, bool element);
 
 // Whether the generated program declares an object of that name itself: the one shared

@@ -44,13 +44,6 @@ QString entryName(const QString& entry) {
   return n < 1 ? entry : entry.left(n);
 }
 
-QStringList entryChoices(const QString& entry) {
-  if (TipoPropiedad(entry) != marker::Choice) return {};
-  const QString rest = entry.mid(entry.indexOf(marker::charOf(marker::Choice)) + 1);
-  if (rest.isEmpty()) return {};
-  return rest.split(datamarks::ChoiceMark);
-}
-
 QStringList splitEntries(const QString& listText) {
   QStringList out = listText.split(datamarks::LineMark);
   out.removeAll(QString());
@@ -64,15 +57,7 @@ std::optional<QStringList> kindEntries(const QString& kind) {
 }
 
 QString choiceName(const QString& kindKey, const QString& property, int value) {
-  const auto entries = kindEntries(kindKey);
-  if (!entries) return {};
-  for (const QString& e : *entries) {
-    if (TipoPropiedad(e) != marker::Choice) continue;
-    if (entryName(e).compare(property, Qt::CaseInsensitive) != 0) continue;
-    const QStringList choices = entryChoices(e);
-    return value >= 0 && value < choices.size() ? choices[value] : QString();
-  }
-  return {};
+  return value >= 0 ? propertyChoices(kindKey, property).value(value) : QString();
 }
 
 QString NombreCursor(int value) { return choiceName(QStringLiteral("FORM"), QStringLiteral("cursor"), value); }

@@ -4,6 +4,8 @@
 #include <QStringList>
 #include <optional>
 
+#include "project/data_files.h"  // entryChoices
+
 // The property list of a kind (Add004.tq): entries joined by LineMark, each a property
 // name, one marker character that names the row's editor and, for a choice list, the
 // choices joined by ChoiceMark.
@@ -32,8 +34,6 @@ int LargoNombre(const QString& entry);
 int TipoPropiedad(const QString& entry);
 // The property name: the text before the marker, or the whole entry without one.
 QString entryName(const QString& entry);
-// The choices of a choice-list entry, in order; empty for other entries.
-QStringList entryChoices(const QString& entry);
 
 // The entries of a list text; empty entries (a trailing separator) are dropped.
 QStringList splitEntries(const QString& listText);

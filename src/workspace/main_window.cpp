@@ -315,6 +315,7 @@ void MainWindow::InicioDiferido() {
   CargarAdd001();
   CargarAdd004();
   CargarAdd003();
+  reserveLibraryNames();
   progress(QStringLiteral("Wait...  70%"));
   unloadCodeWindow();
   unloadDeclarationsWindow();

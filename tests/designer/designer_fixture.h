@@ -111,6 +111,7 @@ class DesignerTest : public ProgramFolderTest {
     CargarAdd001();
     CargarAdd004();
     CargarAdd003();
+    reserveLibraryNames();
   }
 
   QWidget* surface() const { return w->surface(); }

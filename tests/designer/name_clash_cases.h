@@ -38,12 +38,17 @@ inline const std::vector<NameClash>& nameClashes() {
       {{}, "End", "as a RapidQ keyword"},
       {{}, "next", "as a RapidQ keyword"},
       {{}, "Print", "as a RapidQ keyword"},
+      {{}, "Rem", "as a RapidQ keyword"},  // would make its declaration a comment
       {{}, "QButton", "as a RapidQ keyword"},
       {{}, "Screen", "as a RapidQ object"},
       {{}, "Application", "as a RapidQ object"},
       {{}, "ShowMessage", "as a RapidQ function"},
       {{}, "AF_INET", "as a RapidQ constant"},
       {{}, "crHourGlass", "as a RapidQ constant"},
+      // The names the included library declares for the whole program.
+      {{}, "Trv_GetAncestor", "by the library Tarvelle1.lib"},
+      {{}, "trv_ga_root", "by the library Tarvelle1.lib"},
+      {{}, "TARVELLE1_LIB", "by the library Tarvelle1.lib"},
       // The generator's own names.
       {{}, "font", "as a RapidQ object"},
       {{}, "MenuBar2", "by the generated program"},

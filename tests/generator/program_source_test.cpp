@@ -1,4 +1,6 @@
 // The generated program of whole projects, compared byte for byte.
+#include <string_view>
+
 #include "designer/design_array.h"
 #include "designer/proxy_properties.h"
 #include "generator/generator_fixture.h"
@@ -841,17 +843,26 @@ TEST_F(GeneratorTest, PublicDeclarationsAsStored) {
   }));
 }
 
-TEST(RapidqString, QuotesAndLineBreaksBecomeChrTerms) {
-  const std::pair<const char*, const char*> cases[] = {
+TEST(RapidqString, QuotesLineBreaksAndControlCharactersBecomeChrTerms) {
+  using namespace std::string_view_literals;
+  const std::pair<std::string_view, const char*> cases[] = {
       {"", "\"\""},
       {"Plain, text", "\"Plain, text\""},
       {"Say \"Hi\"", "\"Say \" + Chr$(34) + \"Hi\" + Chr$(34) + \"\""},
       {"One\r\nTwo", "\"One\" + Chr$(13) + Chr$(10) + \"Two\""},
       {"One\nTwo", "\"One\" + Chr$(13) + Chr$(10) + \"Two\""},
       {"One\rTwo", "\"One\" + Chr$(13) + \"Two\""},
+      // Raw, a NUL or a Ctrl+Z could end the source there for the compiler.
+      {"Nul\0here"sv, "\"Nul\" + Chr$(0) + \"here\""},
+      {"End\x1A" "of file", "\"End\" + Chr$(26) + \"of file\""},
+      {"Tab\there", "\"Tab\" + Chr$(9) + \"here\""},
+      {"\x1B\x07", "\"\" + Chr$(27) + \"\" + Chr$(7) + \"\""},
+      {"Del\x7F", "\"Del\" + Chr$(127) + \"\""},
+      {"Caf\xE9", "\"Caf\xE9\""},
   };
   for (const auto& [text, literal] : cases)
-    EXPECT_EQ(rapidqString(QString::fromLatin1(text)), QString::fromLatin1(literal)) << text;
+    EXPECT_EQ(rapidqString(QString::fromLatin1(text.data(), qsizetype(text.size()))), QString::fromLatin1(literal))
+        << text;
 }
 
 // Two forms with menu bars: each bar is an object of its own, declared once.

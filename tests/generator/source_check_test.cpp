@@ -98,6 +98,9 @@ TEST_F(SourceCheckTest, ValuesThatWouldBecomeCodeStopTheCompileAndNameTheirContr
   } cases[] = {
       {[&] { button->setTag(QStringLiteral("b1 : SHELL \"evil\" : REM")); },
        "Form1's Button b1 : SHELL \"evil\" : REM: not a name the program can declare"},
+      {[&] { button->setTag(QStringLiteral("b1\n")); }, "Form1's Button b1\n: not a name the program can declare"},
+      {[&] { button->setTag(QStringLiteral("Trv_GetAncestor")); },
+       "Form1's Button Trv_GetAncestor: the name is already in use by the library Tarvelle1.lib"},
       {[&] { rec.Buttons[button->index()].BmpFile = QStringLiteral("a\".bmp\r\nSHELL \"x"); },
        "Form1's Button Form1Btn1: its picture path holds a quote or a line break"},
       {[&] { rec.Images[image->index()].BmpFile = QStringLiteral("pics\nx.bmp"); },
@@ -105,8 +108,17 @@ TEST_F(SourceCheckTest, ValuesThatWouldBecomeCodeStopTheCompileAndNameTheirContr
       {[&] { rec.IcoHandle = QStringLiteral("my\"icon.ico"); }, "the form Form1: its icon path holds a quote"},
       {[&] { rec.WinSocks[socket->index()].WMessage = QStringLiteral("0 : SHELL \"x\""); },
        "Form1's WinSock Form1Sock1: its WMessage is not a number"},
+      {[&] { rec.WinSocks[socket->index()].WMessage = QStringLiteral("\n5"); },
+       "Form1's WinSock Form1Sock1: its WMessage is not a number"},
       {[&] { rec.WinSocks[socket->index()].Family = QStringLiteral("AF_INET : Kill \"x\""); },
-       "Form1's WinSock Form1Sock1: its Family is not a constant"},
+       "Form1's WinSock Form1Sock1: its Family is not one of the constants the grid offers"},
+      // Written as they stand, the checked text and nothing else.
+      {[&] { rec.WinSocks[socket->index()].Family = QStringLiteral("AF_INET\n"); },
+       "Form1's WinSock Form1Sock1: its Family is not one of the constants the grid offers"},
+      {[&] { rec.WinSocks[socket->index()].Protocol = QStringLiteral("Kill"); },
+       "Form1's WinSock Form1Sock1: its Protocol is not one of the constants the grid offers"},
+      {[&] { rec.WinSocks[socket->index()].Type = QStringLiteral("SOCK_STREAM\r\nShell \"x\""); },
+       "Form1's WinSock Form1Sock1: its Type is not one of the constants the grid offers"},
   };
   const FormRec clean = rec;
   for (const auto& c : cases) {
@@ -119,6 +131,13 @@ TEST_F(SourceCheckTest, ValuesThatWouldBecomeCodeStopTheCompileAndNameTheirContr
     EXPECT_FALSE(QFile::exists(ProgramFolder::writableFile(QStringLiteral("UnTitle.com"))));
     EXPECT_TRUE(launcher->starts.isEmpty());
   }
+  // Blanks around a constant or a number, and any letter case, are still code.
+  rec = clean;
+  button->setTag(QStringLiteral("Form1Btn1"));
+  rec.WinSocks[socket->index()] = {QStringLiteral("AF_INET "), QStringLiteral(" ipproto_udp"),
+                                   QStringLiteral("SOCK_DGRAM"), QStringLiteral(" &H400 ")};
+  EXPECT_EQ(compile(), QString());
+  EXPECT_EQ(launcher->starts.size(), 1);
 }
 
 // Every form removed through the forms bar leaves no program: Compile says so, and asks

@@ -104,3 +104,51 @@ TEST(CutField, OpeningMarkOptionalClosingMarkRequired) {
   EXPECT_FALSE(cutField("[Font", '[', ']').has_value());
   EXPECT_FALSE(cutField("]x[", '[', ']').has_value());
 }
+
+// The library every generated program includes declares names of its own: a user's
+// object of such a name would be declared twice. Names inside its blocks are the
+// block's own and stay free.
+TEST_F(DataFilesTest, TheLibrarysProgramWideNamesAreReserved) {
+  writeFile("Add004.tq", fixture("[WinSock]<Family\x9E" "AF_INET\x8B" "AF_UNIX>"));
+  writeFile("Tarvelle1.lib",
+            "' CONST InAComment = 1\r\n"
+            "$IFNDEF LIB_GUARD\r\n"
+            "$DEFINE LIB_GUARD\r\n"
+            "CONST AF_INET = 2\r\n"
+            "  const Lib_Flag = &H10\r\n"
+            "DECLARE FUNCTION Lib_Find LIB \"user32\" ALIAS \"FindWindowA\" (Name AS STRING) AS LONG\r\n"
+            "Declare Sub Lib_Beep Lib \"kernel32\" Alias \"Beep\" (F AS LONG, D AS LONG)\r\n"
+            "DIM Lib_Count AS LONG\r\n"
+            "TYPE QLibPanel EXTENDS QPANEL\r\n"
+            "  Handle2 AS LONG\r\n"
+            "  SUB Apply\r\n"
+            "    DIM InMethod AS LONG\r\n"
+            "  END SUB\r\n"
+            "  CONST InType = 1\r\n"
+            "END TYPE\r\n"
+            "SUB Lib_Start (Count AS LONG)\r\n"
+            "  DIM InSub AS LONG\r\n"
+            "END SUB\r\n"
+            "FUNCTION Lib_Twice (N AS LONG) AS LONG\r\n"
+            "  CONST InFunction = 2\r\n"
+            "END FUNCTION\r\n"
+            "$ENDIF\r\n");
+  CargarAdd004();
+  reserveLibraryNames();
+  const auto owner = [](const char* name) { return dataFiles().ReservedWords.value(QString(name).toCaseFolded()); };
+  for (const char* name : {"LIB_GUARD", "lib_flag", "Lib_Find", "Lib_Beep", "Lib_Count", "QLibPanel", "Lib_Start",
+                           "Lib_Twice"})
+    EXPECT_EQ(owner(name), QString("by the library Tarvelle1.lib")) << name;
+  EXPECT_EQ(owner("AF_INET"), QString("as a RapidQ constant")) << "a data file's word keeps its owner";
+  for (const char* name : {"InAComment", "Handle2", "Apply", "InMethod", "InType", "InSub", "Count", "InFunction", "Name"})
+    EXPECT_EQ(owner(name), QString()) << name;
+}
+
+// The library shipped with the program: its functions and constants, and its guard.
+TEST_F(DataFilesTest, TheShippedLibrarysNamesAreReserved) {
+  reserveLibraryNames();
+  for (const char* name : {"Trv_GetAncestor", "Trv_SetLayeredWindowAttributes", "Trv_GA_ROOT", "TARVELLE1_LIB",
+                           "IPPROTO_RAW"})
+    EXPECT_EQ(dataFiles().ReservedWords.value(QString(name).toCaseFolded()), QString("by the library Tarvelle1.lib"))
+        << name;
+}

@@ -1,4 +1,6 @@
+#include <QClipboard>
 #include <QComboBox>
+#include <QGuiApplication>
 
 #include "grid_fixture.h"
 #include "designer/design_array.h"
@@ -195,19 +197,39 @@ TEST_F(GridTest, RenamingTheMainFormKeepsItTheMainForm) {
 TEST_F(GridTest, RefusedNamesAreReportedAndRestored) {
   DesignControl* b1 = create("Button", {10, 10});
   create("Button", {10, 80});
-  for (const char* bad : {"", "2nd", "a b", "form1btn1", "Form1"}) {
+  for (const char* bad : {"", "2nd", "a b", "form1btn1", "Form1", "Btn(32768)", "Btn(2147483647)"}) {
     activate();
     box("Name")->setText(QLatin1String(bad));
     enter("Name");
     EXPECT_EQ(w->ControlSel->tag(), "Form1Btn2") << bad;
     EXPECT_EQ(panel->rowText(0), "Form1Btn2") << bad;
   }
-  EXPECT_EQ(dialogs->calls.size(), 5);
+  EXPECT_EQ(dialogs->calls.size(), 7);
+  EXPECT_EQ(dialogs->messages().value(5),
+            "'Btn(32768)' is not a valid name: use letters, digits and _, starting with a letter; where arrays are "
+            "allowed, an element ends in its number, 0 to 32767, in parentheses.");
   EXPECT_EQ(b1->tag(), "Form1Btn1");
   // A change of letter case of the object's own name is no clash.
   type("Name", "FORM1BTN2");
   enter("Name");
   EXPECT_EQ(w->ControlSel->tag(), "FORM1BTN2");
+}
+
+// A name copied from a line of text comes with the line's end: pasted so, it is no name.
+TEST_F(GridTest, ANamePastedWithALineEndIsRefused) {
+  DesignControl* b = create("Button", {10, 10});
+  QGuiApplication::clipboard()->setText(QStringLiteral("Ok\n"));
+  activate();
+  QLineEdit* name = box("Name");
+  QTest::mouseClick(name, Qt::LeftButton);
+  name->selectAll();
+  QTest::keyClick(name, Qt::Key_V, Qt::ControlModifier);
+  ASSERT_EQ(name->text(), "Ok\n");
+  enter("Name");
+  EXPECT_EQ(b->tag(), "Form1Btn1");
+  EXPECT_EQ(panel->rowText(0), "Form1Btn1");
+  EXPECT_EQ(dialogs->messages(),
+            QStringList{"'Ok\n' is not a valid name: use letters, digits and _, starting with a letter."});
 }
 
 // Names the generated program cannot take: its own objects' names, and an array element

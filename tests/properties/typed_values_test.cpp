@@ -133,3 +133,19 @@ TEST_F(TypedValuesTest, ATextRowRefusesWhatTheFormFileWouldNotGiveBack) {
                                                 "of the value."))
       << dialogs->messages()[0].toStdString();
 }
+
+// The socket's message goes into the program as code: the row takes a number, blanks
+// around it at most, and refuses any other text whole.
+TEST_F(TypedValuesTest, ASocketsMessageRowTakesANumberAndNothingElse) {
+  create("WinSock", {300, 10});
+  const auto message = [](const FormRec& r) { return r.WinSocks[1].WMessage; };
+  const Typed cases[] = {
+      {"WinSock1", "WMessage", "1024", false, "1024", message, false},
+      {"WinSock1", "WMessage", "&H400", true, "&H400", message, false},
+      {"WinSock1", "WMessage", "WM_USER", false, "&H400", message, true},
+      {"WinSock1", "WMessage", "12abc", true, "&H400", message, true},
+      {"WinSock1", "WMessage", "5 : Kill \"x\"", false, "&H400", message, true},
+      {"WinSock1", "WMessage", " -7 ", false, " -7 ", message, false},
+  };
+  for (const Typed& c : cases) check(c);
+}
