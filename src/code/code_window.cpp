@@ -241,8 +241,10 @@ void CodeWindow::BtnFrm_Click(int index) {
   if (index == 0 || index == 1) unload();
 }
 
-void CodeWindow::storeChanges() {
+bool CodeWindow::storeChanges() {
   if (editor_->isModified()) storeText();
+  // Only a refused text stays modified.
+  return !editor_->isModified();
 }
 
 bool CodeWindow::storeText() {

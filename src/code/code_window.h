@@ -63,8 +63,8 @@ class CodeWindow : public QWidget {
   void Editor_SelChange();
   void TabOrder_Click(int previousTab);
   // Stores the text as Ok does when it changed since the window opened or last stored it;
-  // the window stays open.
-  void storeChanges();
+  // the window stays open. False when the text was refused: it stays in the window, unstored.
+  bool storeChanges();
   int EditorBottomSpace() const { return bottomSpace_; }
   int EditorRightSpace() const { return rightSpace_; }
   QString CodeFilePath() const { return codeFilePath_; }

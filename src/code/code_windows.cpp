@@ -104,9 +104,10 @@ CodeWindow* codeWindow() { return gCode.data(); }
 DeclarationsWindow* declarationsWindow() { return gDeclarations.data(); }
 ObjectsExaminer* objectsExaminer() { return gExaminer.data(); }
 
-void storeOpenCode() {
-  if (gCode) gCode->storeChanges();
-  if (gDeclarations) gDeclarations->storeChanges();
+bool storeOpenCode() {
+  const bool code = !gCode || gCode->storeChanges();
+  const bool declarations = !gDeclarations || gDeclarations->storeChanges();
+  return code && declarations;
 }
 
 void keepOwnedWindows(QWidget* leaving) {
@@ -121,5 +122,11 @@ void keepOwnedWindows(QWidget* leaving) {
 }
 
 void unloadCodeWindow() { unloadNow(gCode); }
+
+bool storeAndUnloadCodeWindow() {
+  if (gCode && !gCode->storeChanges()) return false;
+  unloadCodeWindow();
+  return true;
+}
 void unloadDeclarationsWindow() { unloadNow(gDeclarations); }
 void unloadObjectsExaminer() { unloadNow(gExaminer); }

@@ -36,8 +36,13 @@ ObjectsExaminer* objectsExaminer();
 
 // The open code window and declarations window store their text, as their Ok would,
 // when it changed since they opened or last stored it; they stay open. The commands that
-// save, compile or leave the project run this first.
-void storeOpenCode();
+// save, compile or leave the project run this first. False when either refused its text,
+// after telling the user: a command that would close the window must not go on.
+bool storeOpenCode();
+
+// The open code window stores its text and closes; false, the window left open, when it
+// refused its text.
+bool storeAndUnloadCodeWindow();
 
 // The declarations window and the examiner shown for `leaving` pass to its owner, as they
 // stand, so a window closing does not take their unsaved text with it.

@@ -77,8 +77,10 @@ void DeclarationsWindow::Command1_Click(int index) {
   if (index == 0 || index == 1) unload();
 }
 
-void DeclarationsWindow::storeChanges() {
+bool DeclarationsWindow::storeChanges() {
   if (editor_->isModified()) storeText();
+  // Only a refused text stays modified.
+  return !editor_->isModified();
 }
 
 bool DeclarationsWindow::storeText() {

@@ -30,8 +30,8 @@ class DeclarationsWindow : public QWidget {
   void Form_Load();
   void Command1_Click(int index);
   // Stores the text as Ok does when it changed since the window opened or last stored it;
-  // the window stays open.
-  void storeChanges();
+  // the window stays open. False when the text was refused: it stays in the window, unstored.
+  bool storeChanges();
   void BtnMenu_Click(int index);
   void popItem_Click(int index);
   void Form_Resize();

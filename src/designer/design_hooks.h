@@ -39,8 +39,9 @@ struct DesignHooks {
   std::function<void(int formNumber, const QString& tag, const QString& itemName)> removeProceduresButton;
   // The open code window stores its text, as its Ok would, and closes: items renamed in a
   // menu editor take their code along, which a window still open on an old name would
-  // otherwise write back under that name, where no item has it.
-  std::function<void()> closeCode;
+  // otherwise write back under that name, where no item has it. False, the window left
+  // open, when it refused its text.
+  std::function<bool()> closeCode;
 
   // Context-menu commands that the main window owns. Unset: the designer's own
   // behaviour where it has one (copy, cut, paste, front, back, align), else nothing.

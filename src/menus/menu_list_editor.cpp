@@ -7,6 +7,7 @@
 #include <QStyle>
 #include <algorithm>
 
+#include "designer/design_hooks.h"
 #include "designer/design_window.h"
 #include "designer/source_names.h"
 #include "designer/user_names.h"
@@ -314,7 +315,11 @@ bool MenuListEditor::listStorable() {
     selectLine(r);
     return false;
   }
-  return listNamesFree();
+  if (!listNamesFree()) return false;
+  // Renamed items take their code along, so the code window lets go of it first; a text it
+  // refuses keeps the list open rather than going with the window.
+  const DesignHooks& h = designHooks();
+  return renames().isEmpty() || !h.closeCode || h.closeCode();
 }
 
 void MenuListEditor::Texto_KeyPress(int index, int keyAscii) {

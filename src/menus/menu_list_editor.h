@@ -83,7 +83,8 @@ class MenuListEditor : public QDialog {
   // added, bears a name in use: by another line, or by an object outside the edited store.
   bool listNamesFree();
   // False, after telling the user, when an item stands above the first title: no title
-  // would hold it, and storing would drop it. Then the names as listNamesFree says.
+  // would hold it, and storing would drop it. Then the names as listNamesFree says, and
+  // when items were renamed, the open code window must store its text and close.
   bool listStorable();
   // Closes without storing; the design window gets the focus.
   void Cancel();

@@ -241,10 +241,7 @@ void MainWindow::installDesignHooks() {
   };
   h.addMenuItemButton = [](const QString& name, int form) { PopBoockMarck1(name, form); };
   h.buildMenuBar = [](DesignWindow& window) { ArmarMenuForm(window); };
-  h.closeCode = [] {
-    storeOpenCode();
-    unloadCodeWindow();
-  };
+  h.closeCode = [] { return storeAndUnloadCodeWindow(); };
   h.removeProceduresButton = [](int form, const QString& tag, const QString& itemName) {
     removeProceduresButton(form, tag, itemName);
   };

@@ -59,8 +59,8 @@ void closeOpenEditors() {
 }
 
 bool askToSaveProject() {
-  storeOpenCode();
-  if (!storeOpenEditors()) return false;
+  // A text the windows refused would go with the project: the user mends it first.
+  if (!storeOpenCode() || !storeOpenEditors()) return false;
   if (!project().Modified) return true;
   switch (Dialogs::instance().message(QStringLiteral("Did you want save this project?"), Dialogs::Buttons::YesNoCancel,
                                       Dialogs::Icon::Question, QStringLiteral("Tarvelle IDE"))) {

@@ -99,10 +99,7 @@ TEST_F(ItemRenameTest, ARenamedPopupItemOrSubItemTakesItsCode) {
 
 TEST_F(ItemRenameTest, CodeTypedInAnOpenCodeWindowFollowsItsRenamedItem) {
   designHooks().showCode = [] { showCodeWindow(); };
-  designHooks().closeCode = [] {
-    storeOpenCode();
-    unloadCodeWindow();
-  };
+  designHooks().closeCode = [] { return storeAndUnloadCodeWindow(); };
   MenuEditor* ed = openMenuEditor();
   type(ed, "&File", "mnuFile");
   click(ed, MenuListEditor::SubMenuCmd);
@@ -120,4 +117,37 @@ TEST_F(ItemRenameTest, CodeTypedInAnOpenCodeWindowFollowsItsRenamedItem) {
   if (CodeWindow* cw = codeWindow()) cw->BtnFrm_Click(0);
   EXPECT_EQ(onClickCode({"mnuLoad", "mnuOpen"}), (QStringList{"mnuLoad=Beep", "mnuOpen=(none)"}));
   unloadCodeWindow();
+}
+
+// A text the code window refuses (the form file would cut it short) is not lost when a
+// rename would close the window: the editor's Ok is refused, the list and the window stay
+// open on their texts, and nothing is renamed until the code is mended.
+TEST_F(ItemRenameTest, ARenameWaitsForCodeTheWindowRefuses) {
+  designHooks().showCode = [] { showCodeWindow(); };
+  designHooks().closeCode = [] { return storeAndUnloadCodeWindow(); };
+  MenuEditor* ed = openMenuEditor();
+  type(ed, "&File", "mnuFile");
+  click(ed, MenuListEditor::SubMenuCmd);
+  type(ed, "&Open", "mnuOpen");
+  click(ed, MenuListEditor::OkCmd);
+  w->mnuBar()->actions().first()->trigger();
+  ASSERT_NE(codeWindow(), nullptr);
+  QTest::keyClicks(codeWindow()->Editor(), "Print \"a>Click b\"");
+
+  ed = openMenuEditor();
+  clickLine(ed, 1);
+  type(ed, "&Open", "mnuLoad");
+  dialogs->calls.clear();
+  click(ed, MenuListEditor::OkCmd);
+  EXPECT_EQ(dialogs->messages().size(), 1);
+  ASSERT_NE(codeWindow(), nullptr);
+  EXPECT_EQ(codeWindow()->Editor()->text(), "Print \"a>Click b\"");
+  EXPECT_TRUE(ed->isVisible());
+  EXPECT_EQ(onClickCode({"mnuLoad", "mnuOpen"}), (QStringList{"mnuLoad=(none)", "mnuOpen=(none)"}));
+
+  // Mended, the same Ok renames the item and takes its code along.
+  codeWindow()->Editor()->setText("Beep");
+  click(ed, MenuListEditor::OkCmd);
+  EXPECT_EQ(codeWindow(), nullptr);
+  EXPECT_EQ(onClickCode({"mnuLoad", "mnuOpen"}), (QStringList{"mnuLoad=Beep", "mnuOpen=(none)"}));
 }

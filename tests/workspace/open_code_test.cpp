@@ -152,6 +152,24 @@ TEST_F(OpenCodeTest, TheWindowsGoWithTheProject) {
   EXPECT_TRUE(s().EventCode.value(QStringLiteral("Form1.Button1.OnClick")).isEmpty());
 }
 
+// A text the code window refuses (the form file would cut it short) keeps every command
+// that would take the window away: it stays open on its text, and the project stays.
+TEST_F(OpenCodeTest, ATextTheWindowRefusesKeepsTheProjectFromGoing) {
+  DesignControl* button = create("Button", {20, 20});
+  CodeWindow* cw = typeCode(button, "Print \"a>Click b\"");
+  ASSERT_NE(cw, nullptr);
+  s().Modified = false;
+  dialogs->calls.clear();
+  QTest::mouseClick(main->BtnMenu(0), Qt::LeftButton);  // New
+  main->menus().mnuExit->trigger();
+  ASSERT_EQ(dialogs->messages().size(), 2);
+  EXPECT_FALSE(dialogs->messages().contains(kQuestion));
+  EXPECT_EQ(codeWindow(), cw);
+  EXPECT_TRUE(cw->Editor()->text().endsWith("Print \"a>Click b\""));
+  EXPECT_TRUE(main->isVisible());
+  EXPECT_EQ(w()->control(ControlKind::Button, 1), button);
+}
+
 // A rename in the grid while the window is open: the window's caption, the Sub lines of its
 // event list and the bar's button take the new name; the code stays under the object's key.
 TEST_F(OpenCodeTest, ARenameWhileTheWindowIsOpenNamesTheWindowAndTheBarButtonAnew) {
