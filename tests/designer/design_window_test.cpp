@@ -2,7 +2,9 @@
 #include <QListWidget>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QSignalSpy>
 #include <QTest>
+#include <QToolTip>
 
 #include "designer/combo_proxy.h"
 #include "designer/proxy_properties.h"
@@ -433,6 +435,56 @@ TEST_F(DesignerTest, LabelsAndCheckBoxesDrawTheirBackgroundOverTheForm) {
   for (DesignControl* c : {check, option}) {
     setProxyColor(c, ProxyColor::Back, 0x00FF00);
     EXPECT_EQ(shown(c), qColorOf(0x00FF00)) << c->tag().toStdString();
+  }
+}
+
+// The built program shows a caption, a text and a tool tip as the characters they are:
+// "<b>5</b>" is eight characters there, never a bold 5. Each proxy is looked at as drawn.
+TEST_F(DesignerTest, EveryProxyShowsItsCaptionTextAndToolTipAsTheCharacters) {
+  const QString markup = QStringLiteral("<b>5</b>");
+  const auto shownTip = [this](DesignControl* c) {
+    QToolTip::hideText();
+    // The help event goes where the pointer rests, as the user's would.
+    const QPoint at = c->mapTo(w, c->rect().center());
+    QWidget* receiver = w->childAt(at);
+    QHelpEvent help(QEvent::ToolTip, receiver->mapFrom(w, at), w->mapToGlobal(at));
+    QApplication::sendEvent(receiver, &help);
+    for (QWidget* top : QApplication::topLevelWidgets())
+      if (top->inherits("QTipLabel") && top->isVisible()) return top->width();
+    return 0;
+  };
+  for (const ControlKindInfo& info : controlKinds()) {
+    DesignControl* c = create(QString::fromLatin1(info.objeto), {10, 10});
+    ASSERT_NE(c, nullptr) << info.objeto;
+    SCOPED_TRACE(c->tag().toStdString());
+    if (c->hasCaption() || c->hasText()) {
+      c->moveTwips(c->left(), c->top(), 3000, 495);
+      const auto show = [c](const QString& text) {
+        if (c->hasCaption()) c->setCaption(text);
+        else c->setText(text);
+        return c->grab().toImage();
+      };
+      const QImage empty = show({});
+      // The pixels the text takes: eight characters take several times what one does.
+      const auto ink = [&](const QString& text) {
+        const QImage shown = show(text);
+        int n = 0;
+        for (int y = 0; y < shown.height(); ++y)
+          for (int x = 0; x < shown.width(); ++x) n += shown.pixel(x, y) != empty.pixel(x, y);
+        return n;
+      };
+      const int one = ink(QStringLiteral("5"));
+      ASSERT_GT(one, 0);
+      EXPECT_GT(ink(markup), 3 * one);
+    }
+    setProxyToolTip(c, QStringLiteral("5"));
+    const int oneTip = shownTip(c);
+    ASSERT_GT(oneTip, 0);
+    setProxyToolTip(c, markup);
+    EXPECT_GT(shownTip(c) - oneTip, QFontMetrics(QToolTip::font()).horizontalAdvance(QStringLiteral("<b></b>")) / 2);
+    EXPECT_EQ(proxyToolTip(c), markup);
+    QToolTip::hideText();
+    w->deleteControls();
   }
 }
 
