@@ -406,6 +406,36 @@ TEST_F(DesignerTest, AComboBoxRaisesItsPressAndKeysAndIsStillSelectedAndDeleted)
   EXPECT_EQ(clipboard.calls, QStringList{"remove"});
 }
 
+// A double click on a control is a press again, whatever the kind: it selects the control
+// and starts its move. On a combo box's text it also raises the proxy's DblClick. The
+// clicks go where a real double click lands: to the widget under the pointer.
+TEST_F(DesignerTest, ADoubleClickSelectsAnyControlAndOnAComboBoxsTextRaisesDblClick) {
+  DesignControl* combo = create("ComboBox", {10, 10});
+  DesignControl* button = create("Button", {10, 80});
+  QSignalSpy dblClicks(combo->combo(), &UserControl1::DblClick);
+  for (DesignControl* c : {button, combo}) {
+    SCOPED_TRACE(c->tag().toStdString());
+    pressSurface({300, 300});
+    release({300, 300});
+    ASSERT_EQ(w->NameObjet, "Form");
+    const QPoint at = c->mapTo(w, QPoint(8, c->height() / 2));
+    const auto receiver = [&] {
+      QWidget* r = w->childAt(at);
+      return std::pair{r, r->mapFrom(w, at)};
+    };
+    auto [first, local] = receiver();
+    QTest::mousePress(first, Qt::LeftButton, {}, local);
+    release(c->pos() + QPoint(8, c->height() / 2));
+    auto [second, again] = receiver();
+    QTest::mouseDClick(second, Qt::LeftButton, {}, again);
+    EXPECT_EQ(w->NameObjet, c->selectionKey());
+    EXPECT_EQ(w->dragState(), 1) << "the second press starts a move as the first did";
+    release(c->pos() + QPoint(8, c->height() / 2));
+    EXPECT_EQ(w->handleTarget(), c);
+  }
+  EXPECT_EQ(dblClicks.size(), 1);
+}
+
 // Labels, check boxes and option buttons draw their BackColor over the form, as the built
 // program does; a label made transparent lets the form show through whatever its colour.
 TEST_F(DesignerTest, LabelsAndCheckBoxesDrawTheirBackgroundOverTheForm) {
