@@ -10,7 +10,6 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QTextDocument>
 #include <QToolTip>
 #include <utility>
 
@@ -249,7 +248,7 @@ UserControl1* DesignControl::combo() const { return qobject_cast<UserControl1*>(
 bool DesignControl::event(QEvent* event) {
   // The tool tip as the built program shows it: its characters, never taken for markup.
   if (event->type() == QEvent::ToolTip && !toolTip().isEmpty()) {
-    const QString shown = Qt::convertFromPlainText(toolTip(), Qt::WhiteSpaceNoWrap);
+    const QString shown = QStringLiteral("<p style='white-space:pre'>") + toolTip().toHtmlEscaped() + QStringLiteral("</p>");
     QToolTip::showText(static_cast<QHelpEvent*>(event)->globalPos(), shown, this, {}, toolTipDuration());
     return true;
   }

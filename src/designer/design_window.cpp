@@ -305,8 +305,20 @@ void DesignWindow::changeEvent(QEvent* event) {
 }
 
 bool DesignWindow::eventFilter(QObject* watched, QEvent* event) {
-  if (watched == parentWidget() && loaded_ && sizeStateChanged(event, parentWidget())) resizeHandling(false);
+  if (watched == parentWidget()) {
+    if (loaded_ && sizeStateChanged(event, parentWidget())) resizeHandling(false);
+    if (event->type() == QEvent::WindowTitleChange) showCaptionOnFrame();
+  }
   return QWidget::eventFilter(watched, event);
+}
+
+void DesignWindow::showCaptionOnFrame() {
+  // The frame takes the caption from the window. Qt reads "[*]" in a title as the place
+  // of a modified mark and leaves it out, where the built program's form shows it; doubled,
+  // Qt shows it once.
+  QString shown = windowTitle();
+  shown.replace(QLatin1String("[*]"), QLatin1String("[*][*]"));
+  if (parentWidget()->windowTitle() != shown) parentWidget()->setWindowTitle(shown);
 }
 
 bool DesignWindow::Form_QueryUnload(int unloadMode) { return unloadMode == 0; }

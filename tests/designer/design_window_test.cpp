@@ -3,6 +3,7 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QSignalSpy>
+#include <QStyleOptionTitleBar>
 #include <QTest>
 #include <QToolTip>
 
@@ -38,6 +39,37 @@ TEST_F(DesignerTest, LoadingAWindowSetsUpItsFormRecordAndEvents) {
 TEST_F(DesignerTest, TheCloseBoxDoesNothing) {
   EXPECT_FALSE(w->close());
   EXPECT_TRUE(w->isVisible());
+}
+
+// The form's caption is shown in its frame as written, "[*]" included, which Qt would
+// take for the place of a modified mark and leave out; the caption itself stays as set.
+TEST_F(DesignerTest, TheFrameShowsTheFormsCaptionAsWritten) {
+  QMdiArea area;
+  area.resize(900, 700);
+  area.show();
+  QMdiSubWindow* sub = area.addSubWindow(w);
+  sub->show();
+  QStyleOptionTitleBar bar;
+  bar.initFrom(sub);
+  const QRect titleBar(0, 0, sub->width(), sub->style()->pixelMetric(QStyle::PM_TitleBarHeight, &bar, sub));
+  const auto titleShowing = [&](const QString& caption) {
+    w->setWindowTitle(caption);
+    return sub->grab(titleBar).toImage();
+  };
+  const QImage dot = titleShowing(QStringLiteral("."));
+  const auto ink = [&](const QString& caption) {
+    const QImage shown = titleShowing(caption);
+    int n = 0;
+    for (int y = 0; y < shown.height(); ++y)
+      for (int x = 0; x < shown.width(); ++x) n += shown.pixel(x, y) != dot.pixel(x, y);
+    return n;
+  };
+  const int plain = ink(QStringLiteral("ab"));
+  ASSERT_GT(plain, 0);
+  EXPECT_GT(ink(QStringLiteral("a[*]b")), plain * 3 / 2);
+  EXPECT_EQ(w->windowTitle(), QStringLiteral("a[*]b"));
+  sub->setWidget(nullptr);
+  w->setParent(nullptr);
 }
 
 TEST_F(DesignerTest, TheFormSizeReachesTheGridAfterMaximiseAndRestore) {
