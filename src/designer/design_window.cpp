@@ -302,6 +302,7 @@ void DesignWindow::changeEvent(QEvent* event) {
   if (loaded_ && sizeStateChanged(event, this)) resizeHandling(false);
   if (event->type() == QEvent::ParentChange)
     if (auto* sub = qobject_cast<QMdiSubWindow*>(parentWidget())) sub->installEventFilter(this);
+  if (event->type() == QEvent::WindowTitleChange) showCaptionOnFrame();
 }
 
 bool DesignWindow::eventFilter(QObject* watched, QEvent* event) {
@@ -313,12 +314,15 @@ bool DesignWindow::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void DesignWindow::showCaptionOnFrame() {
-  // The frame takes the caption from the window. Qt reads "[*]" in a title as the place
-  // of a modified mark and leaves it out, where the built program's form shows it; doubled,
-  // Qt shows it once.
+  // Qt reads "[*]" in a title as the place of a modified mark and leaves it out, where the
+  // built program's form shows it; doubled, Qt shows it once. The frame, which would take
+  // the caption as it is when embedding the window and stop following one it shows
+  // otherwise, is given it at both.
+  auto* frame = qobject_cast<QMdiSubWindow*>(parentWidget());
+  if (!frame) return;
   QString shown = windowTitle();
   shown.replace(QLatin1String("[*]"), QLatin1String("[*][*]"));
-  if (parentWidget()->windowTitle() != shown) parentWidget()->setWindowTitle(shown);
+  if (frame->windowTitle() != shown) frame->setWindowTitle(shown);
 }
 
 bool DesignWindow::Form_QueryUnload(int unloadMode) { return unloadMode == 0; }

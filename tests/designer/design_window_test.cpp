@@ -64,10 +64,14 @@ TEST_F(DesignerTest, TheFrameShowsTheFormsCaptionAsWritten) {
       for (int x = 0; x < shown.width(); ++x) n += shown.pixel(x, y) != dot.pixel(x, y);
     return n;
   };
+  // Each caption in turn: the frame follows every change, a caption with "[*]" or not.
   const int plain = ink(QStringLiteral("ab"));
   ASSERT_GT(plain, 0);
-  EXPECT_GT(ink(QStringLiteral("a[*]b")), plain * 3 / 2);
-  EXPECT_EQ(w->windowTitle(), QStringLiteral("a[*]b"));
+  for (int round = 0; round < 2; ++round) {
+    EXPECT_GT(ink(QStringLiteral("a[*]b")), plain * 3 / 2);
+    EXPECT_EQ(w->windowTitle(), QStringLiteral("a[*]b"));
+    EXPECT_EQ(ink(QStringLiteral("ab")), plain);
+  }
   sub->setWidget(nullptr);
   w->setParent(nullptr);
 }
