@@ -13,10 +13,10 @@
 namespace bench {
 constexpr int kControlsPerForm = 100;
 
-// A project of `forms` forms of a hundred controls of every kind, each with a few lines
-// of event code, every form with a file in one folder.
+// A project of `forms` forms of a hundred controls (or `controlsPerForm`) of every kind,
+// each with a few lines of event code, every form with a file in one folder.
 struct Project {
-  explicit Project(int forms) {
+  explicit Project(int forms, int controlsPerForm = kControlsPerForm) : controls(controlsPerForm) {
     resetProject();
     setProjectPath(dir.filePath(QStringLiteral("bench.tqp")));
     for (int n = 1; n <= forms; ++n) addForm(n);
@@ -36,7 +36,7 @@ struct Project {
     DesignWindow* w = DesignWindow::create();
     w->m_bDesignMode = true;
     s.FormRecs[n].FilePath = dir.filePath(QStringLiteral("Form%1.ftq").arg(n));
-    for (int i = 0; i < kControlsPerForm; ++i) {
+    for (int i = 0; i < controls; ++i) {
       const ControlKindInfo& kind = controlKinds()[i % kControlKindCount];
       w->Objeto = QString::fromLatin1(kind.objeto);
       w->Form_MouseDown(1, 0, 150.0 * (i % 40), 450.0 * (i / 40));
@@ -47,6 +47,7 @@ struct Project {
     }
   }
 
+  int controls;
   QTemporaryDir dir;
 };
 

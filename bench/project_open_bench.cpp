@@ -12,6 +12,10 @@
 #include <vector>
 
 #include "bench_project.h"
+#include "code/procedures_bar.h"
+#include "code/procedures_entries.h"
+#include "designer/design_hooks.h"
+#include "project/event_vocabulary.h"
 #include "designer/combo_proxy.h"
 #include "designer/proxy_look.h"
 #include "designer/user_names.h"
@@ -46,20 +50,16 @@ void countClose(benchmark::State& state, double seconds) {
   state.counters["close ms"] = benchmark::Counter(seconds * 1000, benchmark::Counter::kAvgIterations);
 }
 
-void countControls(benchmark::State& state) {
-  const double controls = double(state.range(0) * bench::kControlsPerForm);
+void countControls(benchmark::State& state, double controls) {
   state.counters["controls"] = controls;
   state.counters["per control"] =
       benchmark::Counter(double(state.iterations()) * controls, benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }
-}  // namespace
 
-// Open Project of the save benchmark's project, saved once: the project file and every
-// form file read, each form with its design window, controls, records, code and bar.
-// "per control" is the time divided by the controls read: flat when the open is linear.
-// "close ms" is what closing the project just opened takes (not part of the time).
-static void BM_OpenProject(benchmark::State& state) {
-  bench::Project p(int(state.range(0)));
+// Saves the project once, then opens it again and again from an empty workspace; the
+// counters tell the open's time per control read and what closing it takes.
+void openRepeatedly(benchmark::State& state, const bench::Project& p, int forms,
+                    const std::function<void()>& countOpened = {}) {
   const QString path = project().ArchivoProyecto;
   if (!GuardarProyecto(path)) state.SkipWithError("save failed");
   closeAndSettle();
@@ -72,11 +72,37 @@ static void BM_OpenProject(benchmark::State& state) {
     opened = openProjectFile(path);
     if (!opened) state.SkipWithError("open failed");
   }
+  if (opened && countOpened) countOpened();
   if (opened) closing += closeAndSettle();
   countClose(state, closing);
-  countControls(state);
+  countControls(state, double(forms) * p.controls);
+}
+}  // namespace
+
+// Open Project of the save benchmark's project, saved once: the project file and every
+// form file read, each form with its design window, controls, records, code and bar.
+// "per control" is the time divided by the controls read: flat when the open is linear.
+// "close ms" is what closing the project just opened takes (not part of the time).
+static void BM_OpenProject(benchmark::State& state) {
+  bench::Project p(int(state.range(0)));
+  openRepeatedly(state, p, int(state.range(0)));
 }
 BENCHMARK(BM_OpenProject)->Arg(10)->Arg(25)->Arg(50)->Unit(benchmark::kMillisecond);
+
+// The open of one form holding that many controls, each with code and so, as in the
+// program, a button on the form's procedures bar: "per control" stays flat while each
+// control costs the same.
+static void BM_OpenCrowdedForm(benchmark::State& state) {
+  bench::Project p(1, int(state.range(0)));
+  // Code on the first event of each kind that has events, OnClick or not.
+  for (DesignControl* c : project().FormUsers[1]->controls())
+    if (const QList<int> codes = events::controlEvents(c->kind()); !codes.isEmpty())
+      project().EventCode.set(eventCodeKey(1, c->eventKey(), events::suffixOf(codes[0])), QStringLiteral("Beep"));
+  designHooks().addProceduresButton = AgregarABarra;
+  openRepeatedly(state, p, 1, [&state] { state.counters["bar buttons"] = FrmBarra(1)->ubound(); });
+  resetDesignHooks();
+}
+BENCHMARK(BM_OpenCrowdedForm)->Arg(100)->Arg(400)->Arg(1600)->Unit(benchmark::kMillisecond);
 
 namespace {
 // A proxy of that kind made directly: a plain widget with the widget its kind shows
@@ -127,7 +153,7 @@ static void BM_ProxyFloor(benchmark::State& state) {
     state.ResumeTiming();
   }
   countClose(state, closing);
-  countControls(state);
+  countControls(state, double(state.range(0) * bench::kControlsPerForm));
 }
 BENCHMARK(BM_ProxyFloor)->Arg(50)->Unit(benchmark::kMillisecond);
 

@@ -1,6 +1,9 @@
 #include "code/procedures_bar.h"
 
+#include <algorithm>
+
 #include <QCursor>
+#include <QEvent>
 #include <QLabel>
 #include <QMenu>
 #include <QPushButton>
@@ -114,7 +117,10 @@ QPushButton* ProceduresBar::AddButtons(const QString& tag, const QString& toolTi
   button->setIcon(btncodigo_[0]->icon());
   button->setToolTip(toolTip);
   button->setProperty("Tag", tag);
+  button->setProperty("BarIndex", n);
   btncodigo_.append(button);
+  fileButton(n);
+  if (tag == QLatin1String("Item")) button->installEventFilter(this);
   connect(button, &QPushButton::clicked, this, [this, n] { btncodigo_Click(n); });
 
   // The button before it is the last one still standing (removals leave holes).
@@ -145,17 +151,46 @@ QPushButton* ProceduresBar::AddButtons(const QString& tag, const QString& toolTi
   return button;
 }
 
-int ProceduresBar::findButton(const QString& tag, const QString& toolTip) const {
-  const bool item = tag == QLatin1String("Item");
-  for (int i = 1; i <= ubound(); ++i) {
-    const QPushButton* b = btncodigo(i);
-    if (!b) continue;
-    const QString t = tagOf(b);
-    const bool sameObject = isFormTag(tag) ? isFormTag(t) : t.compare(tag, Qt::CaseInsensitive) == 0;
-    if (!sameObject) continue;
-    if (item && b->toolTip() != toolTip) continue;
-    return i;
+QString ProceduresBar::objectKey(const QString& tag, const QString& toolTip) {
+  if (isFormTag(tag)) return QStringLiteral("f");
+  if (tag == QLatin1String("Item")) return QLatin1Char('i') + toolTip;
+  return QLatin1Char('o') + tag.toCaseFolded();
+}
+
+void ProceduresBar::fileButton(int index) {
+  const QPushButton* b = btncodigo(index);
+  if (!b) return;
+  const QString key = objectKey(tagOf(b), b->toolTip());
+  QList<int>& indexes = byObject_[key];
+  indexes.insert(std::lower_bound(indexes.begin(), indexes.end(), index) - indexes.begin(), index);
+  keyOf_.insert(index, key);
+}
+
+void ProceduresBar::unfileButton(int index) {
+  const auto filed = keyOf_.constFind(index);
+  if (filed == keyOf_.cend()) return;
+  const auto indexes = byObject_.find(*filed);
+  indexes->removeOne(index);
+  if (indexes->isEmpty()) byObject_.erase(indexes);
+  keyOf_.erase(filed);
+}
+
+bool ProceduresBar::eventFilter(QObject* watched, QEvent* event) {
+  if (event->type() == QEvent::ToolTipChange) {
+    const int index = watched->property("BarIndex").toInt();
+    if (btncodigo(index) == watched) {
+      unfileButton(index);
+      fileButton(index);
+    }
   }
+  return QFrame::eventFilter(watched, event);
+}
+
+int ProceduresBar::findButton(const QString& tag, const QString& toolTip) const {
+  const auto found = byObject_.constFind(objectKey(tag, toolTip));
+  if (found == byObject_.cend()) return -1;
+  for (int i : *found)
+    if (btncodigo(i)) return i;
   return -1;
 }
 
@@ -163,6 +198,7 @@ void ProceduresBar::removeButton(int index) {
   QPushButton* b = btncodigo(index);
   if (index < 1 || !b) return;
   int freedLeft = places_.value(index).x();
+  unfileButton(index);
   delete b;
   places_.remove(index);
   for (int j = index + 1; j <= ubound(); ++j) {
@@ -183,6 +219,8 @@ void ProceduresBar::setButtonTip(const QString& tag, const QString& tip) {
 void ProceduresBar::unloadButtons() {
   for (int i = 1; i < btncodigo_.size(); ++i) delete btncodigo_[i].data();
   btncodigo_.resize(1);
+  byObject_.clear();
+  keyOf_.clear();
   const QRect templ = places_.value(0);
   places_.clear();
   places_.insert(0, templ);

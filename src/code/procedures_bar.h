@@ -40,6 +40,8 @@ class ProceduresBar : public QFrame {
   QPushButton* AddButtons(const QString& tag, const QString& toolTip);
   // The object's button: equal tags (any case; "Form" and "Form" & N are both the form),
   // and for a menu item's "Item" tag the item's name as tool tip too. -1 when none.
+  // Found through an index kept with the buttons, so an open that adds a button for each
+  // of a form's many objects never walks the bar.
   int findButton(const QString& tag, const QString& toolTip = {}) const;
   // Unloads a button; each later button takes the place of the one before it.
   void removeButton(int index);
@@ -58,9 +60,16 @@ class ProceduresBar : public QFrame {
 
  protected:
   void resizeEvent(QResizeEvent* event) override;
+  // A menu item's button is known by its tool tip: a new one files it anew.
+  bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
   void placeButton(int index);
+  // What identifies a button's object in the index: the form, a menu item by its name, or
+  // a control (a popup menu) by its tag in any case.
+  static QString objectKey(const QString& tag, const QString& toolTip);
+  void fileButton(int index);
+  void unfileButton(int index);
   void popup();
   QRect areaRect() const;
 
@@ -69,6 +78,10 @@ class ProceduresBar : public QFrame {
   QPushButton* declare_ = nullptr;
   QToolButton* close_ = nullptr;
   QList<QPointer<QPushButton>> btncodigo_;
+  // Each object's buttons in rising order (one, unless added twice directly), and the
+  // key each button is filed under.
+  QHash<QString, QList<int>> byObject_;
+  QHash<int, QString> keyOf_;
   QHash<int, QRect> places_;  // twips
   QStringList entries_;
   QString clickedTag_;

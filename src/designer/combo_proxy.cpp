@@ -56,11 +56,13 @@ bool ClosedComboBox::hasList() const {
 
 UserControl1::UserControl1(QWidget* parent)
     : QWidget(parent), combo1_(new ClosedComboBox(this)), text1_(new QLineEdit(this)) {
-  combo1_->setFocusPolicy(Qt::NoFocus);
-  text1_->setFocusPolicy(Qt::NoFocus);
+  // The pointer goes through both to the control itself, which raises its own events.
+  for (QWidget* constituent : {static_cast<QWidget*>(combo1_), static_cast<QWidget*>(text1_)}) {
+    constituent->setFocusPolicy(Qt::NoFocus);
+    constituent->setAttribute(Qt::WA_TransparentForMouseEvents);
+  }
   text1_->setReadOnly(true);
   text1_->setFrame(false);
-  text1_->installEventFilter(this);
   text1_->raise();
   // The box as designed: its own text shows where the text box leaves its edit field.
   combo1_->setDesignText(QStringLiteral("Combo1"));
@@ -152,11 +154,6 @@ void UserControl1::resizeEvent(QResizeEvent* event) {
   combo1_->resize(width(), px(kComboHeight));
 }
 
-bool UserControl1::eventFilter(QObject* watched, QEvent* event) {
-  if (watched == text1_ && event->type() == QEvent::MouseButtonDblClick) emit DblClick();
-  return QWidget::eventFilter(watched, event);
-}
-
 // Each event goes on to the holder once raised: it selects, drags and takes the clipboard keys.
 void UserControl1::keyPressEvent(QKeyEvent* event) {
   emit KeyDown(DesignWindow::vbKeyCode(*event), DesignWindow::vbShift(event->modifiers()));
@@ -189,6 +186,13 @@ void UserControl1::mousePressEvent(QMouseEvent* event) {
 }
 
 void UserControl1::mouseMoveEvent(QMouseEvent* event) { raiseMouse(&UserControl1::MouseMove, event, event->buttons()); }
+
+// The second press of a double click is a press as the first was; over the text box,
+// which lets the pointer through, it is also the text box's double click.
+void UserControl1::mouseDoubleClickEvent(QMouseEvent* event) {
+  QWidget::mouseDoubleClickEvent(event);
+  if (text1_->geometry().contains(event->position().toPoint())) emit DblClick();
+}
 
 void UserControl1::mouseReleaseEvent(QMouseEvent* event) {
   raiseMouse(&UserControl1::MouseUp, event, event->button());

@@ -32,8 +32,8 @@ class ClosedComboBox : public QComboBox {
 // the colour/style members itself and stores twelve properties with the form.
 // Lengths are in twips; the widget itself is laid out in pixels from them.
 // Its own keys, presses and clicks are raised as events and then go on to the control
-// that holds it, which selects and drags it; of its constituents only a double click on
-// the text box is passed on.
+// that holds it, which selects and drags it. Its constituents take no pointer: a double
+// click over the text box is raised as the text box's double click.
 class UserControl1 : public QWidget {
   Q_OBJECT
  public:
@@ -107,13 +107,13 @@ class UserControl1 : public QWidget {
 
  protected:
   void resizeEvent(QResizeEvent* event) override;
-  bool eventFilter(QObject* watched, QEvent* event) override;
   void keyPressEvent(QKeyEvent* event) override;
   void keyReleaseEvent(QKeyEvent* event) override;
   void showEvent(QShowEvent* event) override;
   void mousePressEvent(QMouseEvent* event) override;
   void mouseMoveEvent(QMouseEvent* event) override;
   void mouseReleaseEvent(QMouseEvent* event) override;
+  void mouseDoubleClickEvent(QMouseEvent* event) override;
 
  private:
   void layoutConstituents();

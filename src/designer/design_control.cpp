@@ -10,6 +10,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QToolTip>
 #include <utility>
 
 #include "designer/combo_proxy.h"
@@ -107,6 +108,8 @@ void DesignControl::buildInner() {
     case K::ComboBox: inner_ = new UserControl1(this); break;
     default: inner_ = pictureBox(kind_, this); break;
   }
+  // The built program shows a caption as the characters it holds, markup or not.
+  if (auto* l = qobject_cast<QLabel*>(inner_)) l->setTextFormat(Qt::PlainText);
   applyClassicStyle(inner_);
   // The proxy never reacts as a live control: presses and keys stay with the wrapper.
   const auto quiet = [](QWidget* w) {
@@ -241,6 +244,16 @@ void DesignControl::setVisible(bool visible) {
 }
 
 UserControl1* DesignControl::combo() const { return qobject_cast<UserControl1*>(inner_); }
+
+bool DesignControl::event(QEvent* event) {
+  // The tool tip as the built program shows it: its characters, never taken for markup.
+  if (event->type() == QEvent::ToolTip && !toolTip().isEmpty()) {
+    const QString shown = QStringLiteral("<p style='white-space:pre'>") + toolTip().toHtmlEscaped() + QStringLiteral("</p>");
+    QToolTip::showText(static_cast<QHelpEvent*>(event)->globalPos(), shown, this, {}, toolTipDuration());
+    return true;
+  }
+  return QWidget::event(event);
+}
 
 void DesignControl::mousePressEvent(QMouseEvent* event) {
   CursorService::track(event->globalPosition().toPoint());

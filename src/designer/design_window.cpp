@@ -302,11 +302,27 @@ void DesignWindow::changeEvent(QEvent* event) {
   if (loaded_ && sizeStateChanged(event, this)) resizeHandling(false);
   if (event->type() == QEvent::ParentChange)
     if (auto* sub = qobject_cast<QMdiSubWindow*>(parentWidget())) sub->installEventFilter(this);
+  if (event->type() == QEvent::WindowTitleChange) showCaptionOnFrame();
 }
 
 bool DesignWindow::eventFilter(QObject* watched, QEvent* event) {
-  if (watched == parentWidget() && loaded_ && sizeStateChanged(event, parentWidget())) resizeHandling(false);
+  if (watched == parentWidget()) {
+    if (loaded_ && sizeStateChanged(event, parentWidget())) resizeHandling(false);
+    if (event->type() == QEvent::WindowTitleChange) showCaptionOnFrame();
+  }
   return QWidget::eventFilter(watched, event);
+}
+
+void DesignWindow::showCaptionOnFrame() {
+  // Qt reads "[*]" in a title as the place of a modified mark and leaves it out, where the
+  // built program's form shows it; doubled, Qt shows it once. The frame, which would take
+  // the caption as it is when embedding the window and stop following one it shows
+  // otherwise, is given it at both.
+  auto* frame = qobject_cast<QMdiSubWindow*>(parentWidget());
+  if (!frame) return;
+  QString shown = windowTitle();
+  shown.replace(QLatin1String("[*]"), QLatin1String("[*][*]"));
+  if (frame->windowTitle() != shown) frame->setWindowTitle(shown);
 }
 
 bool DesignWindow::Form_QueryUnload(int unloadMode) { return unloadMode == 0; }

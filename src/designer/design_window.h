@@ -191,6 +191,8 @@ class DesignWindow : public QWidget {
 
  private:
   explicit DesignWindow(QWidget* parent);
+  // The frame around an embedded window shows its caption as written.
+  void showCaptionOnFrame();
   friend class DesignSurface;
   void Form_Load();
   // A resize (`sizeChanged`) or a change between the normal, maximised and minimised states.

@@ -1,4 +1,5 @@
 #include <QPushButton>
+#include <functional>
 
 #include "code/declarations_window.h"
 #include "code/procedures_bar.h"
@@ -68,6 +69,47 @@ TEST_F(ProceduresBarTest, OneButtonPerObjectWhateverAddsIt) {
     if (QPushButton* b = bar->btncodigo(i)) tags << ProceduresBar::tagOf(b) + "/" + b->toolTip();
   EXPECT_EQ(tags, (QStringList{"Button3/Renamed", "Form1/Form1", "PopupMnu2/Form1pMenu2", "Item/mnuFile",
                                "Item/mnuEdit"}));
+}
+
+// Each object's button is found through every change of the bar: removed buttons are gone,
+// re-added ones found at their new place, a menu item under its new name once renamed.
+TEST_F(ProceduresBarTest, EachObjectsButtonIsFoundThroughAddsRemovesRenamesAndReAdds) {
+  ProceduresBar bar;
+  for (const auto& [tag, tip] : {std::pair{"Button3", "Form1Btn3"}, {"Form1", "Form1"}, {"Item", "mnuFile"},
+                                 {"Item", "mnuEdit"}, {"Images2", "Form1Image2"}, {"PopupMnu1", "Form1pMenu1"}})
+    bar.AddButtons(tag, tip);
+  struct Step { const char* what; std::function<void()> change; QList<std::pair<QStringList, int>> found; };
+  const Step steps[] = {
+      {"as added", [] {},
+       {{{"Button3"}, 1}, {{"BUTTON3"}, 1}, {{"Form"}, 2}, {{"form1"}, 2}, {{"Form7"}, 2}, {{"Item", "mnuFile"}, 3},
+        {{"Item", "mnuEdit"}, 4}, {{"Item", "mnuOpen"}, -1}, {{"Images2"}, 5}, {{"images2"}, 5}, {{"PopUpMnu1"}, 6},
+        {{"Button"}, -1}, {{"Button33"}, -1}, {{"Images"}, -1}, {{"Item"}, -1}}},
+      {"the button's control removed", [&] { bar.removeButton(1); },
+       {{{"Button3"}, -1}, {{"Form1"}, 2}, {{"Item", "mnuFile"}, 3}, {{"Images2"}, 5}}},
+      {"added again", [&] { bar.AddButtons("Button3", "Form1Btn3"); }, {{{"Button3"}, 7}, {{"Images2"}, 5}}},
+      {"a control renamed", [&] { bar.setButtonTip("Button3", "Renamed"); }, {{{"Button3"}, 7}}},
+      {"the form renamed", [&] { bar.setButtonTip("Form1", "Main"); }, {{{"Form1"}, 2}}},
+      {"a menu item renamed", [&] { bar.btncodigo(3)->setToolTip("mnuOpen"); },
+       {{{"Item", "mnuFile"}, -1}, {{"Item", "mnuOpen"}, 3}, {{"Item", "mnuEdit"}, 4}}},
+      {"an item named as another was", [&] { bar.btncodigo(4)->setToolTip("mnuFile"); },
+       {{{"Item", "mnuEdit"}, -1}, {{"Item", "mnuFile"}, 4}, {{"Item", "mnuOpen"}, 3}}},
+      {"the form's button removed and added again", [&] { bar.removeButton(2); bar.AddButtons("Form1", "Main"); },
+       {{{"Form"}, 8}, {{"Item", "mnuOpen"}, 3}}},
+      {"a second button for one object", [&] { bar.AddButtons("images2", "Form1Image2"); }, {{{"Images2"}, 5}}},
+      {"the first of the two removed", [&] { bar.removeButton(5); }, {{{"Images2"}, 9}}},
+      {"every button unloaded", [&] { bar.unloadButtons(); },
+       {{{"Button3"}, -1}, {{"Form1"}, -1}, {{"Item", "mnuOpen"}, -1}, {{"Images2"}, -1}}},
+      {"other objects in the places the unloaded ones had",
+       [&] {
+         for (int i = 1; i <= 9; ++i) bar.AddButtons(QString("Label%1").arg(i), QString("Form1Label%1").arg(i));
+       },
+       {{{"Label7"}, 7}, {{"Button3"}, -1}, {{"Form1"}, -1}, {{"Item", "mnuOpen"}, -1}, {{"Images2"}, -1}}},
+  };
+  for (const Step& step : steps) {
+    step.change();
+    for (const auto& [asked, index] : step.found)
+      EXPECT_EQ(bar.findButton(asked.value(0), asked.value(1)), index) << step.what << ": " << asked.join(' ').toStdString();
+  }
 }
 
 TEST_F(ProceduresBarTest, AnObjectKeepsItsButtonWhileAnyOfItsEventsHasCode) {

@@ -58,16 +58,27 @@ TEST_F(ComboProxyTest, StoredPropertiesLeaveOutDefaults) {
   EXPECT_FALSE(bare.Enabled());
 }
 
+// The box and the text box let the pointer through to the control, which raises DblClick
+// for a double click over the text only; a single click there raises no DblClick.
 TEST_F(ComboProxyTest, OnlyADoubleClickOnTheTextIsPassedOn) {
   UserControl1 c;
+  c.Size(1935, 315);
+  c.show();
   QSignalSpy dbl(&c, &UserControl1::DblClick);
-  QMouseEvent press(QEvent::MouseButtonPress, QPointF(3, 3), QPointF(3, 3), Qt::LeftButton, Qt::LeftButton,
-                    Qt::NoModifier);
-  QApplication::sendEvent(c.text1(), &press);
+  const auto at = [&c](QPoint p) {
+    QWidget* under = c.childAt(p);
+    return std::pair{under ? under : &c, under ? under->mapFrom(&c, p) : p};
+  };
+  const QPoint onText = c.text1()->geometry().center();
+  const QPoint onButton(c.width() - 3, c.height() / 2);
+  ASSERT_FALSE(c.text1()->geometry().contains(onButton));
+  auto [target, local] = at(onText);
+  QTest::mouseClick(target, Qt::LeftButton, {}, local);
   EXPECT_EQ(dbl.size(), 0);
-  QMouseEvent twice(QEvent::MouseButtonDblClick, QPointF(3, 3), QPointF(3, 3), Qt::LeftButton, Qt::LeftButton,
-                    Qt::NoModifier);
-  QApplication::sendEvent(c.text1(), &twice);
+  QTest::mouseDClick(target, Qt::LeftButton, {}, local);
+  EXPECT_EQ(dbl.size(), 1);
+  auto [buttonTarget, buttonLocal] = at(onButton);
+  QTest::mouseDClick(buttonTarget, Qt::LeftButton, {}, buttonLocal);
   EXPECT_EQ(dbl.size(), 1);
 }
 

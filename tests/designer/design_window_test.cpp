@@ -2,7 +2,10 @@
 #include <QListWidget>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QSignalSpy>
+#include <QStyleOptionTitleBar>
 #include <QTest>
+#include <QToolTip>
 
 #include "designer/combo_proxy.h"
 #include "designer/proxy_properties.h"
@@ -36,6 +39,41 @@ TEST_F(DesignerTest, LoadingAWindowSetsUpItsFormRecordAndEvents) {
 TEST_F(DesignerTest, TheCloseBoxDoesNothing) {
   EXPECT_FALSE(w->close());
   EXPECT_TRUE(w->isVisible());
+}
+
+// The form's caption is shown in its frame as written, "[*]" included, which Qt would
+// take for the place of a modified mark and leave out; the caption itself stays as set.
+TEST_F(DesignerTest, TheFrameShowsTheFormsCaptionAsWritten) {
+  QMdiArea area;
+  area.resize(900, 700);
+  area.show();
+  QMdiSubWindow* sub = area.addSubWindow(w);
+  sub->show();
+  QStyleOptionTitleBar bar;
+  bar.initFrom(sub);
+  const QRect titleBar(0, 0, sub->width(), sub->style()->pixelMetric(QStyle::PM_TitleBarHeight, &bar, sub));
+  const auto titleShowing = [&](const QString& caption) {
+    w->setWindowTitle(caption);
+    return sub->grab(titleBar).toImage();
+  };
+  const QImage dot = titleShowing(QStringLiteral("."));
+  const auto ink = [&](const QString& caption) {
+    const QImage shown = titleShowing(caption);
+    int n = 0;
+    for (int y = 0; y < shown.height(); ++y)
+      for (int x = 0; x < shown.width(); ++x) n += shown.pixel(x, y) != dot.pixel(x, y);
+    return n;
+  };
+  // Each caption in turn: the frame follows every change, a caption with "[*]" or not.
+  const int plain = ink(QStringLiteral("ab"));
+  ASSERT_GT(plain, 0);
+  for (int round = 0; round < 2; ++round) {
+    EXPECT_GT(ink(QStringLiteral("a[*]b")), plain * 3 / 2);
+    EXPECT_EQ(w->windowTitle(), QStringLiteral("a[*]b"));
+    EXPECT_EQ(ink(QStringLiteral("ab")), plain);
+  }
+  sub->setWidget(nullptr);
+  w->setParent(nullptr);
 }
 
 TEST_F(DesignerTest, TheFormSizeReachesTheGridAfterMaximiseAndRestore) {
@@ -404,6 +442,36 @@ TEST_F(DesignerTest, AComboBoxRaisesItsPressAndKeysAndIsStillSelectedAndDeleted)
   EXPECT_EQ(clipboard.calls, QStringList{"remove"});
 }
 
+// A double click on a control is a press again, whatever the kind: it selects the control
+// and starts its move. On a combo box's text it also raises the proxy's DblClick. The
+// clicks go where a real double click lands: to the widget under the pointer.
+TEST_F(DesignerTest, ADoubleClickSelectsAnyControlAndOnAComboBoxsTextRaisesDblClick) {
+  DesignControl* combo = create("ComboBox", {10, 10});
+  DesignControl* button = create("Button", {10, 80});
+  QSignalSpy dblClicks(combo->combo(), &UserControl1::DblClick);
+  for (DesignControl* c : {button, combo}) {
+    SCOPED_TRACE(c->tag().toStdString());
+    pressSurface({300, 300});
+    release({300, 300});
+    ASSERT_EQ(w->NameObjet, "Form");
+    const QPoint at = c->mapTo(w, QPoint(8, c->height() / 2));
+    const auto receiver = [&] {
+      QWidget* r = w->childAt(at);
+      return std::pair{r, r->mapFrom(w, at)};
+    };
+    auto [first, local] = receiver();
+    QTest::mousePress(first, Qt::LeftButton, {}, local);
+    release(c->pos() + QPoint(8, c->height() / 2));
+    auto [second, again] = receiver();
+    QTest::mouseDClick(second, Qt::LeftButton, {}, again);
+    EXPECT_EQ(w->NameObjet, c->selectionKey());
+    EXPECT_EQ(w->dragState(), 1) << "the second press starts a move as the first did";
+    release(c->pos() + QPoint(8, c->height() / 2));
+    EXPECT_EQ(w->handleTarget(), c);
+  }
+  EXPECT_EQ(dblClicks.size(), 1);
+}
+
 // Labels, check boxes and option buttons draw their BackColor over the form, as the built
 // program does; a label made transparent lets the form show through whatever its colour.
 TEST_F(DesignerTest, LabelsAndCheckBoxesDrawTheirBackgroundOverTheForm) {
@@ -433,6 +501,56 @@ TEST_F(DesignerTest, LabelsAndCheckBoxesDrawTheirBackgroundOverTheForm) {
   for (DesignControl* c : {check, option}) {
     setProxyColor(c, ProxyColor::Back, 0x00FF00);
     EXPECT_EQ(shown(c), qColorOf(0x00FF00)) << c->tag().toStdString();
+  }
+}
+
+// The built program shows a caption, a text and a tool tip as the characters they are:
+// "<b>5</b>" is eight characters there, never a bold 5. Each proxy is looked at as drawn.
+TEST_F(DesignerTest, EveryProxyShowsItsCaptionTextAndToolTipAsTheCharacters) {
+  const QString markup = QStringLiteral("<b>5</b>");
+  const auto shownTip = [this](DesignControl* c) {
+    QToolTip::hideText();
+    // The help event goes where the pointer rests, as the user's would.
+    const QPoint at = c->mapTo(w, c->rect().center());
+    QWidget* receiver = w->childAt(at);
+    QHelpEvent help(QEvent::ToolTip, receiver->mapFrom(w, at), w->mapToGlobal(at));
+    QApplication::sendEvent(receiver, &help);
+    for (QWidget* top : QApplication::topLevelWidgets())
+      if (top->inherits("QTipLabel") && top->isVisible()) return top->width();
+    return 0;
+  };
+  for (const ControlKindInfo& info : controlKinds()) {
+    DesignControl* c = create(QString::fromLatin1(info.objeto), {10, 10});
+    ASSERT_NE(c, nullptr) << info.objeto;
+    SCOPED_TRACE(c->tag().toStdString());
+    if (c->hasCaption() || c->hasText()) {
+      c->moveTwips(c->left(), c->top(), 3000, 495);
+      const auto show = [c](const QString& text) {
+        if (c->hasCaption()) c->setCaption(text);
+        else c->setText(text);
+        return c->grab().toImage();
+      };
+      const QImage empty = show({});
+      // The pixels the text takes: eight characters take several times what one does.
+      const auto ink = [&](const QString& text) {
+        const QImage shown = show(text);
+        int n = 0;
+        for (int y = 0; y < shown.height(); ++y)
+          for (int x = 0; x < shown.width(); ++x) n += shown.pixel(x, y) != empty.pixel(x, y);
+        return n;
+      };
+      const int one = ink(QStringLiteral("5"));
+      ASSERT_GT(one, 0);
+      EXPECT_GT(ink(markup), 3 * one);
+    }
+    setProxyToolTip(c, QStringLiteral("5"));
+    const int oneTip = shownTip(c);
+    ASSERT_GT(oneTip, 0);
+    setProxyToolTip(c, markup);
+    EXPECT_GT(shownTip(c) - oneTip, QFontMetrics(QToolTip::font()).horizontalAdvance(QStringLiteral("<b></b>")) / 2);
+    EXPECT_EQ(proxyToolTip(c), markup);
+    QToolTip::hideText();
+    w->deleteControls();
   }
 }
 
