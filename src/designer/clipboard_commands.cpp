@@ -20,7 +20,6 @@ namespace {
 using K = ControlKind;
 constexpr qint16 kCtrl = 2;
 constexpr qint16 kKeyC = 67, kKeyV = 86, kKeyX = 88, kKeyDelete = 46;
-constexpr int kMaxIndex = 32767;
 
 ClipboardBackend gDefault;
 ClipboardBackend* gBackend = nullptr;
@@ -129,7 +128,7 @@ void pasteSnapshot(DesignWindow& window, const ControlSnapshot& clip) {
   const int formNumber = window.number();
   FormRec* rec = formRecord(formNumber);
   if (!rec) return;
-  if (n > kMaxIndex) {
+  if (n > kMaxControlIndex) {
     Dialogs::instance().message(QStringLiteral("Cannot paste: ") + rec->Name + QStringLiteral(" has no free index for another ") +
                                 QLatin1String(kindInfo(clip.kind).keyWord) + QLatin1Char('.'));
     return;

@@ -13,7 +13,6 @@
 
 namespace {
 using K = ControlKind;
-constexpr int kMaxIndex = 32767;
 const QString kNone = QStringLiteral("(None)");
 const QString kAllFiles = QStringLiteral("All Files|*.*");
 
@@ -131,7 +130,7 @@ bool DesignWindow::createControl(ControlKind kind, double x, double y) {
   DesignArray& array = designArray(kind);
   const int n = array.ubound() + 1;
   // No index is left, or the form already has its one transparent frame: nothing changes.
-  if (n > kMaxIndex) return false;
+  if (n > kMaxControlIndex) return false;
   if (kind == K::TransparentFrame && !array.elements().isEmpty()) return false;
 
   ProjectState& s = project();

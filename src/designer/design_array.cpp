@@ -4,7 +4,6 @@
 #include "designer/design_window.h"
 
 namespace {
-constexpr int kMaxIndex = 32767;
 }
 
 DesignArray::DesignArray(ControlKind kind, DesignWindow* window, QWidget* surface)
@@ -37,7 +36,7 @@ DesignControl* DesignArray::at(int index) const {
 }
 
 DesignControl* DesignArray::load(int index) {
-  if (index < 1 || index > kMaxIndex || at(index)) return nullptr;
+  if (index < 1 || index > kMaxControlIndex || at(index)) return nullptr;
   auto* c = new DesignControl(kind_, index, window_, surface_);
   if (const DesignControl* t = templateMade_ ? items_[0].data() : nullptr) {
     c->setFont(t->userFont());

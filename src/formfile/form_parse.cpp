@@ -13,7 +13,6 @@
 namespace formfile {
 namespace {
 using K = ControlKind;
-constexpr int kMaxIndex = 32767;
 // The free names given to menus, menu-bar items and popup items are these and a number.
 const QString kMenuBase = QStringLiteral("mnuMenu");
 const QString kMenuItemBase = QStringLiteral("mnuItem");
@@ -276,8 +275,8 @@ class FormParser {
     if (kind == K::TransparentFrame) return 1;
     const TakenIndexes& t = indexes_[static_cast<int>(kind)];
     if (number && !t.taken.contains(int(*number))) return int(*number);
-    if (t.highest < kMaxIndex) return t.highest + 1;
-    for (int i = 1; i <= kMaxIndex; ++i)
+    if (t.highest < kMaxControlIndex) return t.highest + 1;
+    for (int i = 1; i <= kMaxControlIndex; ++i)
       if (!t.taken.contains(i)) return i;
     return 0;
   }
@@ -309,7 +308,7 @@ class FormParser {
     if (mode_ == Mode::FormFile) {
       if (kind == K::TransparentFrame && hasFrame_)
         return note(lineIndex, QStringLiteral("a second transparent frame; a form has one. Left out."));
-      const auto number = parsed.number ? wholeNumber(*parsed.number, 1, kMaxIndex) : std::nullopt;
+      const auto number = parsed.number ? wholeNumber(*parsed.number, 1, kMaxControlIndex) : std::nullopt;
       index = indexFor(kind, number);
       if (index == 0) return note(lineIndex, QStringLiteral("no index is left for another control of its kind; left out."));
       if (layout.numberGap) noteRenumbered(parsed.number, number, index, lineIndex);

@@ -82,7 +82,6 @@ QString eventKey(ControlKind kind, int index) {
 }
 
 std::optional<KeyedControl> controlOfEventKey(const QString& name) {
-  constexpr int kMaxIndex = 32767;
   const QString word = stripTrailingDigits(name);
   const QStringView digits = QStringView(name).mid(word.size());
   // The key writes its index as QString::number does: no sign, no leading zero.
@@ -90,7 +89,7 @@ std::optional<KeyedControl> controlOfEventKey(const QString& name) {
   bool ok = false;
   const int index = digits.toInt(&ok);
   const auto kind = kindFromDesignArray(word);
-  if (!ok || !kind || index > kMaxIndex) return std::nullopt;
+  if (!ok || !kind || index > kMaxControlIndex) return std::nullopt;
   return KeyedControl{*kind, index};
 }
 

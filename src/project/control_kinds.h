@@ -11,6 +11,10 @@ enum class ControlKind {
 };
 inline constexpr int kControlKindCount = 17;
 
+// A control's index runs from 1 to this, a 16-bit number: a design array's element 0 is
+// its template.
+inline constexpr int kMaxControlIndex = 32767;
+
 // Which record of the form record holds a kind's per-control data.
 enum class RecordList { None, ControlRecs, PopupMenus, WinSocks, HtmlViewers, TransparentFrame };
 

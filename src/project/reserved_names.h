@@ -1,6 +1,8 @@
 #pragma once
 #include <QString>
 
+#include "project/control_kinds.h"
+
 // The names a user's object cannot have because the generated source already uses them:
 // RapidQ's own words (as the loaded data files list them) and the objects, resources,
 // variables and procedures the generator writes by itself. Letter case is ignored, as
@@ -13,7 +15,7 @@
 
 // The largest subscript an array element's name can have: that of a control index, a
 // 16-bit number, which keeps the array the program dimensions for it within reason.
-inline constexpr int kMaxSubscript = 32767;
+inline constexpr int kMaxSubscript = kMaxControlIndex;
 
 // Whether `name` can name an object of the generated program: a letter or "_", then
 // letters, digits and "_"; where `element` allows it, an array element's "(n)" after it,

@@ -35,6 +35,21 @@ class ItemRenameTest : public MenusTest {
   static void withCode(const QString& name, const QString& text) {
     project().EventCode.set("Form1." + name + ".OnClick", text);
   }
+  // A menu item mnuOpen under mnuFile, its code window opened from the design bar (with the
+  // program's hooks) and `text` typed into it; false when no window opened.
+  bool typeIntoItemCode(const QString& text) {
+    designHooks().showCode = [] { showCodeWindow(); };
+    designHooks().closeCode = [] { return storeAndUnloadCodeWindow(); };
+    MenuEditor* ed = openMenuEditor();
+    type(ed, "&File", "mnuFile");
+    click(ed, MenuListEditor::SubMenuCmd);
+    type(ed, "&Open", "mnuOpen");
+    click(ed, MenuListEditor::OkCmd);
+    w->mnuBar()->actions().first()->trigger();
+    if (!codeWindow()) return false;
+    QTest::keyClicks(codeWindow()->Editor(), text);
+    return true;
+  }
 };
 
 TEST_F(ItemRenameTest, ARenamedMenuBarItemTakesItsCodeAndButtonAlong) {
@@ -98,19 +113,10 @@ TEST_F(ItemRenameTest, ARenamedPopupItemOrSubItemTakesItsCode) {
 }
 
 TEST_F(ItemRenameTest, CodeTypedInAnOpenCodeWindowFollowsItsRenamedItem) {
-  designHooks().showCode = [] { showCodeWindow(); };
-  designHooks().closeCode = [] { return storeAndUnloadCodeWindow(); };
-  MenuEditor* ed = openMenuEditor();
-  type(ed, "&File", "mnuFile");
-  click(ed, MenuListEditor::SubMenuCmd);
-  type(ed, "&Open", "mnuOpen");
-  click(ed, MenuListEditor::OkCmd);
-  w->mnuBar()->actions().first()->trigger();
-  ASSERT_NE(codeWindow(), nullptr);
-  QTest::keyClicks(codeWindow()->Editor(), "Beep");
+  ASSERT_TRUE(typeIntoItemCode("Beep"));
 
   // The window stays open on the item while the menu editor renames it.
-  ed = openMenuEditor();
+  MenuEditor* ed = openMenuEditor();
   clickLine(ed, 1);
   type(ed, "&Open", "mnuLoad");
   click(ed, MenuListEditor::OkCmd);
@@ -123,18 +129,9 @@ TEST_F(ItemRenameTest, CodeTypedInAnOpenCodeWindowFollowsItsRenamedItem) {
 // rename would close the window: the editor's Ok is refused, the list and the window stay
 // open on their texts, and nothing is renamed until the code is mended.
 TEST_F(ItemRenameTest, ARenameWaitsForCodeTheWindowRefuses) {
-  designHooks().showCode = [] { showCodeWindow(); };
-  designHooks().closeCode = [] { return storeAndUnloadCodeWindow(); };
-  MenuEditor* ed = openMenuEditor();
-  type(ed, "&File", "mnuFile");
-  click(ed, MenuListEditor::SubMenuCmd);
-  type(ed, "&Open", "mnuOpen");
-  click(ed, MenuListEditor::OkCmd);
-  w->mnuBar()->actions().first()->trigger();
-  ASSERT_NE(codeWindow(), nullptr);
-  QTest::keyClicks(codeWindow()->Editor(), "Print \"a>Click b\"");
+  ASSERT_TRUE(typeIntoItemCode("Print \"a>Click b\""));
 
-  ed = openMenuEditor();
+  MenuEditor* ed = openMenuEditor();
   clickLine(ed, 1);
   type(ed, "&Open", "mnuLoad");
   dialogs->calls.clear();
