@@ -353,8 +353,10 @@ QStringList sourceNameClashes() {
 }
 
 bool quotablePath(const QString& path) {
+  // Besides a quote and a line end, no control character: an end-of-file mark (0x1A) or a
+  // NUL cuts the source short for the compiler that reads it.
   for (QChar c : path)
-    if (c == QLatin1Char('"') || c == QLatin1Char('\n') || c == QLatin1Char('\r')) return false;
+    if (c == QLatin1Char('"') || c.unicode() < 0x20 || c.unicode() == 0x7F) return false;
   return true;
 }
 

@@ -71,10 +71,11 @@ bool newFormNameFree(int formNumber, const QString& name);
 QStringList sourceNameClashes();
 
 // Whether a picture's path can stand between the quotes of a $Resource line: the source
-// has no escape, so a quote or a line break would end the line's string early.
+// has no escape, so a quote or a line break would end the line's string early, and another
+// control character would go into the source raw.
 bool quotablePath(const QString& path);
 // What a refused picture path is told, and what a grid row holding one takes.
-inline constexpr const char* kQuotablePath = "a path without a quote (\") or a line break";
+inline constexpr const char* kQuotablePath = "a path without a quote (\"), a line break or another control character";
 // Whether a value written into the source as it stands is a number (the WinSock's
 // WMessage): an optional sign and digits, or &H and hexadecimal digits, with nothing but
 // blanks around it.

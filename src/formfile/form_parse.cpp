@@ -105,14 +105,15 @@ class FormParser {
   }
 
   // The generated source writes a picture's path inside quotes: a quote or a line break in
-  // it would end the text and start code of the file's making. Such a path is not taken.
+  // it would end the text and start code of the file's making, another control character
+  // would go into the source raw. Such a path is not taken.
   void refuseUnsafePaths(const LineSpec& layout, ParsedLine& parsed, qsizetype lineIndex) {
     const QList<const FieldSpec*> fields = layout.fieldsIn(mode_);
     for (qsizetype i = 0; i < fields.size() && i < parsed.values.size(); ++i) {
       const std::optional<QString>& v = parsed.values[i];
       if (!fields[i]->picturePath || !v) continue;
       if (quotablePath(*v)) continue;
-      note(lineIndex, fields[i]->tag + QStringLiteral(" holds a path with a quote or a line break; it is left out."));
+      note(lineIndex, fields[i]->tag + QStringLiteral(" holds a path with a quote, a line break or another control character; it is left out."));
       parsed.values[i].reset();
     }
   }

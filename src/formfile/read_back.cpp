@@ -1,5 +1,6 @@
 #include "formfile/read_back.h"
 
+#include "designer/source_names.h"
 #include "formfile/form_lists.h"
 #include "formfile/line_scanner.h"
 
@@ -69,6 +70,10 @@ OneCaption packed(CaptionOf where, const QString& caption) {
 }  // namespace
 
 QString unreadablePart(const FieldSpec& field, const QString& value) {
+  // The reader leaves out a picture's path that the program source could not quote.
+  if (field.picturePath && !quotablePath(value))
+    return QStringLiteral("a quote, a line break or another control character, which the form file does not take in "
+                          "a picture's path");
   const QString written = field.lead + escapeValue(field.escape, value);
   if (written.contains(kCrLf)) return QStringLiteral("a line break, which would end its line in the form file");
   if (valueEndIn(written + QLatin1Char('>') + field.tag, field.tag, 0) < written.size())

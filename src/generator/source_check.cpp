@@ -16,7 +16,7 @@ using K = ControlKind;
 
 QString pathProblem(const QString& who, const QString& what, const QString& stored) {
   if (stored.isEmpty() || quotablePath(paths::resolve(stored, CarpetaProyecto()))) return {};
-  return who + QStringLiteral(": its ") + what + QStringLiteral(" path holds a quote or a line break, which the ") +
+  return who + QStringLiteral(": its ") + what + QStringLiteral(" path holds a quote, a line break or another control character, which the ") +
          QStringLiteral("source cannot quote (") + stored.simplified() + QLatin1Char(')');
 }
 

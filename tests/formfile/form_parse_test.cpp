@@ -201,14 +201,15 @@ TEST_F(ReaderTest, PicturePathsWithAQuoteOrALineBreakAreRefused) {
       QStringLiteral("[Form](0) {Form1}  Image<a\".ico>Image  Icon<x\ny.ico>Icon"),
       QStringLiteral("[Button]   (1) {B1}  Image<a.bmp\" As \"x>Image"),
       QStringLiteral("[Image]   (1) {I1}  Image<a\rb.bmp>Image  Icon<c\".ico>Icon"),
+      QStringLiteral("[Image]   (2) {I2}  Image<a\x1A.bmp>Image"),
   }));
   for (const QString& path : {rec().IcoHandle, rec().IconApp, rec().Buttons[1].BmpFile, rec().Images[1].BmpFile,
                               rec().Images[1].IcoHandle})
     EXPECT_FALSE(path.contains(u'"') || path.contains(u'\r') || path.contains(u'\n')) << path.toStdString();
   EXPECT_EQ(rec().Buttons[1].BmpFile, "(None)");
-  const QString refused = QStringLiteral(" holds a path with a quote or a line break; it is left out.");
+  const QString refused = QStringLiteral(" holds a path with a quote, a line break or another control character; it is left out.");
   EXPECT_EQ(r.notes, QStringList({"line 1: Image" + refused, "line 1: Icon" + refused, "line 2: Image" + refused,
-                                  "line 3: Image" + refused, "line 3: Icon" + refused}));
+                                  "line 3: Image" + refused, "line 3: Icon" + refused, "line 4: Image" + refused}));
 }
 
 // The fuzz target of the parse step starts from a form file the writer wrote, holding a

@@ -151,6 +151,9 @@ INSTANTIATE_TEST_SUITE_P(
                  [] { return formRecord(1)->PublicDeclarations; }},
         field("NonLatinPath", "Image", "Image", QStringLiteral("C:\\\u0424\\a.bmp")),
         field("LineMarkInPath", "Image", "Image", QStringLiteral("C:\\\u2022\\a.bmp")),
+        // A path the program source could not quote, which the reader leaves out.
+        field("QuoteInPath", "Image", "Image", QStringLiteral("C:\\a\".bmp")),
+        field("EndOfFileMarkInPath", "Button", "Image", QStringLiteral("C:\\a\x1A.bmp")),
         field("LineMarkInFontName", "Label", "FontName", QStringLiteral("A\u2022B")),
         field("HalfPointFont", "Label", "FontSize", QStringLiteral("10.5")),
         field("CodeWithBlanks", "Button", "Click", QStringLiteral("  x  ")),

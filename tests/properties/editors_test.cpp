@@ -345,7 +345,8 @@ TEST_F(EditorsTest, APicturePathTheSourceCannotQuoteIsRefused) {
   } cases[] = {{image, "BmpHandle", "/pics/a\".bmp"},
                {button, "BmpHandle", "/pics/a\nSHELL.bmp"},
                {image, "IcoHandle", "/pics/a\".ico"},
-               {nullptr, "IcoHandle", "/pics/a\r.ico"}};
+               {nullptr, "IcoHandle", "/pics/a\r.ico"},
+               {image, "BmpHandle", "/pics/a\x1A.bmp"}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.path);
     if (c.control) panel->SeleccionarObjetoCombo(c.control->tag() + "   (" + gridKindName(c.control->eventKey()) + ")");
