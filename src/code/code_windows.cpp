@@ -122,11 +122,11 @@ void keepOwnedWindows(QWidget* leaving) {
 }
 
 void unloadCodeWindow() { unloadNow(gCode); }
+void unloadDeclarationsWindow() { unloadNow(gDeclarations); }
+void unloadObjectsExaminer() { unloadNow(gExaminer); }
 
 bool storeAndUnloadCodeWindow() {
   if (gCode && !gCode->storeChanges()) return false;
   unloadCodeWindow();
   return true;
 }
-void unloadDeclarationsWindow() { unloadNow(gDeclarations); }
-void unloadObjectsExaminer() { unloadNow(gExaminer); }

@@ -246,27 +246,38 @@ QByteArray encodeForm(const QString& text, Mode mode) {
   return mode == Mode::Snapshot ? text.toUtf8() : cp1252::encode(text);
 }
 
+namespace {
 QString refusedFormMessage(int formNumber, const QStringList& refused) {
   const FormRec* rec = formRecord(formNumber);
   const QString form = rec ? rec->Name : QStringLiteral("Form ") + QString::number(formNumber);
   return form + QStringLiteral("'s file was not written: these values would not come back from it as they are.\r\n") +
          listedLines(refused) + QStringLiteral("\r\nChange them and save again.");
 }
+}  // namespace
+
+std::optional<QByteArray> formFileBytes(int formNumber, QString* error, QStringList* warnings) {
+  const auto composed = composeForm(formNumber, Mode::FormFile);
+  if (!composed) {
+    *error = QStringLiteral("Form ") + QString::number(formNumber) + QStringLiteral(" has no design window to save.");
+    return std::nullopt;
+  }
+  if (!composed->refused.isEmpty()) {
+    *error = refusedFormMessage(formNumber, composed->refused);
+    return std::nullopt;
+  }
+  if (warnings) *warnings += composed->warnings;
+  return encodeForm(composed->text, Mode::FormFile);
+}
 
 }  // namespace formfile
 
 bool EscribirForm(int formNumber, QString* error, QStringList* warnings) {
-  using namespace formfile;
   const FormRec* rec = formRecord(formNumber);
-  const auto composed = composeForm(formNumber, Mode::FormFile);
-  if (!rec || !composed) {
-    if (error) *error = QStringLiteral("Form ") + QString::number(formNumber) + QStringLiteral(" is not in the project.");
+  QString why;
+  const auto bytes = rec ? formfile::formFileBytes(formNumber, &why, warnings) : std::nullopt;
+  if (!bytes) {
+    if (error) *error = rec ? why : QStringLiteral("Form ") + QString::number(formNumber) + QStringLiteral(" is not in the project.");
     return false;
   }
-  if (!composed->refused.isEmpty()) {
-    if (error) *error = refusedFormMessage(formNumber, composed->refused);
-    return false;
-  }
-  if (warnings) *warnings += composed->warnings;
-  return saveFileWhole(rec->FilePath, encodeForm(composed->text, Mode::FormFile), error);
+  return saveFileWhole(rec->FilePath, *bytes, error);
 }

@@ -27,8 +27,10 @@ std::optional<FormText> composeForm(int formNumber, Mode mode);
 // A composed file in its mode's encoding: Windows-1252 for a form file, UTF-8 for the
 // menu-edit snapshot.
 QByteArray encodeForm(const QString& text, Mode mode);
-// What a save that does not write form N's file for the values `refused` names says.
-QString refusedFormMessage(int formNumber, const QStringList& refused);
+// Form N's file as it goes to the disk, its warnings added to `warnings`; nullopt, with
+// the message for the user, when the form has no design window or holds a value the file
+// would not give back (then nothing of it may be written).
+std::optional<QByteArray> formFileBytes(int formNumber, QString* error, QStringList* warnings = nullptr);
 
 }  // namespace formfile
 

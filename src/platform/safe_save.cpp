@@ -53,13 +53,14 @@ QString followLinks(const QString& path) {
 // take the target's name, and a second name of the old contents until the save is whole.
 // One of each per target, so a save broken off leaves at most one of each behind, which
 // the next save of that target clears (see clearLeftovers).
-QString stagedName(const QString& target) { return target + QStringLiteral(".tarvelle-new"); }
-QString keptName(const QString& target) { return target + QStringLiteral(".tarvelle-old"); }
+const QLatin1String kStagedSuffix(".tarvelle-new");
+const QLatin1String kKeptSuffix(".tarvelle-old");
+QString stagedName(const QString& target) { return target + kStagedSuffix; }
+QString keptName(const QString& target) { return target + kKeptSuffix; }
 
 // A file of such a name would be cleared by the save of the file it seems to belong to.
 bool isLeftoverName(const QString& path) {
-  return path.endsWith(QLatin1String(".tarvelle-new"), Qt::CaseInsensitive) ||
-         path.endsWith(QLatin1String(".tarvelle-old"), Qt::CaseInsensitive);
+  return path.endsWith(kStagedSuffix, Qt::CaseInsensitive) || path.endsWith(kKeptSuffix, Qt::CaseInsensitive);
 }
 
 // What a save broken off (the program killed) left beside `target`. Every file reaches a

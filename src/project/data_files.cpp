@@ -33,10 +33,13 @@ void cutBracket(const QString& line, Entry& e) { cutEntry(line, QLatin1Char('[')
 void cutBrace(const QString& line, Entry& e) { cutEntry(line, QLatin1Char('{'), datamarks::ItemCommaMark, e); }
 
 // Only a word that could be a user's name is kept: others ("CHR$", "$INCLUDE",
-// "Item(Menu)") can never clash with one.
-void reserve(const QString& word, const char* owner) {
+// "Item(Menu)") can never clash with one. With `keepOwner`, a word already reserved keeps
+// the owner it has.
+void reserve(const QString& word, const char* owner, bool keepOwner = false) {
   const QString w = word.trimmed();
-  if (isObjectName(w, false)) dataFiles().ReservedWords.insert(w.toCaseFolded(), QLatin1String(owner));
+  if (!isObjectName(w, false)) return;
+  QHash<QString, QString>& words = dataFiles().ReservedWords;
+  if (!keepOwner || !words.contains(w.toCaseFolded())) words.insert(w.toCaseFolded(), QLatin1String(owner));
 }
 
 // The designer's own kinds of object (Form, Button, Menu ...), which line 1 of Add001
@@ -105,9 +108,7 @@ void reserveLibraryWords(const QStringList& lines) {
     if (!declaring.contains(statement->word)) continue;
     if (blocks.contains(statement->word)) openBlock = statement->word;
     // A word the data files reserve keeps the owner they name (AF_INET is RapidQ's constant).
-    const QString word = statement->name.toCaseFolded();
-    if (!dataFiles().ReservedWords.contains(word))
-      dataFiles().ReservedWords.insert(word, QStringLiteral("by the library ") + kLibraryFile);
+    reserve(statement->name, "by the library Tarvelle1.lib", true);
   }
 }
 

@@ -103,7 +103,8 @@ void PropertyGridPanel::fileEditor(int code) {
     return;
   }
   // A picture and a form's or an image's icon are stored relative to the project; the
-  // application icon, like the icon group's own button, keeps the full path.
+  // application icon, like the icon group's own button, keeps the full path until a save
+  // stores it relative too.
   const bool appIcon = rowName(filaActual_).compare(QLatin1String("Icon(App)"), Qt::CaseInsensitive) == 0;
   const QString stored = code == marker::Bitmap || (code == marker::Icon && !appIcon) ? RutaRelativa(*file) : *file;
   if (const QString takes = unsavedRowRefusal(shown_, rowName(filaActual_), stored); !takes.isEmpty()) {

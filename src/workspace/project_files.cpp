@@ -145,17 +145,9 @@ void showCurrentForm() {
 // composed.
 bool stageForms(const QList<int>& forms, FileBatch& batch, QStringList& warnings, QString* error) {
   for (int n : forms) {
-    const auto composed = formfile::composeForm(n, formfile::Mode::FormFile);
-    if (!composed) {
-      *error = QStringLiteral("Form ") + QString::number(n) + QStringLiteral(" has no design window to save.");
-      return false;
-    }
-    if (!composed->refused.isEmpty()) {
-      *error = formfile::refusedFormMessage(n, composed->refused);
-      return false;
-    }
-    warnings += composed->warnings;
-    batch.add(project().FormRecs[n].FilePath, formfile::encodeForm(composed->text, formfile::Mode::FormFile));
+    const auto bytes = formfile::formFileBytes(n, error, &warnings);
+    if (!bytes) return false;
+    batch.add(project().FormRecs[n].FilePath, *bytes);
   }
   return true;
 }
