@@ -48,12 +48,20 @@ QString projectEntry(const QString& formPath) {
   return sameFolder(formPath, project().ArchivoProyecto) ? paths::fileName(formPath) : formPath;
 }
 
-QString composeProjectFile(QStringList* warnings) {
+// The project file is split into lines at CR LF: an entry holding one would come back as
+// two entries naming no file, and the next open would leave the form out.
+bool breaksProjectLine(const QString& entry) { return entry.contains(QStringLiteral("\r\n")); }
+
+// `refused`: the forms whose entries the project file could not give back as they are.
+QString composeProjectFile(QStringList* warnings, QStringList* refused = nullptr) {
   const ProjectState& s = project();
   QString text;
   for (int n : liveForms()) {
     const FormRec& rec = s.FormRecs[n];
     const QString entry = projectEntry(rec.FilePath);
+    if (refused && breaksProjectLine(entry))
+      *refused << rec.Name + QStringLiteral(": its file's name, ") + entry +
+                      QStringLiteral(", holds a line break, which would end its line in the project file.");
     if (warnings && !cp1252::holds(entry))
       *warnings << rec.Name + QStringLiteral(": its file name holds characters outside Windows-1252; the project file "
                                              "cannot name it.");
@@ -158,13 +166,24 @@ void showStoredAppIcon() {
   if (MainWindow* main = MainWindow::instance()) main->gridPanel()->showAppIcon();
 }
 
+QString refusedProjectMessage(const QStringList& refused) {
+  return QStringLiteral("The project file was not written: it could not name these as they are.\r\n") +
+         listedLines(refused) + QStringLiteral("\r\nSave Form As gives a form a file of another name.");
+}
+
 bool writeBatch(const QList<int>& forms, const QString* projectPath, QStringList& warnings) {
   storePicturesRelative(CarpetaProyecto());
   showStoredAppIcon();
   FileBatch batch;
   QString error;
   bool ok = stageForms(forms, batch, warnings, &error);
-  if (ok && projectPath) batch.add(*projectPath, cp1252::encode(composeProjectFile(&warnings)));
+  if (ok && projectPath) {
+    QStringList refused;
+    const QString text = composeProjectFile(&warnings, &refused);
+    if (refused.isEmpty()) batch.add(*projectPath, cp1252::encode(text));
+    else error = refusedProjectMessage(refused);
+    ok = refused.isEmpty();
+  }
   ok = ok && batch.commit(&error);
   if (!ok) showFailure(error, batch.replacedAnyway().isEmpty());
   return ok;
@@ -247,7 +266,11 @@ bool sameFile(const QString& a, const QString& b) {
 }
 
 // Two forms of one project in one file: the next save keeps only the last one written.
-QString fileOfAnotherForm(const QString& path, int formNumber) {
+// A name the project file could not hold is refused as well.
+QString formFileRefusal(const QString& path, int formNumber) {
+  if (breaksProjectLine(projectEntry(path)))
+    return QStringLiteral("The File ") + path +
+           QStringLiteral("\r\nholds a line break, which the project file cannot hold. Choose another name.");
   const ProjectState& s = project();
   for (int n : liveForms()) {
     const QString& used = s.FormRecs[n].FilePath;
@@ -266,7 +289,7 @@ bool GuardarFormComo(int formNumber) {
   const QString offer = paths::join(CarpetaProyecto(), rec->Name);
   const auto path = askSavePath(QStringLiteral("Save Form"), offer, kFormFilter, QStringLiteral(".ftq"),
                                 QStringLiteral("already exists. Replace it?"), offer,
-                                [formNumber](const QString& p) { return fileOfAnotherForm(p, formNumber); });
+                                [formNumber](const QString& p) { return formFileRefusal(p, formNumber); });
   if (!path) return false;
   rec->FilePath = *path;
   return true;

@@ -222,6 +222,37 @@ TEST_F(ProjectSaveTest, AValueTheFormFileWouldNotGiveBackStopsTheSaveAndKeepsThe
   EXPECT_TRUE(bytes(in(QStringLiteral("Form1.ftq"))).contains("Show<Print \"a>Show\">Show"));
 }
 
+// The project file is split into lines at CR LF: a form's file whose entry held one would
+// come back as two entries naming no file, and the next open would leave the form out.
+// The Save Form dialog refuses such a name and comes back; a path that came another way
+// (a form added from such a file) stops the save before anything is written.
+TEST_F(ProjectSaveTest, AFormFileTheProjectFileCouldNotNameIsRefused) {
+  const QString broken = in(QStringLiteral("a\r\nb.ftq"));
+  dialogs->push(in(QStringLiteral("Demo")));
+  dialogs->push(broken);
+  dialogs->pushAnswer(Answer::Ok);
+  dialogs->push(in(QStringLiteral("Form1")));
+  ASSERT_TRUE(mnuSave_Click());
+  EXPECT_EQ(dialogs->messages(), QStringList{"The File " + broken +
+                                             "\r\nholds a line break, which the project file cannot hold. Choose "
+                                             "another name."});
+  EXPECT_EQ(bytes(in(QStringLiteral("Demo.tqp"))), "1\x95" "Form1.ftq\r\nMF##Form1 ()\r\n");
+  EXPECT_EQ(folderFiles(), (QStringList{"Demo.tqp", "Form1.ftq"}));
+
+  s().FormRecs[1].FilePath = broken;
+  s().Modified = true;
+  dialogs->calls.clear();
+  EXPECT_FALSE(mnuSave_Click());
+  ASSERT_EQ(dialogs->messages().size(), 1);
+  EXPECT_EQ(dialogs->messages()[0], "The project file was not written: it could not name these as they are.\r\n"
+                                    "Form1: its file's name, a\r\nb.ftq, holds a line break, which would end its "
+                                    "line in the project file.\r\nSave Form As gives a form a file of another "
+                                    "name.\r\nNothing was saved; the files stay as they were.");
+  EXPECT_EQ(bytes(in(QStringLiteral("Demo.tqp"))), "1\x95" "Form1.ftq\r\nMF##Form1 ()\r\n");
+  EXPECT_EQ(folderFiles(), (QStringList{"Demo.tqp", "Form1.ftq"}));
+  EXPECT_TRUE(s().Modified);
+}
+
 TEST_F(ProjectSaveTest, SaveFormWritesOneFormAndSaveFormAsTheProjectFileToo) {
   main->BtnBarMenu_Click(0);
   ASSERT_EQ(s().FormActivo.data(), form(2));
