@@ -276,6 +276,20 @@ bool MenuListEditor::refuseFaultyName(const QString& name) {
   return true;
 }
 
+// A caption is checked where it is typed, for its line's level; the arrows may have moved
+// the line to the other level since, where the form file keeps it in another way.
+bool MenuListEditor::listCaptionsKept() {
+  for (int r = 0; r < list_->count(); ++r) {
+    if (menuline::isBlank(line(r))) continue;
+    const menuline::Parts p = menuline::split(line(r));
+    if (refuseCaption(p.sub, p.caption)) {
+      selectLine(r);
+      return false;
+    }
+  }
+  return true;
+}
+
 bool MenuListEditor::listNamesFree() {
   for (int r = 0; r < list_->count(); ++r)
     if (refuseTakenName(r, menuline::split(line(r)).name, line(r))) {
@@ -315,7 +329,7 @@ bool MenuListEditor::listStorable() {
     selectLine(r);
     return false;
   }
-  if (!listNamesFree()) return false;
+  if (!listCaptionsKept() || !listNamesFree()) return false;
   // Renamed items take their code along, so the code window lets go of it first; a text it
   // refuses keeps the list open rather than going with the window.
   const DesignHooks& h = designHooks();

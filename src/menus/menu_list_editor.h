@@ -82,8 +82,12 @@ class MenuListEditor : public QDialog {
   // False, after telling the user, when a line given a new name since it was listed, or
   // added, bears a name in use: by another line, or by an object outside the edited store.
   bool listNamesFree();
+  // False, after telling the user and selecting its line, when a caption cannot be kept at
+  // the level its line stands at now.
+  bool listCaptionsKept();
   // False, after telling the user, when an item stands above the first title: no title
-  // would hold it, and storing would drop it. Then the names as listNamesFree says, and
+  // would hold it, and storing would drop it. Then the captions as listCaptionsKept says,
+  // the names as listNamesFree says, and
   // when items were renamed, the open code window must store its text and close.
   bool listStorable();
   // Closes without storing; the design window gets the focus.

@@ -199,3 +199,48 @@ TEST_F(MenusTest, CaptionsTheListOrTheFormFileWouldChangeAreRefused) {
     unloadPopupMenuEditor();
   }
 }
+
+// A caption is checked for the level it is typed at; the arrows then move its line to the
+// other level, where the form file keeps it otherwise (a menu title under String, its
+// items in a list under Items; a popup's sub-items after their own marks). Ok checks each
+// line at the level it stands at, selects the first it refuses and stores nothing.
+TEST_F(MenusTest, OkRefusesACaptionItsLineWasMovedToALevelThatCannotKeepIt) {
+  create("PopUpMenu", {10, 60});
+  struct Case {
+    bool popup;
+    const char* caption;
+    bool typedAsSub;  // the level it is typed at; the arrow moves it to the other
+    const char* holds;
+  };
+  const Case cases[] = {
+      {false, "a >String b", true, "\">String\" followed by a blank"},
+      {false, "a >Items b", false, "\">Items\" followed by a blank"},
+      {true, "\xc5\xbd" "ena", false, "the character \"\xc5\xbd\""},
+  };
+  for (const Case& c : cases) {
+    const QString caption = QString::fromUtf8(c.caption);
+    SCOPED_TRACE(caption.toStdString());
+    MenuListEditor* ed = c.popup ? static_cast<MenuListEditor*>(openPopupEditor()) : openMenuEditor();
+    ASSERT_NE(ed, nullptr);
+    type(ed, "&File", "mnuFile");
+    if (c.typedAsSub) click(ed, MenuListEditor::SubMenuCmd);
+    dialogs->calls.clear();
+    type(ed, caption, "mnuOpen");
+    ASSERT_EQ(dialogs->messages(), QStringList{});
+    clickLine(ed, 1);
+    click(ed, c.typedAsSub ? MenuListEditor::MenuCmd : MenuListEditor::SubMenuCmd);
+    ASSERT_EQ(menuline::split(ed->lines()[1]).sub, !c.typedAsSub);
+
+    click(ed, MenuListEditor::OkCmd);
+    ASSERT_EQ(dialogs->messages().size(), 1);
+    EXPECT_TRUE(dialogs->messages()[0].startsWith("The caption \"" + caption + "\" cannot be kept as typed: it holds " +
+                                                  QString::fromUtf8(c.holds)))
+        << dialogs->messages()[0].toStdString();
+    EXPECT_TRUE(ed->isVisible());
+    EXPECT_EQ(ed->ListMenu()->currentRow(), 1);
+    EXPECT_FALSE(menuStore(1).hasMenus());
+    EXPECT_FALSE(popupStore(1, 1).hasItems());
+    unloadMenuEditor();
+    unloadPopupMenuEditor();
+  }
+}
