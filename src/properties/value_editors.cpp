@@ -140,6 +140,14 @@ void PropertyGridPanel::fontEditor() {
   initial.setFamily(rowText(filaActual_));
   auto font = Dialogs::instance().font(initial);
   if (!font) return;
+  // The family is kept on the control's line, which must give it back as it is.
+  if (const QString takes = unsavedRowRefusal(shown_, rowName(filaActual_), font->family()); !takes.isEmpty()) {
+    Dialogs::instance().message(QStringLiteral("The font '") + font->family() +
+                                    QStringLiteral("' cannot be used: the form file takes ") + takes +
+                                    QStringLiteral(". Choose another font."),
+                                Dialogs::Buttons::Ok, Dialogs::Icon::Warning);
+    return;
+  }
   // No form file and no source keeps underline or strikeout: the control shows only what
   // is saved.
   font->setUnderline(false);

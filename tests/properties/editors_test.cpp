@@ -286,6 +286,19 @@ TEST_F(EditorsTest, AChosenFileTheFormFileWouldCutShortIsRefused) {
   panel->Command2_Click(0);
   EXPECT_EQ(dialogs->messages().size(), 1);
   EXPECT_EQ(rec().IconApp, "(Default)");
+
+  // A font's family is kept under FontName: the font chooser's choice is refused as well.
+  DesignControl* button = create("Button", {10, 100});
+  const QString family = proxyFont(button).value_or(QFont()).family();
+  dialogs->calls.clear();
+  dialogs->push(QFont(QStringLiteral("a>FontName b")));
+  press("Font");
+  ASSERT_EQ(dialogs->messages().size(), 1);
+  EXPECT_EQ(dialogs->messages()[0], "The font 'a>FontName b' cannot be used: the form file takes a text without "
+                                    "\">FontName\" followed by a blank, which the form file reads as the end of the "
+                                    "value. Choose another font.");
+  EXPECT_EQ(proxyFont(button).value_or(QFont()).family(), family);
+  EXPECT_EQ(value("Font"), family);
 }
 
 // Items the form file would cut short are refused at Ok: the record keeps its items and
