@@ -202,7 +202,21 @@ class FormParser {
     t.menu = &menu.values;
     t.mode = mode_;
     applyNoted(layout, parsed, t, mode_, lineIndex, d_.notes);
+    keepFirstLevel(menu.values.title, QStringLiteral("menu ") + menu.name, lineIndex);
     d_.menus.menus << menu;
+  }
+
+  // The menu editors mark a second-level line with "..." in front of its caption: a title
+  // or popup item whose own caption began with it would be taken for an item of the line
+  // above it (the first one for an item of nothing, gone at the next save). A blank in
+  // front keeps it where the file has it.
+  bool keepFirstLevel(QString& caption, const QString& whose, qsizetype lineIndex) {
+    if (!caption.startsWith(menuline::Prefix)) return false;
+    note(lineIndex, QStringLiteral("the caption \"") + caption + QStringLiteral("\" of ") + whose +
+                        QStringLiteral(" begins with \"") + menuline::Prefix +
+                        QStringLiteral("\", which marks an item of the line above; a blank is put before it."));
+    caption.prepend(QLatin1Char(' '));
+    return true;
   }
 
   // ---- item names ----
@@ -249,23 +263,26 @@ class FormParser {
     note(lineIndex, QStringLiteral("the name ") + why + QStringLiteral("; the ") + what + QStringLiteral(" is named ") + free + u'.');
   }
 
-  // The popup menu's item list with every item and sub-item name a program can declare.
+  // The popup menu's item list with every item and sub-item name a program can declare,
+  // and every item where the file has it.
   void renamePopupItems(const LineSpec& layout, ParsedLine& parsed, qsizetype lineIndex) {
     const qsizetype at = layout.tagsIn(mode_).indexOf(QStringLiteral("Items"));
     if (at < 0 || at >= parsed.values.size() || !parsed.values[at]) return;
     auto popup = parsePopupItemList(*parsed.values[at]);
     if (!popup) return;
-    bool renamed = false;
+    bool changed = false;
     const auto rename = [&](QString& name) {
       const QString now = itemName(name, NameSort::PopupItem, kPopupItemBase, lineIndex);
-      renamed = renamed || now != name;
+      changed = changed || now != name;
       name = now;
     };
     for (qsizetype j = 1; j < popup->Items.size(); ++j) {
       rename(popup->Items[j].Name);
+      if (keepFirstLevel(popup->Items[j].Caption, QStringLiteral("popup item ") + popup->Items[j].Name, lineIndex))
+        changed = true;
       for (qsizetype k = 1; k < popup->Items[j].SubItems.size(); ++k) rename(popup->Items[j].SubItems[k].Name);
     }
-    if (renamed) parsed.values[at] = popupItemList(&*popup);
+    if (changed) parsed.values[at] = popupItemList(&*popup);
   }
 
   // ---- controls ----

@@ -308,6 +308,9 @@ void PropertyGridPanel::SeleccionarFila(int row, bool takeFocus) {
   listBox_->hide();
   rows_[0].label->show();
   rows_[0].text->show();
+  // A row left while its editor's button held the focus keeps no selection: only the row
+  // in use shows its value taken.
+  if (QLineEdit* left = valueBox(filaAnterior_); left && filaAnterior_ != row) left->deselect();
   paintNameCell(filaAnterior_, false);
   paintNameCell(row, true);
   if (takeFocus) rows_[row].text->setFocus();

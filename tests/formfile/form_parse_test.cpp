@@ -125,6 +125,48 @@ TEST_F(ReaderTest, ItemsNamedLikeAControlsCodeKeyGetFreeNames) {
                                   "mnuMenu1."}));
 }
 
+// The menu editors mark an item with "..." in front of its caption: a menu title or popup
+// item whose caption begins with it stays where the file has it, with a blank before the
+// dots, at the read and through the editor's lines (its Ok), and the open names it. Before,
+// the first menu became an item of nothing and was gone at the next save, and a later one
+// an item of the menu before it.
+TEST_F(ReaderTest, CaptionsThatBeginWithTheItemMarkStayWhereTheFileHasThem) {
+  const auto r = read(formText({
+      "[Form](0) {Form1}",
+      "[PopUpMenu]  (1) {P1}  Items<...a{C}1{C}ppmA{C}...s{E}ppmS{C2}{C}b{C}0{C}ppmB{C}{C}>Items",
+      "[MenuItem]   (0)  {mnuOpen}  Click<>Click",
+      "[Menu]  (1) {mnuFile} String<...File>String   Items<{C}#{C}1{E}#{C}{C}*{C}...Open{C}*{C}>Items",
+      "[Menu]   (2)  {mnuEdit}  String<...Edit>String   Items<{C}#{C}0{E}#{C}{C}*{C}>Items",
+  }));
+  const MenuStore& m = menuStore(1);
+  ASSERT_EQ(m.MenuTops.size(), 3);
+  EXPECT_EQ(m.MenuTops[1].Caption, " ...File");
+  EXPECT_EQ(m.MenuTops[2].Caption, " ...Edit");
+  ASSERT_EQ(m.MenuItems.size(), 1);
+  EXPECT_EQ(m.MenuItems[0].Parent, 1);
+  EXPECT_EQ(m.MenuItems[0].Caption, "...Open");
+  MenuStore again;
+  fillMenuStore(again, menuStoreLines(m));
+  ASSERT_EQ(again.MenuTops.size(), 3);
+  EXPECT_EQ(again.MenuTops[2].Caption, " ...Edit");
+  EXPECT_EQ(again.MenuItems[0].Parent, 1);
+
+  const PopupMenuData& popup = popupStore(1, 1);
+  ASSERT_EQ(popup.Items.size(), 3);
+  EXPECT_EQ(popup.Items[1].Caption, " ...a");
+  EXPECT_EQ(popup.Items[1].SubItems.value(1).Caption, "...s");
+  PopupMenuData popupAgain;
+  fillPopupEntry(popupAgain, popupEntryLines(popup));
+  ASSERT_EQ(popupAgain.Items.size(), 3);
+  EXPECT_EQ(popupAgain.Items[1].Caption, " ...a");
+  EXPECT_EQ(popupAgain.Items[1].SubItems.size(), 2);
+
+  const QString tail = QStringLiteral(" begins with \"...\", which marks an item of the line above; a blank is put before it.");
+  EXPECT_EQ(r.notes, QStringList({"line 2: the caption \"...a\" of popup item ppmA" + tail,
+                                  "line 4: the caption \"...File\" of menu mnuFile" + tail,
+                                  "line 5: the caption \"...Edit\" of menu mnuEdit" + tail}));
+}
+
 // The grid's rule for each kind of name: a form's, a popup menu's and a popup item's name
 // is no array element, and no name is longer than the grid takes. A name it would refuse
 // gives way to a free name of its kind, so the project compiles; one it takes stays.

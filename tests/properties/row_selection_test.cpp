@@ -253,6 +253,25 @@ TEST_F(RowSelectionTest, EveryClickThatSelectsARowTakesItsValue) {
   EXPECT_EQ(w->ControlSel->tag(), "Ok1");
 }
 
+// A click on the name of a row whose editor is a button (a choice, a colour, a font, a
+// file) takes its value as well; the button keeps the focus, so the row left keeps its
+// selection unless the grid drops it: only the row in use shows its value taken.
+TEST_F(RowSelectionTest, OnlyTheRowInUseShowsItsValueTaken) {
+  create("Button", {10, 10});
+  activate();
+  struct Case { const char* row; bool onName; };
+  for (const Case& c : {Case{"Cursor", true}, Case{"Font", true}, Case{"BmpHandle", true}, Case{"Color", true},
+                        Case{"Cancel", false}, Case{"Caption", true}, Case{"Cursor", false}, Case{"Height", true}}) {
+    SCOPED_TRACE(std::string(c.row) + (c.onName ? " by its name" : " by its value"));
+    clickCell(panel, c.onName ? static_cast<QWidget*>(panel->nameCell(row(c.row))) : box(c.row));
+    ASSERT_EQ(panel->filaActual(), row(c.row));
+    EXPECT_EQ(box(c.row)->selectedText(), value(c.row));
+    for (int r = 0; r < panel->rowCount(); ++r)
+      if (QLineEdit* other = panel->valueBox(r); other && r != row(c.row))
+        EXPECT_FALSE(other->hasSelectedText()) << panel->rowName(r).toStdString();
+  }
+}
+
 // After a refused value the row shows what is stored, and the next click into it takes
 // that value whole; once typed into, a click places the caret again.
 TEST_F(RowSelectionTest, AClickBackIntoARefusedValueTakesIt) {
