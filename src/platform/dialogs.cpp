@@ -58,7 +58,8 @@ QString Dialogs::toQtFilter(const QString& filter) {
   return out.join(QStringLiteral(";;"));
 }
 
-Dialogs::Answer QtDialogs::message(const QString& text, Buttons buttons, Icon icon, const QString& title) {
+std::unique_ptr<QMessageBox> QtDialogs::messageBox(const QString& text, Buttons buttons, Icon icon,
+                                                   const QString& title) {
   QMessageBox::StandardButtons std;
   switch (buttons) {
     case Buttons::Ok: std = QMessageBox::Ok; break;
@@ -74,8 +75,13 @@ Dialogs::Answer QtDialogs::message(const QString& text, Buttons buttons, Icon ic
     case Icon::Warning: qicon = QMessageBox::Warning; break;
     case Icon::Critical: qicon = QMessageBox::Critical; break;
   }
-  QMessageBox box(qicon, titleOr(title), text, std, ownerWindow());
-  switch (box.exec()) {
+  auto box = std::make_unique<QMessageBox>(qicon, titleOr(title), text, std, ownerWindow());
+  box->setTextFormat(Qt::PlainText);
+  return box;
+}
+
+Dialogs::Answer QtDialogs::message(const QString& text, Buttons buttons, Icon icon, const QString& title) {
+  switch (messageBox(text, buttons, icon, title)->exec()) {
     case QMessageBox::Ok: return Answer::Ok;
     case QMessageBox::Yes: return Answer::Yes;
     case QMessageBox::No: return Answer::No;

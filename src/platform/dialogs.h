@@ -49,8 +49,13 @@ class Dialogs {
 QString listedLines(const QStringList& lines, qsizetype shown = 20);
 
 // The desktop implementation.
+class QMessageBox;
 class QtDialogs : public Dialogs {
  public:
+  // The box `message` shows. Its text is shown as the characters it holds: a message
+  // often quotes what the user typed, which may look like markup.
+  static std::unique_ptr<QMessageBox> messageBox(const QString& text, Buttons buttons, Icon icon,
+                                                 const QString& title);
   Answer message(const QString& text, Buttons buttons, Icon icon, const QString& title) override;
   std::optional<QString> openFile(const QString& title, const QString& initialPath, const QString& filter) override;
   std::optional<QString> saveFile(const QString& title, const QString& initialPath, const QString& filter) override;

@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QDialog>
 #include <QMainWindow>
+#include <QMessageBox>
 #include <QTest>
 
 #include "platform/dialogs.h"
@@ -24,4 +25,13 @@ TEST(DialogsOwner, IsTheActiveWindowElseTheParentWindow) {
 
   delete editor;
   Dialogs::setParentWindow(nullptr);
+}
+
+// A refusal quotes what was typed ("'<b>5</b>' is not a valid Height"): the box shows
+// those characters, not a bold 5.
+TEST(DialogsMessage, ShowsItsTextAsTheCharactersItHolds) {
+  const QString typed = QStringLiteral("'<b>5</b> &amp;' is not a valid Height.");
+  const auto box = QtDialogs::messageBox(typed, Dialogs::Buttons::Ok, Dialogs::Icon::Warning, {});
+  EXPECT_EQ(box->textFormat(), Qt::PlainText);
+  EXPECT_EQ(box->text(), typed);
 }
