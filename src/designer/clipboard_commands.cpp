@@ -57,13 +57,14 @@ QSet<QString> itemNamesInUse() {
   return names;
 }
 
-// A name like `name` that no item and no object uses: its trailing number counts on.
+// A name like `name` that no item and no object uses and that the popup editor would take:
+// its trailing number counts on, past any control's event key ("Label" + 2 is Label2's).
 QString freeItemName(const QString& name, QSet<QString>& taken) {
   if (name.isEmpty()) return name;
-  const QString free = nextFreeName(
-      name, [&taken](const QString& c) {
-        return taken.contains(c.toCaseFolded()) || userNameInUse(c) || !reservedNameOwner(c).isEmpty();
-      });
+  const QString free = nextFreeName(name, [&taken](const QString& c) {
+    return taken.contains(c.toCaseFolded()) || userNameInUse(c) || !reservedNameOwner(c).isEmpty() ||
+           nameFault(c, NameSort::PopupItem) != NameFault::None;
+  });
   taken.insert(free.toCaseFolded());
   return free;
 }

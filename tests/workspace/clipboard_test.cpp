@@ -401,6 +401,35 @@ TEST_F(ClipboardTest, PastedPopupMenuHasTheCopiedParentAndItsItemsUnderNewNames)
   EXPECT_TRUE(userNameInUse("ppmCut2"));
 }
 
+// An item named after a kind's word counts on to a name the menu editors would refuse for
+// it, one that is a control's event key: the pasted item would keep its code there.
+TEST_F(ClipboardTest, PastedPopupItemsTakeNoControlsEventKey) {
+  DesignControl* label = create("Label", {160, 60});
+  ASSERT_EQ(label->eventKey(), "Label1");
+  create("Label", {160, 120});
+  DesignControl* popup = create("PopUpMenu", {60, 60});
+  s().EventCode.set(eventCodeKey(1, "Label2", ".OnClick"), "Print 2");
+  PopupItemRec item;
+  item.Name = "Label";
+  item.Caption = "Labels";
+  item.SubItems += PopupSubItemRec{"Button", "Buttons"};
+  item.SubItemCount = 1;
+  popupStore(1, 1).Items += item;
+  rebuildUserNames();
+
+  ctrl(popup, Qt::Key_C);
+  ctrl(popup, Qt::Key_V);
+  ASSERT_NE(w()->control(K::PopUpMenu, 2), nullptr);
+  const PopupMenuData& copy = popupStore(1, 2);
+  ASSERT_EQ(copy.Items.size(), 2);
+  ASSERT_EQ(copy.Items[1].SubItems.size(), 2);
+  for (const QString& name : {copy.Items[1].Name, copy.Items[1].SubItems[1].Name}) {
+    EXPECT_EQ(nameFault(name, NameSort::PopupItem), NameFault::None) << name.toStdString();
+    EXPECT_FALSE(controlOfEventKey(name)) << name.toStdString();
+  }
+  EXPECT_EQ(codeOf(1, "Label2"), QStringList{"Print 2"});
+}
+
 // A popup menu whose object is deleted or cut pops up on its form, in the record and the grid.
 TEST_F(ClipboardTest, APopupMenuWhoseObjectGoesPopsUpOnTheForm) {
   PropertyGridPanel* grid = main->gridPanel();
