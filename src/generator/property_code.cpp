@@ -66,6 +66,12 @@ const StandardKind* standardKind(K kind) {
   return nullptr;
 }
 
+// RapidQ's cursors are negative; the record keeps the grid's choice, its negation. A
+// negative one (from a hand-made file) must not come out as "--3", which is no number.
+QString cursorCode(qint16 cursor) {
+  return cursor < 0 ? QString::number(-int(cursor)) : QStringLiteral("-") + QString::number(cursor);
+}
+
 // The record of a control, found by its own index.
 const ControlRec* recordOf(const FormRec& rec, const WalkedControl& c) {
   const QList<ControlRec>* list = controlRecs(const_cast<FormRec&>(rec), c.kind);
@@ -90,7 +96,7 @@ void writeFormLines(SourceBuilder& out, const FormWalk& walk) {
     out.line(n, ".Caption = ", out.text(n, "Caption", walk.window->windowTitle()));
     out.line(n, ".Color = ", formBackColor(walk.window));
   }
-  out.line(n, ".Cursor = -", rec.Cursor);
+  out.line(n, ".Cursor = ", cursorCode(rec.Cursor));
   out.line(n, ".Hint = ", out.text(n, "Hint", rec.Hint));
   out.line(n, ".ShowHint = 1");
   out.line(n, ".WindowState = ", rec.WindowState);
@@ -191,7 +197,7 @@ class StandardControlWriter {
       case L::Enabled: return out_.line(t, ".Enabled = ", r->Enabled);
       case L::Visible: return out_.line(t, ".Visible = ", r->Visible);
       case L::TabOrder: return out_.line(t, ".TabOrder = ", r->TabOrder);
-      case L::Cursor: return out_.line(t, ".Cursor = -", r->Cursor);
+      case L::Cursor: return out_.line(t, ".Cursor = ", cursorCode(r->Cursor));
       case L::ReadOnly: return out_.line(t, ".ReadOnly = ", r->ReadOnly);
       case L::WordWrap: return out_.line(t, ".WordWrap = ", r->WordWrap);
       case L::ScrollBars: return out_.line(t, ".ScrollBars = ", r->ScrollBars);

@@ -829,6 +829,16 @@ TEST_F(GeneratorTest, CentredFormWithBlankCode) {
   EXPECT_TRUE(s.contains(QStringLiteral("Form1.WindowState = 0\r\nForm1.OnClick = Form1_OnClick\r\n")));
 }
 
+// A cursor is written as one number whatever the file held.
+TEST_F(GeneratorTest, CursorIsOneNumber) {
+  addForm();
+  const std::pair<qint16, const char*> cases[] = {{3, "-3"}, {0, "-0"}, {-3, "3"}, {-32768, "32768"}};
+  for (const auto& [cursor, written] : cases) {
+    rec(1).Cursor = cursor;
+    EXPECT_TRUE(source().contains(QStringLiteral("Form1.Cursor = %1\r\n").arg(QLatin1String(written)))) << cursor;
+  }
+}
+
 // Public declarations stand before every procedure body, exactly as stored.
 TEST_F(GeneratorTest, PublicDeclarationsAsStored) {
   addForm();
