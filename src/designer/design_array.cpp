@@ -3,9 +3,6 @@
 #include "designer/design_control.h"
 #include "designer/design_window.h"
 
-namespace {
-}
-
 DesignArray::DesignArray(ControlKind kind, DesignWindow* window, QWidget* surface)
     : kind_(kind), window_(window), surface_(surface) {
   items_.append(nullptr);
