@@ -1,5 +1,7 @@
 #include "platform/cp1252.h"
 
+#include <QStringList>
+
 #include <array>
 
 namespace {
@@ -49,5 +51,13 @@ bool holds(const QString& text) {
   for (QChar c : text)
     if (c.unicode() >= 0x80) return decode(encode(text)) == text;
   return true;
+}
+QString unheldCharacters(const QString& text) {
+  QStringList unheld;
+  for (const uint code : text.toUcs4()) {
+    const QString character = QString::fromUcs4(reinterpret_cast<const char32_t*>(&code), 1);
+    if (!holds(character) && !unheld.contains(character)) unheld << character;
+  }
+  return unheld.join(QStringLiteral(", "));
 }
 }  // namespace cp1252

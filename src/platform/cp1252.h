@@ -11,6 +11,9 @@ QString decode(const QByteArray& bytes);
 QByteArray encode(const QString& text);
 // True when every character of the text has a byte in the code page.
 bool holds(const QString& text);
+// The characters of the text the code page has no byte for, each once, in the order they
+// first appear, joined by ", "; empty when it holds them all.
+QString unheldCharacters(const QString& text);
 // The character a single file byte stands for.
 QChar charOf(unsigned char byte);
 }

@@ -3,9 +3,12 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QLockFile>
 #include <QSet>
+#include <algorithm>
 #include <cerrno>
 #include <filesystem>
+#include <memory>
 #include <system_error>
 
 #ifdef Q_OS_WIN
@@ -50,30 +53,69 @@ QString followLinks(const QString& path) {
 }
 
 // The names beside a target that a save uses while it runs: the new contents until they
-// take the target's name, and a second name of the old contents until the save is whole.
-// One of each per target, so a save broken off leaves at most one of each behind, which
-// the next save of that target clears (see clearLeftovers).
+// take the target's name, a second name of the old contents until the save is whole, and
+// the lock that keeps another program's save of the target out meanwhile. One of each per
+// target, so a save broken off leaves at most one of each behind (see clearLeftovers).
 const QLatin1String kStagedSuffix(".tarvelle-new");
 const QLatin1String kKeptSuffix(".tarvelle-old");
+const QLatin1String kLockSuffix(".tarvelle-lock");
 QString stagedName(const QString& target) { return target + kStagedSuffix; }
 QString keptName(const QString& target) { return target + kKeptSuffix; }
+QString lockName(const QString& target) { return target + kLockSuffix; }
 
-// A file of such a name would be cleared by the save of the file it seems to belong to.
+// A file of such a name would be cleared, or taken for a lock, by the save of the file it
+// seems to belong to.
 bool isLeftoverName(const QString& path) {
-  return path.endsWith(kStagedSuffix, Qt::CaseInsensitive) || path.endsWith(kKeptSuffix, Qt::CaseInsensitive);
+  for (const QLatin1String suffix : {kStagedSuffix, kKeptSuffix, kLockSuffix})
+    if (path.endsWith(suffix, Qt::CaseInsensitive)) return true;
+  return false;
 }
 
-// What a save broken off (the program killed) left beside `target`. Every file reaches a
-// target's name whole, by one rename of a file written and synced in full, so a target
-// that is there is whole. Its staged file never took its name: the contents of a save that
-// did not finish, which the save now under way writes afresh. Its kept-aside file holds
-// what the target held before a save that replaced it (or the same file, when the kill
-// came before the rename, or a part of a copy, where links are missing): the target being
-// there, it goes too. Without the target, the kept-aside file may be the only copy of what
-// the target last held, so it stays: a save of a new file needs no second name.
-void clearLeftovers(const QString& target, bool targetThere) {
-  QFile::remove(stagedName(target));
-  if (targetThere) QFile::remove(keptName(target));
+// A dangling link is there too: it takes the name.
+bool present(const QString& path) {
+  const QFileInfo info(path);
+  return info.exists() || info.isSymLink();
+}
+
+// Whether removing `copy` loses nothing `target` does not hold: the same file under a second
+// name, or the same bytes.
+bool holdsNothingMore(const QString& copy, const QString& target) {
+  std::error_code ec;
+  if (fs::equivalent(fsPath(copy), fsPath(target), ec)) return true;
+  QFile a(copy), b(target);
+  if (!QFileInfo(copy).isFile() || !a.open(QIODevice::ReadOnly) || !b.open(QIODevice::ReadOnly)) return false;
+  if (a.size() != b.size()) return false;
+  constexpr qint64 kChunk = 1 << 16;
+  while (!a.atEnd())
+    if (a.read(kChunk) != b.read(kChunk)) return false;
+  return true;
+}
+
+QString inTheWay(const QString& target, const QString& leftover) {
+  return failure(target, QDir::toNativeSeparators(leftover) + QStringLiteral(" is in the way of its save and cannot be removed") +
+                             (QFileInfo(leftover).isDir() ? QStringLiteral(" (it is a folder)") : QString()) +
+                             QStringLiteral("; remove or rename it, then save again."));
+}
+
+// What a save broken off (the program killed, or a rename that could not be undone) left
+// beside `target`. Every file reaches a target's name whole, by one rename of a file written
+// and synced in full, so a target that is there is whole. Its staged file never took its
+// name: the contents of a save that did not finish, which the save now under way writes
+// afresh. Its kept-aside file holds what the target held before a save that replaced it:
+// gone with nothing lost when the target holds it still (the kill came before the rename);
+// otherwise it may be the only copy of that file's last contents, perhaps one a message
+// pointed to, so it stays and the save is refused, naming it. Empty when the save may go on.
+QString clearLeftovers(const QString& target) {
+  const QString staged = stagedName(target);
+  if (present(staged) && !QFile::remove(staged)) return inTheWay(target, staged);
+  const QString kept = keptName(target);
+  if (!present(kept)) return {};
+  if (!QFileInfo(target).isFile() || !holdsNothingMore(kept, target))
+    return failure(target, QDir::toNativeSeparators(kept) +
+                               QStringLiteral(" holds what it held before a save that did not finish, and may be the only copy of "
+                                              "that; move it away or delete it, then save again."));
+  if (!QFile::remove(kept)) return inTheWay(target, kept);
+  return {};
 }
 
 bool syncToDisk(QFile& file) {
@@ -127,7 +169,6 @@ namespace {
 bool stage(const QString& path, const QByteArray& bytes, bool keepOld, QString& temp, QString& keptAside,
            QString* error) {
   const QFileInfo info(path);
-  clearLeftovers(path, info.isFile());
   QString why;
   // Unbuffered: each write reaches the system, whose refusal then comes with its reason.
   QFile file(stagedName(path));
@@ -198,15 +239,49 @@ bool FileBatch::renameAll(QList<Staged>& staged, QString* error) {
   }
   if (!kept.isEmpty())
     *error += QStringLiteral("\r\nThese files could not get their old contents back and hold the new ones: ") +
-              kept.join(QStringLiteral(", "));
+              kept.join(QStringLiteral(", ")) + QStringLiteral(".\r\nEach such copy stays where it is named; a save of its file is refused until you "
+                             "have moved it away or deleted it.");
   return false;
 }
+
+namespace {
+// The locks of a batch's targets, taken in one order by every program so that two saves of
+// overlapping files cannot each hold one the other waits for.
+class SaveLocks {
+ public:
+  // Empty when every lock is held; else why not, with `busy` set when another program holds one.
+  QString take(QStringList targets, int waitMs, bool* busy) {
+    std::sort(targets.begin(), targets.end(), [](const QString& a, const QString& b) { return samePathKey(a) < samePathKey(b); });
+    for (const QString& target : std::as_const(targets)) {
+      auto lock = std::make_unique<QLockFile>(lockName(target));
+      // A save lasts seconds; a lock this old is left by a program on another machine that died.
+      lock->setStaleLockTime(5 * 60 * 1000);
+      if (!lock->tryLock(waitMs)) return refusal(target, lock->error(), busy);
+      locks_.push_back(std::move(lock));
+    }
+    return {};
+  }
+
+ private:
+  static QString refusal(const QString& target, QLockFile::LockError error, bool* busy) {
+    *busy = error == QLockFile::LockFailedError;
+    if (*busy)
+      return failure(target, QStringLiteral("another program is saving it now (it holds ") +
+                                 QDir::toNativeSeparators(lockName(target)) + QStringLiteral(")."));
+    return failure(target, QStringLiteral("its save's lock file ") + QDir::toNativeSeparators(lockName(target)) +
+                               QStringLiteral(" cannot be made in its folder."));
+  }
+  std::vector<std::unique_ptr<QLockFile>> locks_;
+};
+}  // namespace
 
 bool FileBatch::commit(QString* error) {
   QString reason;
   replacedAnyway_.clear();
+  savedElsewhere_ = false;
   QSet<QString> seen;
   QList<Staged> staged;
+  QStringList targets;
   for (const Entry& e : std::as_const(entries_)) {
     const QString target = followLinks(e.path);
     reason = refusal(target);
@@ -215,6 +290,16 @@ bool FileBatch::commit(QString* error) {
     seen.insert(samePathKey(target));
     if (!reason.isEmpty()) break;
     staged.append({target, {}, {}});
+    targets << target;
+  }
+  SaveLocks locks;
+  if (reason.isEmpty()) reason = locks.take(targets, lockWaitMs_, &savedElsewhere_);
+  // Every file in the way is named at once, so that one look beside the files clears them all.
+  if (reason.isEmpty()) {
+    QStringList blocked;
+    for (const QString& target : std::as_const(targets))
+      if (const QString why = clearLeftovers(target); !why.isEmpty()) blocked << why;
+    reason = blocked.join(QStringLiteral("\r\n"));
   }
   // Only files renamed before a failing one are put back: the last one's old contents are
   // never needed, and a save of one file keeps no copy.
@@ -228,6 +313,13 @@ bool FileBatch::commit(QString* error) {
   entries_.clear();
   if (error) *error = reason;
   return reason.isEmpty();
+}
+
+QStringList saveLeftoversBeside(const QString& target) {
+  QStringList found;
+  for (const QString& name : {stagedName(target), keptName(target)})
+    if (present(name)) found << name;
+  return found;
 }
 
 bool saveFileWhole(const QString& path, const QByteArray& bytes, QString* error) {

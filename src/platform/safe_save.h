@@ -17,7 +17,14 @@ class QFileDevice;
 //
 // A process killed between two renames can still leave files of two ages: each file is
 // whole, the batch is not. It leaves its temporary files too, at most one of each kind per
-// target, since their names are fixed; the next save of that target clears them.
+// target, since their names are fixed. The next save of that target clears those that hold
+// nothing the target lacks (the staged file, a kept-aside copy of what the target still
+// holds); a kept-aside copy of contents the target no longer holds may be the only one, so
+// that save is refused, naming the copy, until the user has moved it away.
+//
+// Two programs saving one file at once would meet on those names: a batch holds a lock
+// beside each of its targets ("name.tarvelle-lock") from before it clears or writes anything
+// until it is done, and a batch that cannot have every lock within a moment writes nothing.
 class FileBatch {
  public:
   virtual ~FileBatch() = default;
@@ -27,6 +34,10 @@ class FileBatch {
   // After a failed commit: the files that hold their new contents all the same, because
   // their old contents could not be put back. Empty when every old file stayed.
   const QStringList& replacedAnyway() const { return replacedAnyway_; }
+  // After a failed commit: another program was saving one of the files, and nothing was written.
+  bool savedElsewhere() const { return savedElsewhere_; }
+  // How long a commit waits for another program's save of the same files to end.
+  void setLockWait(int milliseconds) { lockWaitMs_ = milliseconds; }
 
  protected:
   // Gives the file `from` the name `to`, replacing a file of that name in one step.
@@ -41,7 +52,13 @@ class FileBatch {
   bool renameAll(QList<Staged>& staged, QString* error);
   QList<Entry> entries_;
   QStringList replacedAnyway_;
+  bool savedElsewhere_ = false;
+  int lockWaitMs_ = 3000;
 };
+
+// The files a save of `target` left beside it when it did not finish (its staged new
+// contents, its kept-aside old ones); empty when there are none.
+QStringList saveLeftoversBeside(const QString& target);
 
 // One file through a batch of one.
 bool saveFileWhole(const QString& path, const QByteArray& bytes, QString* error);

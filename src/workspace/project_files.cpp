@@ -48,23 +48,27 @@ QString projectEntry(const QString& formPath) {
   return sameFolder(formPath, project().ArchivoProyecto) ? paths::fileName(formPath) : formPath;
 }
 
-// The project file is split into lines at CR LF: an entry holding one would come back as
-// two entries naming no file, and the next open would leave the form out.
-bool breaksProjectLine(const QString& entry) { return entry.contains(QStringLiteral("\r\n")); }
+// What in a form's entry the project file would not give back, worded to follow "holds":
+// a line break would end the entry's line there (the next open would find two entries
+// naming no file), and a character outside Windows-1252 would come back as "?" (the next
+// open would look for a file of another name). Either way the form would be left out.
+QString unlistablePart(const QString& entry) {
+  if (entry.contains(QStringLiteral("\r\n"))) return QStringLiteral("a line break");
+  if (const QString unheld = cp1252::unheldCharacters(entry); !unheld.isEmpty())
+    return QStringLiteral("characters outside Windows-1252 (") + unheld + QLatin1Char(')');
+  return {};
+}
 
 // `refused`: the forms whose entries the project file could not give back as they are.
-QString composeProjectFile(QStringList* warnings, QStringList* refused = nullptr) {
+QString composeProjectFile(QStringList* refused = nullptr) {
   const ProjectState& s = project();
   QString text;
   for (int n : liveForms()) {
     const FormRec& rec = s.FormRecs[n];
     const QString entry = projectEntry(rec.FilePath);
-    if (refused && breaksProjectLine(entry))
-      *refused << rec.Name + QStringLiteral(": its file's name, ") + entry +
-                      QStringLiteral(", holds a line break, which would end its line in the project file.");
-    if (warnings && !cp1252::holds(entry))
-      *warnings << rec.Name + QStringLiteral(": its file name holds characters outside Windows-1252; the project file "
-                                             "cannot name it.");
+    if (const QString part = refused ? unlistablePart(entry) : QString(); !part.isEmpty())
+      *refused << rec.Name + QStringLiteral(": its file's name, ") + entry + QStringLiteral(", holds ") + part +
+                      QStringLiteral(", which the project file cannot hold.");
     text += QString::number(n) + kEntrySeparator + entry + QStringLiteral("\r\n");
   }
   return text + QStringLiteral("MF##") + s.MainForm + QStringLiteral("\r\n");
@@ -109,10 +113,19 @@ QString caption() {
 
 void storePicturesRelative(const QString& fromFolder);
 
+// The project's name goes on into the names of its generated source and program, which the
+// compiler, a Windows-1252 program, is given: a character it cannot hold would name no file.
+QString projectFileRefusal(const QString& path) {
+  const QString unheld = cp1252::unheldCharacters(paths::fileName(path));
+  if (unheld.isEmpty()) return {};
+  return QStringLiteral("The File ") + path + QStringLiteral("\r\nholds characters outside Windows-1252 (") + unheld +
+         QStringLiteral("), which the compiler cannot be given. Choose another name.");
+}
+
 // The project's save dialog; on a chosen file the caption and paths name it.
 bool runProjectDialog() {
   const auto path = askSavePath(QString(), project().ArchivoProyecto, kProjectFilter, QStringLiteral(".tqp"),
-                                QStringLiteral("already exist. Replace it?"), QString());
+                                QStringLiteral("already exist. Replace it?"), QString(), projectFileRefusal);
   if (!path) return false;
   setCaption(QStringLiteral("Tarvelle   - ") + *path);
   const QString oldFolder = CarpetaProyecto();
@@ -121,10 +134,14 @@ bool runProjectDialog() {
   return true;
 }
 
-void showFailure(const QString& error, bool filesUntouched) {
-  Dialogs::instance().message(error + (filesUntouched ? QStringLiteral("\r\nNothing was saved; the files stay as they were.")
-                                                      : QStringLiteral("\r\nThe project stays unsaved.")),
-                              Dialogs::Buttons::Ok, Dialogs::Icon::Critical);
+void showFailure(const FileBatch& batch, const QString& error) {
+  const bool untouched = batch.replacedAnyway().isEmpty();
+  Dialogs::instance().message(
+      (batch.savedElsewhere() ? QStringLiteral("The project is being saved by another program.\r\n") : QString()) + error +
+          (untouched ? QStringLiteral("\r\nNothing was saved; the files stay as they were.")
+                     : QStringLiteral("\r\nThe project stays unsaved.")) +
+          (batch.savedElsewhere() ? QStringLiteral("\r\nSave again once that program is done.") : QString()),
+      Dialogs::Buttons::Ok, Dialogs::Icon::Critical);
 }
 
 void showWarnings(const QStringList& warnings) {
@@ -179,13 +196,13 @@ bool writeBatch(const QList<int>& forms, const QString* projectPath, QStringList
   bool ok = stageForms(forms, batch, warnings, &error);
   if (ok && projectPath) {
     QStringList refused;
-    const QString text = composeProjectFile(&warnings, &refused);
+    const QString text = composeProjectFile(&refused);
     if (refused.isEmpty()) batch.add(*projectPath, cp1252::encode(text));
     else error = refusedProjectMessage(refused);
     ok = refused.isEmpty();
   }
   ok = ok && batch.commit(&error);
-  if (!ok) showFailure(error, batch.replacedAnyway().isEmpty());
+  if (!ok) showFailure(batch, error);
   return ok;
 }
 
@@ -236,7 +253,7 @@ bool keepingPathsOnFailure(const std::function<bool()>& save) {
 }
 }  // namespace
 
-QString projectFileText() { return composeProjectFile(nullptr); }
+QString projectFileText() { return composeProjectFile(); }
 
 void ActualizarListaFrms(const QString& oldName, const QString& oldPath, const QString& newName,
                          const QString& newPath) {
@@ -268,9 +285,9 @@ bool sameFile(const QString& a, const QString& b) {
 // Two forms of one project in one file: the next save keeps only the last one written.
 // A name the project file could not hold is refused as well.
 QString formFileRefusal(const QString& path, int formNumber) {
-  if (breaksProjectLine(projectEntry(path)))
-    return QStringLiteral("The File ") + path +
-           QStringLiteral("\r\nholds a line break, which the project file cannot hold. Choose another name.");
+  if (const QString part = unlistablePart(projectEntry(path)); !part.isEmpty())
+    return QStringLiteral("The File ") + path + QStringLiteral("\r\nholds ") + part +
+           QStringLiteral(", which the project file cannot hold. Choose another name.");
   const ProjectState& s = project();
   for (int n : liveForms()) {
     const QString& used = s.FormRecs[n].FilePath;

@@ -1,6 +1,7 @@
 #include "workspace/project_open.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QFileInfo>
 #include <QHash>
 #include <QListWidget>
@@ -13,6 +14,7 @@
 #include "platform/dialogs.h"
 #include "platform/file_read.h"
 #include "platform/paths.h"
+#include "platform/safe_save.h"
 #include "project/project_file_text.h"
 #include "project/grid_services.h"
 #include "project/project_state.h"
@@ -51,9 +53,16 @@ void prepareBar(int formNumber) {
   if (bar && main) bar->resize(main->proceduresArea()->width(), bar->height());
 }
 
+// A save of the file that was broken off left its temporary files beside it; the files of
+// a project saved together may then be of two ages, each whole.
+void noteBrokenSave(const QString& path, QStringList& problems) {
+  for (const QString& leftover : saveLeftoversBeside(path))
+    problems << path + QStringLiteral(": its last save was broken off; ") + QDir::toNativeSeparators(leftover) +
+                    QStringLiteral(" lies beside it.");
+}
+
 // Reads every listed form file that exists; the problems met, one a line.
-QStringList readListedForms(const ProjectFileContents& contents) {
-  QStringList problems;
+QStringList readListedForms(const ProjectFileContents& contents, QStringList problems) {
   // The form each file already read became (0: none), so a file listed again is not read
   // again: its form is in the project already, or its problems were named once.
   QHash<QString, int> read;
@@ -73,6 +82,7 @@ QStringList readListedForms(const ProjectFileContents& contents) {
     prepareBar(project().FormCount + 1);
     const formfile::FormReadResult result = LeerForm(path);
     read.insert(path, result.formNumber);
+    noteBrokenSave(path, problems);
     if (result.formNumber > 0) placeReadForm(result.formNumber, path);
     // The new widgets' own setup requests (polish, layout) are delivered before the next
     // file, or every request would search a queue that grows with the project. This
@@ -138,7 +148,9 @@ bool openProjectFile(const QString& path) {
   if (MainWindow* main = MainWindow::instance()) main->setWindowTitle(QStringLiteral("Tarvelle    ") + path);
   EscribirIni(QStringLiteral("Paths"), QStringLiteral("OpenDlg"), path);
 
-  const QStringList problems = readListedForms(contents);
+  QStringList projectProblems;
+  noteBrokenSave(path, projectProblems);
+  const QStringList problems = readListedForms(contents, projectProblems);
   // The reader writes the menus straight into their stores.
   rebuildUserNames();
   // Without its own line the main form of the project open before would stay.

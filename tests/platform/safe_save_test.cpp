@@ -1,13 +1,18 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QLockFile>
+#include <QSysInfo>
 #include <QTemporaryDir>
 #include <cerrno>
 #include <csignal>
 #include <functional>
 #include <gtest/gtest.h>
+#include <limits>
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include "platform/safe_save.h"
 
@@ -133,13 +138,14 @@ TEST_P(RenameFailureTest, FilesAlreadyReplacedGetTheirOldContentsBack) {
   batch.add(path("c.tqp"), "new c");
   QStringList staged;
   batch.beforeFirst = [&] {
-    for (const QString& name : leftovers()) staged << name + "=" + read(name);
+    for (const QString& name : leftovers()) staged << (name.endsWith("-lock") ? name : name + "=" + read(name));
   };
   QString error;
   EXPECT_FALSE(batch.commit(&error));
   staged.sort();
-  EXPECT_EQ(staged, (QStringList{"a.ftq.tarvelle-new=new a", "a.ftq.tarvelle-old=old a", "a.ftq=old a",
-                                 "b.ftq.tarvelle-new=new b", "b.ftq.tarvelle-old=old b", "b.ftq=old b",
+  EXPECT_EQ(staged, (QStringList{"a.ftq.tarvelle-lock", "a.ftq.tarvelle-new=new a", "a.ftq.tarvelle-old=old a",
+                                 "a.ftq=old a", "b.ftq.tarvelle-lock", "b.ftq.tarvelle-new=new b",
+                                 "b.ftq.tarvelle-old=old b", "b.ftq=old b", "c.tqp.tarvelle-lock",
                                  "c.tqp.tarvelle-new=new c"}));
   EXPECT_TRUE(error.contains(QStringLiteral("injected"))) << error.toStdString();
   EXPECT_EQ(read("a.ftq"), c.a);
@@ -215,49 +221,197 @@ TEST_F(SafeSaveTest, AReadOnlyTargetStopsTheBatchBeforeAnythingIsWritten) {
   }
 }
 
-// A save killed part-way leaves its temporary files under one name per target and kind,
-// so kills cannot pile them up, and the next save of each target clears them. Each target
-// is whole throughout: its old or its new contents.
+// A save killed part-way leaves its temporary files under one name per target and kind.
+// Each target is whole throughout: its old or its new contents. The next save clears what
+// holds nothing more than the targets; the old contents of a file renamed before the kill
+// may be all that is left of them, so it names their copy and stops until that is moved.
 TEST_F(SafeSaveTest, ASaveKilledPartWayLeavesOneSetOfTemporaryFilesThatTheNextSaveClears) {
   const QStringList targets = {"a.ftq", "b.ftq", "c.tqp"};
   const auto fill = [&](FileBatch& batch, const QByteArray& age) {
     for (const QString& t : targets) batch.add(path(t), age + " " + t.toUtf8());
   };
-  write("a.ftq", "0 a.ftq");
-  write("b.ftq", "0 b.ftq");
   QStringList allowed = targets;
   for (const QString& t : targets) allowed << t + ".tarvelle-new" << t + ".tarvelle-old";
-  int age = 0;
-  for (int round = 0; round < 3; ++round) {
-    for (int killedAt = 1; killedAt <= 3; ++killedAt) {
-      FailingRenames batch({});
-      batch.killedAt = killedAt;
-      fill(batch, QByteArray::number(++age));
-      QString error;
-      EXPECT_THROW(batch.commit(&error), Killed);
-      for (const QString& name : leftovers()) EXPECT_TRUE(allowed.contains(name)) << name.toStdString();
-      for (const QString& t : targets) {
-        const QByteArray held = read(t);
-        EXPECT_TRUE(held == "(missing)" || held.endsWith(" " + t.toUtf8())) << held.toStdString();
-      }
+  for (int killedAt = 1; killedAt <= 3; ++killedAt) {
+    write("a.ftq", "0 a.ftq");
+    write("b.ftq", "0 b.ftq");
+    FailingRenames batch({});
+    batch.killedAt = killedAt;
+    fill(batch, "1");
+    QString error;
+    EXPECT_THROW(batch.commit(&error), Killed);
+    for (const QString& name : leftovers()) EXPECT_TRUE(allowed.contains(name)) << name.toStdString();
+    for (const QString& t : targets) {
+      const QByteArray held = read(t);
+      EXPECT_TRUE(held == "(missing)" || held.endsWith(" " + t.toUtf8())) << held.toStdString();
     }
+    QStringList moved;  // the copies of contents no target holds any more
+    for (const QString& t : {QString("a.ftq"), QString("b.ftq")})
+      if (read(t) != read(t + ".tarvelle-old")) moved << t + ".tarvelle-old";
+    EXPECT_EQ(moved.size(), killedAt - 1);
+    FileBatch next;
+    fill(next, "next");
+    EXPECT_EQ(next.commit(&error), moved.isEmpty()) << killedAt;
+    for (const QString& copy : moved) {
+      EXPECT_TRUE(error.contains(QDir::toNativeSeparators(path(copy)) + " holds what it held before")) << error.toStdString();
+      EXPECT_EQ(read(copy), "0 " + copy.left(5).toUtf8());
+      ASSERT_TRUE(QFile::remove(path(copy)));
+    }
+    FileBatch last;
+    fill(last, "last");
+    ASSERT_TRUE(last.commit(&error)) << error.toStdString();
+    EXPECT_EQ(leftovers(), targets);
+    for (const QString& t : targets) EXPECT_EQ(read(t), "last " + t.toUtf8());
+    for (const QString& t : targets) QFile::remove(path(t));
   }
-  QString error;
-  FileBatch next;
-  fill(next, "next");
-  ASSERT_TRUE(next.commit(&error)) << error.toStdString();
-  EXPECT_EQ(leftovers(), targets);
-  for (const QString& t : targets) EXPECT_EQ(read(t), "next " + t.toUtf8());
+}
 
-  // A kept-aside file whose target is gone may be the only copy of what the target held:
-  // a save of that target leaves it; the unfinished new contents beside it go.
-  ASSERT_TRUE(QFile::remove(path("a.ftq")));
-  write("a.ftq.tarvelle-old", "only copy");
-  write("a.ftq.tarvelle-new", "unfinished");
-  ASSERT_TRUE(saveFileWhole(path("a.ftq"), "new a", &error)) << error.toStdString();
+struct Leftover {
+  const char* name;
+  const char* target;  // nullptr: the target is not there
+  const char* kept;    // nullptr: no kept-aside copy
+  bool staged;
+  bool saves;
+  const char* named;  // what the refusal names
+};
+
+class LeftoverTest : public SafeSaveTest, public ::testing::WithParamInterface<Leftover> {};
+
+// A save clears only what holds nothing the target lacks: its staged file, and a kept-aside
+// copy of the very contents the target holds. A copy of other contents stays, and so does
+// the target, until the user has moved the copy away.
+TEST_P(LeftoverTest, ASaveClearsOnlyLeftoversThatHoldNothingMore) {
+  const Leftover& c = GetParam();
+  if (c.target) write("a.ftq", c.target);
+  if (c.kept) write("a.ftq.tarvelle-old", c.kept);
+  if (c.staged) write("a.ftq.tarvelle-new", "unfinished");
+  QString error;
+  EXPECT_EQ(saveFileWhole(path("a.ftq"), "new", &error), c.saves) << error.toStdString();
+  if (c.saves) {
+    EXPECT_EQ(leftovers(), QStringList{"a.ftq"});
+    EXPECT_EQ(read("a.ftq"), "new");
+    return;
+  }
+  EXPECT_TRUE(error.contains(QDir::toNativeSeparators(path(c.named)))) << error.toStdString();
+  EXPECT_EQ(read("a.ftq"), c.target ? QByteArray(c.target) : QByteArray("(missing)"));
+  EXPECT_EQ(read("a.ftq.tarvelle-old"), c.kept);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, LeftoverTest,
+    ::testing::Values(Leftover{"stagedOnly", "old", nullptr, true, true, ""},
+                      Leftover{"keptSameBytes", "old", "old", true, true, ""},
+                      Leftover{"keptOtherBytes", "new contents", "old", true, false, "a.ftq.tarvelle-old"},
+                      Leftover{"keptWithoutTarget", nullptr, "only copy", false, false, "a.ftq.tarvelle-old"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// A copy kept aside by a hard link is the target itself until the rename: the same file.
+TEST_F(SafeSaveTest, AKeptAsideLinkToTheTargetIsCleared) {
+  write("a.ftq", "old");
+  ASSERT_EQ(::link(path("a.ftq").toLocal8Bit().constData(), path("a.ftq.tarvelle-old").toLocal8Bit().constData()), 0);
+  QString error;
+  ASSERT_TRUE(saveFileWhole(path("a.ftq"), "new", &error)) << error.toStdString();
+  EXPECT_EQ(leftovers(), QStringList{"a.ftq"});
+}
+
+// The message that names a copy as the only one of a file's old contents is kept to: the
+// save after it, the user's natural answer, leaves the copy where the message said.
+TEST_F(SafeSaveTest, ACopyTheFailureNamedOutlivesTheNextSave) {
+  write("a.ftq", "old a");
+  write("b.ftq", "old b");
+  FailingRenames batch({2, 3});  // b cannot take its name, and a cannot get its old contents back
+  batch.add(path("a.ftq"), "new a");
+  batch.add(path("b.ftq"), "new b");
+  QString error;
+  ASSERT_FALSE(batch.commit(&error));
+  ASSERT_TRUE(error.contains("its old contents are in " + QDir::toNativeSeparators(path("a.ftq.tarvelle-old"))))
+      << error.toStdString();
+  FileBatch again;
+  again.add(path("a.ftq"), "newer a");
+  again.add(path("b.ftq"), "newer b");
+  EXPECT_FALSE(again.commit(&error));
+  EXPECT_TRUE(error.contains(QDir::toNativeSeparators(path("a.ftq.tarvelle-old")))) << error.toStdString();
+  EXPECT_EQ(read("a.ftq.tarvelle-old"), "old a");
   EXPECT_EQ(read("a.ftq"), "new a");
-  EXPECT_EQ(read("a.ftq.tarvelle-old"), "only copy");
-  EXPECT_EQ(leftovers(), (QStringList{"a.ftq", "a.ftq.tarvelle-old", "b.ftq", "c.tqp"}));
+  EXPECT_EQ(read("b.ftq"), "old b");
+}
+
+// An entry of a leftover's name that cannot be removed blocks the save of its file, and the
+// message says which.
+TEST_F(SafeSaveTest, ALeftoverThatCannotBeRemovedIsNamed) {
+  write("Form2.ftq", "old");
+  ASSERT_TRUE(QDir(dir.path()).mkdir("Form2.ftq.tarvelle-new"));
+  QString error;
+  EXPECT_FALSE(saveFileWhole(path("Form2.ftq"), "new", &error));
+  EXPECT_EQ(error, "The file " + QDir::toNativeSeparators(path("Form2.ftq")) + " could not be saved: " +
+                       QDir::toNativeSeparators(path("Form2.ftq.tarvelle-new")) +
+                       " is in the way of its save and cannot be removed (it is a folder); remove or rename it, "
+                       "then save again.");
+  EXPECT_EQ(read("Form2.ftq"), "old");
+}
+
+// Another program saving one of the files: the batch waits a moment, then writes nothing and
+// says so. A lock left by a program that died is taken over.
+TEST_F(SafeSaveTest, ASaveOfFilesAnotherProgramIsSavingWritesNothing) {
+  write("a.ftq", "old a");
+  write("p.tqp", "old p");
+  QLockFile other(path("p.tqp.tarvelle-lock"));
+  ASSERT_TRUE(other.tryLock(0));
+  FileBatch batch;
+  batch.setLockWait(50);
+  batch.add(path("a.ftq"), "new a");
+  batch.add(path("p.tqp"), "new p");
+  QString error;
+  EXPECT_FALSE(batch.commit(&error));
+  EXPECT_TRUE(batch.savedElsewhere());
+  EXPECT_EQ(error, "The file " + QDir::toNativeSeparators(path("p.tqp")) +
+                       " could not be saved: another program is saving it now (it holds " +
+                       QDir::toNativeSeparators(path("p.tqp.tarvelle-lock")) + ").");
+  EXPECT_EQ(read("a.ftq"), "old a");
+  EXPECT_EQ(read("p.tqp"), "old p");
+  other.unlock();
+
+  // The lock of a program that is no longer running, on this machine.
+  write("p.tqp.tarvelle-lock", QByteArray::number(std::numeric_limits<int>::max()) + "\ntarvelle\n" +
+                                   QSysInfo::machineHostName().toUtf8() + "\n");
+  FileBatch after;
+  after.setLockWait(50);
+  after.add(path("p.tqp"), "new p");
+  ASSERT_TRUE(after.commit(&error)) << error.toStdString();
+  EXPECT_FALSE(after.savedElsewhere());
+  EXPECT_EQ(read("p.tqp"), "new p");
+  EXPECT_EQ(leftovers(), (QStringList{"a.ftq", "p.tqp"}));
+}
+
+// Two programs saving the same files over and over: every save is whole or writes nothing,
+// and says which. A save that reports nothing written has none of its files on the disk,
+// and at the end the files all come from one save.
+TEST_F(SafeSaveTest, TwoProgramsSavingAtOnceNeverMixTheirFiles) {
+  const QStringList targets = {"a.ftq", "b.ftq", "p.tqp"};
+  // The number of saves that said nothing was written while some of their files were.
+  const auto saveRounds = [&](const QByteArray& who) {
+    int untrue = 0;
+    for (int round = 0; round < 40; ++round) {
+      const QByteArray tag = who + QByteArray::number(round);
+      FileBatch batch;
+      for (const QString& t : targets) batch.add(path(t), tag);
+      QString error;
+      if (batch.commit(&error) || !batch.replacedAnyway().isEmpty()) continue;
+      for (const QString& t : targets) untrue += read(t) == tag;
+    }
+    return untrue;
+  };
+  const pid_t child = fork();
+  ASSERT_GE(child, 0);
+  if (child == 0) _exit(std::min(saveRounds("child"), 100));
+  EXPECT_EQ(saveRounds("parent"), 0);
+  int status = 0;
+  ASSERT_EQ(waitpid(child, &status, 0), child);
+  ASSERT_TRUE(WIFEXITED(status));
+  EXPECT_EQ(WEXITSTATUS(status), 0);
+  const QByteArray first = read(targets.first());
+  for (const QString& t : targets) EXPECT_EQ(read(t), first) << t.toStdString();
+  EXPECT_EQ(leftovers(), targets);
 }
 
 // A disk that fills up while the file is written: the data is held in the write buffer

@@ -176,6 +176,21 @@ TEST_F(ProjectRoundTripTest, PathsAloneOpenAndRepeatsAreNamedInOneMessage) {
   EXPECT_EQ(lines[20], "... and 5 more.");
 }
 
+// A save broken off between two renames leaves files of two ages, each whole, and its
+// temporary files beside them: the open names each file it reads that has some.
+TEST_F(ProjectRoundTripTest, AnOpenNamesTheFilesWhoseLastSaveWasBrokenOff) {
+  buildProject();
+  writeFile(QStringLiteral("Form1.ftq.tarvelle-new"), "unfinished");
+  writeFile(QStringLiteral("Game.tqp.tarvelle-old"), "1\x95" "Form1.ftq\r\n");
+  ASSERT_TRUE(openProjectFile(file(QStringLiteral("Game.tqp"))));
+  EXPECT_EQ(listTexts(), QStringList({"Form1 (Form1.ftq)", "Form2 (Second.ftq)"}));
+  EXPECT_EQ(dialogs->messages(),
+            QStringList{file(QStringLiteral("Game.tqp")) + ": its last save was broken off; " +
+                        file(QStringLiteral("Game.tqp.tarvelle-old")) + " lies beside it.\r\n" +
+                        file(QStringLiteral("Form1.ftq")) + ": its last save was broken off; " +
+                        file(QStringLiteral("Form1.ftq.tarvelle-new")) + " lies beside it."});
+}
+
 // A project file without a main-form line starts with its first form, not with the main
 // form of the project open before.
 TEST_F(ProjectRoundTripTest, AProjectWithoutAMainFormLineStartsWithItsFirstForm) {

@@ -2,10 +2,12 @@
 #include <QDir>
 #include <QFile>
 #include <QLineEdit>
+#include <QLockFile>
 #include <QTest>
 
 #include "designer/design_control.h"
 #include "platform/cp1252.h"
+#include "platform/paths.h"
 #include "properties/property_grid_panel.h"
 #include "workspace/project_files.h"
 #include "workspace/project_lifecycle.h"
@@ -222,20 +224,30 @@ TEST_F(ProjectSaveTest, AValueTheFormFileWouldNotGiveBackStopsTheSaveAndKeepsThe
   EXPECT_TRUE(bytes(in(QStringLiteral("Form1.ftq"))).contains("Show<Print \"a>Show\">Show"));
 }
 
-// The project file is split into lines at CR LF: a form's file whose entry held one would
-// come back as two entries naming no file, and the next open would leave the form out.
-// The Save Form dialog refuses such a name and comes back; a path that came another way
-// (a form added from such a file) stops the save before anything is written.
-TEST_F(ProjectSaveTest, AFormFileTheProjectFileCouldNotNameIsRefused) {
-  const QString broken = in(QStringLiteral("a\r\nb.ftq"));
+struct UnlistableName {
+  const char* name;
+  const char16_t* file;
+  const char* part;  // what the messages say the name holds
+};
+
+class UnlistableNameTest : public ProjectSaveTest, public ::testing::WithParamInterface<UnlistableName> {};
+
+// The project file is Windows-1252 and split into lines at CR LF: a form's file whose entry
+// held a line break would come back as two entries naming no file, one holding another
+// character as "?", and either way the next open would leave the form out. The Save Form
+// dialog refuses such a name and comes back; a path that came another way (a form added
+// from such a file) stops the save before anything is written.
+TEST_P(UnlistableNameTest, AFormFileTheProjectFileCouldNotNameIsRefused) {
+  const UnlistableName& c = GetParam();
+  const QString broken = in(QString::fromUtf16(c.file));
+  const QString part = QString::fromUtf8(c.part);
   dialogs->push(in(QStringLiteral("Demo")));
   dialogs->push(broken);
   dialogs->pushAnswer(Answer::Ok);
   dialogs->push(in(QStringLiteral("Form1")));
   ASSERT_TRUE(mnuSave_Click());
-  EXPECT_EQ(dialogs->messages(), QStringList{"The File " + broken +
-                                             "\r\nholds a line break, which the project file cannot hold. Choose "
-                                             "another name."});
+  EXPECT_EQ(dialogs->messages(), QStringList{"The File " + broken + "\r\nholds " + part +
+                                             ", which the project file cannot hold. Choose another name."});
   EXPECT_EQ(bytes(in(QStringLiteral("Demo.tqp"))), "1\x95" "Form1.ftq\r\nMF##Form1 ()\r\n");
   EXPECT_EQ(folderFiles(), (QStringList{"Demo.tqp", "Form1.ftq"}));
 
@@ -245,11 +257,54 @@ TEST_F(ProjectSaveTest, AFormFileTheProjectFileCouldNotNameIsRefused) {
   EXPECT_FALSE(mnuSave_Click());
   ASSERT_EQ(dialogs->messages().size(), 1);
   EXPECT_EQ(dialogs->messages()[0], "The project file was not written: it could not name these as they are.\r\n"
-                                    "Form1: its file's name, a\r\nb.ftq, holds a line break, which would end its "
-                                    "line in the project file.\r\nSave Form As gives a form a file of another "
-                                    "name.\r\nNothing was saved; the files stay as they were.");
+                                    "Form1: its file's name, " + paths::fileName(broken) + ", holds " + part +
+                                    ", which the project file cannot hold.\r\nSave Form As gives a form a file of "
+                                    "another name.\r\nNothing was saved; the files stay as they were.");
   EXPECT_EQ(bytes(in(QStringLiteral("Demo.tqp"))), "1\x95" "Form1.ftq\r\nMF##Form1 ()\r\n");
   EXPECT_EQ(folderFiles(), (QStringList{"Demo.tqp", "Form1.ftq"}));
+  EXPECT_TRUE(s().Modified);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, UnlistableNameTest,
+                         ::testing::Values(UnlistableName{"lineBreak", u"a\r\nb.ftq", "a line break"},
+                                           UnlistableName{"cyrillic", u"форма.ftq",
+                                                          "characters outside Windows-1252 (ф, о, р, м, а)"}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// The project's name goes on into its generated source's and program's names, which the
+// compiler is given: one it could not be given is refused where it is chosen. The euro sign
+// and accented letters are Windows-1252.
+TEST_F(ProjectSaveTest, AProjectNameTheCompilerCouldNotBeGivenIsRefused) {
+  dialogs->push(in(QStringLiteral("проект→.tqp")));
+  dialogs->pushAnswer(Answer::Ok);
+  dialogs->push(in(QStringLiteral("Café€")));
+  dialogs->push(in(QStringLiteral("Form1")));
+  ASSERT_TRUE(mnuSave_Click());
+  EXPECT_EQ(dialogs->messages(), QStringList{"The File " + in(QStringLiteral("проект→.tqp")) +
+                                             "\r\nholds characters outside Windows-1252 (п, р, о, е, к, т, →), "
+                                             "which the compiler cannot be given. Choose another name."});
+  EXPECT_EQ(folderFiles(), (QStringList{"Café€.tqp", "Form1.ftq"}));
+}
+
+// Another program saving the project: after a moment's wait this save writes nothing, and
+// the message says why and that nothing was saved.
+TEST_F(ProjectSaveTest, ASaveWhileAnotherProgramSavesTheProjectWritesNothing) {
+  dialogs->push(in(QStringLiteral("Demo")));
+  dialogs->push(in(QStringLiteral("Form1")));
+  ASSERT_TRUE(mnuSave_Click());
+  const QByteArray before = bytes(in(QStringLiteral("Form1.ftq")));
+  QLockFile other(in(QStringLiteral("Demo.tqp.tarvelle-lock")));
+  ASSERT_TRUE(other.tryLock(0));
+  s().Modified = true;
+  dialogs->calls.clear();
+  EXPECT_FALSE(mnuSave_Click());
+  ASSERT_EQ(dialogs->messages().size(), 1);
+  EXPECT_TRUE(dialogs->messages()[0].startsWith("The project is being saved by another program.\r\n"))
+      << dialogs->messages()[0].toStdString();
+  EXPECT_TRUE(dialogs->messages()[0].endsWith("\r\nNothing was saved; the files stay as they were.\r\nSave again once "
+                                              "that program is done."))
+      << dialogs->messages()[0].toStdString();
+  EXPECT_EQ(bytes(in(QStringLiteral("Form1.ftq"))), before);
   EXPECT_TRUE(s().Modified);
 }
 
