@@ -150,6 +150,9 @@ QString refusal(const QString& path) {
   if (path.isEmpty()) return QStringLiteral("A file to save has no name.");
   if (isLeftoverName(path)) return failure(path, QStringLiteral("that name is kept for the temporary files of a save."));
   const QFileInfo info(path);
+  if (!info.dir().exists())
+    return failure(path, QStringLiteral("its folder ") + QDir::toNativeSeparators(info.absolutePath()) +
+                             QStringLiteral(" does not exist."));
   if (!info.exists()) return {};
   if (!info.isFile()) return failure(path, QStringLiteral("it is not a regular file."));
   if (!writable(info)) return failure(path, QStringLiteral("it is read-only."));

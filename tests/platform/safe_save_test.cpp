@@ -103,7 +103,8 @@ TEST_F(SafeSaveTest, BatchReplacesEveryFileOrNone) {
   failing.add(path("a.ftq"), "newer a");
   failing.add(path("missing/c.ftq"), "c");
   EXPECT_FALSE(failing.commit(&error));
-  EXPECT_TRUE(error.contains(QDir::toNativeSeparators(path("missing/c.ftq")))) << error.toStdString();
+  EXPECT_EQ(error, "The file " + QDir::toNativeSeparators(path("missing/c.ftq")) + " could not be saved: its folder " +
+                       QDir::toNativeSeparators(path("missing")) + " does not exist.");
   EXPECT_EQ(read("a.ftq"), "new a");
   EXPECT_EQ(leftovers(), (QStringList{"a.ftq", "b.tqp"}));
 
