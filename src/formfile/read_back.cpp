@@ -3,13 +3,44 @@
 #include "designer/source_names.h"
 #include "formfile/form_lists.h"
 #include "formfile/line_scanner.h"
+#include "platform/cp1252.h"
 
 namespace formfile {
 namespace {
+// Whether a character alone in a message can be seen: not a blank, a control or format
+// character, or a mark that would sit on the character before it.
+bool visible(char32_t c) {
+  if (!QChar::isPrint(c) || QChar::isSpace(c)) return false;
+  const QChar::Category category = QChar::category(c);
+  return category != QChar::Mark_NonSpacing && category != QChar::Mark_SpacingCombining &&
+         category != QChar::Mark_Enclosing;
+}
+
+QString codeOf(char32_t c) {
+  return QStringLiteral("U+") + QStringLiteral("%1").arg(uint(c), 4, 16, QLatin1Char('0')).toUpper();
+}
+
 // A character as a message shows it: itself when it can be seen, else its code.
 QString shownCharacter(QChar c) {
-  if (c.isPrint() && !c.isSpace()) return QLatin1Char('"') + QString(c) + QLatin1Char('"');
-  return QStringLiteral("U+") + QStringLiteral("%1").arg(c.unicode(), 4, 16, QLatin1Char('0')).toUpper();
+  if (visible(c.unicode())) return QLatin1Char('"') + QString(c) + QLatin1Char('"');
+  return codeOf(c.unicode());
+}
+
+// What in `text` the code page lacks: the form file would hold "?" in its place.
+QString lackingPart(const QString& text) {
+  const QList<char32_t> lacking = cp1252::lacking(text);
+  if (lacking.isEmpty()) return {};
+  QStringList shown;
+  for (char32_t c : lacking) shown << (visible(c) ? QString::fromUcs4(&c, 1) : codeOf(c));
+  return (lacking.size() == 1 ? QStringLiteral("the character ") : QStringLiteral("the characters ")) +
+         shown.join(QStringLiteral(", ")) +
+         QStringLiteral(", which Windows-1252 lacks and the form file would save as \"?\"");
+}
+
+// What an editor refuses: first what the file would not give back, then what it would
+// give back as "?". The writer only warns of the second, for a value that came another way.
+QString typedPart(const QString& unreadable, const QString& text) {
+  return unreadable.isEmpty() ? lackingPart(text) : unreadable;
 }
 
 // The first of `marks` that `value` holds, as the reason it does not read back.
@@ -92,7 +123,7 @@ const FieldSpec* fieldShownAs(const LineSpec& layout, QStringView shown) {
 
 QString unsavedPartOf(const SavedValue& value, const QString& text) {
   const FieldSpec* field = fieldShownAs(lineOf(value), value.shown);
-  return field ? unreadablePart(*field, text) : QString();
+  return field ? typedPart(unreadablePart(*field, text), text) : QString();
 }
 
 QString unreadableCaption(CaptionOf where, const QString& caption) {
@@ -105,6 +136,10 @@ QString unreadableCaption(CaptionOf where, const QString& caption) {
   const QString marks = QString(kCommaMark) + kEntryEndMark + kCommaMark2;
   const QString mark = markIn(caption, marks, menu ? "a menu's item list" : "a popup menu's item list");
   return mark.isEmpty() ? QStringLiteral("characters its item list uses as marks") : mark;
+}
+
+QString unsavedCaption(CaptionOf where, const QString& caption) {
+  return typedPart(unreadableCaption(where, caption), caption);
 }
 
 }  // namespace formfile

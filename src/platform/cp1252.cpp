@@ -50,4 +50,18 @@ bool holds(const QString& text) {
     if (c.unicode() >= 0x80) return decode(encode(text)) == text;
   return true;
 }
+
+QList<char32_t> lacking(const QString& text) {
+  QList<char32_t> out;
+  for (qsizetype i = 0; i < text.size(); ++i) {
+    const QChar c = text[i];
+    char32_t point = c.unicode();
+    if (c.isHighSurrogate() && i + 1 < text.size() && text[i + 1].isLowSurrogate())
+      point = QChar::surrogateToUcs4(c, text[++i]);
+    else if (byteOf(c.unicode()) >= 0)
+      continue;
+    if (!out.contains(point)) out.append(point);
+  }
+  return out;
+}
 }  // namespace cp1252
