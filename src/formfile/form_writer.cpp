@@ -132,6 +132,8 @@ class FormComposer {
   void checkCaption(const QString& where, CaptionOf kind, const QString& caption) {
     if (const QString part = unreadableCaption(kind, caption); !part.isEmpty())
       refuse(where, QStringLiteral("its caption holds ") + part + QLatin1Char('.'));
+    if (mode_ == Mode::FormFile && !cp1252::holds(caption))
+      warn(where, QStringLiteral("its caption holds characters outside Windows-1252; they are saved as \"?\"."));
   }
 
   void writeSub(const QString& name, const QString& popupName) {

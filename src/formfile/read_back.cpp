@@ -3,20 +3,37 @@
 #include "designer/source_names.h"
 #include "formfile/form_lists.h"
 #include "formfile/line_scanner.h"
+#include "platform/cp1252.h"
+#include "platform/dialogs.h"
 
 namespace formfile {
 namespace {
 // A character as a message shows it: itself when it can be seen, else its code.
-QString shownCharacter(QChar c) {
-  if (c.isPrint() && !c.isSpace()) return QLatin1Char('"') + QString(c) + QLatin1Char('"');
-  return QStringLiteral("U+") + QStringLiteral("%1").arg(c.unicode(), 4, 16, QLatin1Char('0')).toUpper();
+QString quotedCharacter(QChar c) {
+  const QString shown = shownCharacter(c.unicode());
+  return shown.startsWith(QStringLiteral("U+")) && shown.size() > 2 ? shown : QLatin1Char('"') + shown + QLatin1Char('"');
+}
+
+// What in `text` the code page lacks: the form file would hold "?" in its place.
+QString lackingPart(const QString& text) {
+  const QList<char32_t> lacking = cp1252::lacking(text);
+  if (lacking.isEmpty()) return {};
+  return (lacking.size() == 1 ? QStringLiteral("the character ") : QStringLiteral("the characters ")) +
+         shownCharacters(lacking) +
+         QStringLiteral(", which Windows-1252 lacks and the form file would save as \"?\"");
+}
+
+// What an editor refuses: first what the file would not give back, then what it would
+// give back as "?". The writer only warns of the second, for a value that came another way.
+QString typedPart(const QString& unreadable, const QString& text) {
+  return unreadable.isEmpty() ? lackingPart(text) : unreadable;
 }
 
 // The first of `marks` that `value` holds, as the reason it does not read back.
 QString markIn(const QString& value, const QString& marks, const char* user) {
   for (QChar mark : marks)
     if (value.contains(mark))
-      return QStringLiteral("the character ") + shownCharacter(mark) + QStringLiteral(", which ") + QLatin1String(user) +
+      return QStringLiteral("the character ") + quotedCharacter(mark) + QStringLiteral(", which ") + QLatin1String(user) +
              QStringLiteral(" uses as a mark");
   return {};
 }
@@ -92,7 +109,7 @@ const FieldSpec* fieldShownAs(const LineSpec& layout, QStringView shown) {
 
 QString unsavedPartOf(const SavedValue& value, const QString& text) {
   const FieldSpec* field = fieldShownAs(lineOf(value), value.shown);
-  return field ? unreadablePart(*field, text) : QString();
+  return field ? typedPart(unreadablePart(*field, text), text) : QString();
 }
 
 QString unreadableCaption(CaptionOf where, const QString& caption) {
@@ -105,6 +122,10 @@ QString unreadableCaption(CaptionOf where, const QString& caption) {
   const QString marks = QString(kCommaMark) + kEntryEndMark + kCommaMark2;
   const QString mark = markIn(caption, marks, menu ? "a menu's item list" : "a popup menu's item list");
   return mark.isEmpty() ? QStringLiteral("characters its item list uses as marks") : mark;
+}
+
+QString unsavedCaption(CaptionOf where, const QString& caption) {
+  return typedPart(unreadableCaption(where, caption), caption);
 }
 
 }  // namespace formfile

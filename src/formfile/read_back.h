@@ -9,7 +9,9 @@
 // value at its own closing tag followed by a blank, splits the file at CR LF and undoes
 // the marks: a value that meets any of these reads back otherwise. The editors refuse such
 // a text where it is typed and the writer refuses a file that would hold one, both by the
-// tests here, so the two cannot disagree.
+// tests here, so the two cannot disagree. A character Windows-1252 lacks comes back as
+// "?": the editors refuse it too, but the writer only warns, since a value can come in
+// other ways than typed and the rest of the form is worth saving.
 namespace formfile {
 
 // What in `value`, kept as `field`, the file would not give back as it is, worded to
@@ -21,12 +23,15 @@ QString unreadablePart(const FieldSpec& field, const QString& value);
 const FieldSpec* fieldShownAs(const LineSpec& layout, QStringView shown);
 
 // The test the editors ask through project/saved_text.h: unreadablePart of the field that
-// keeps the value; empty for a value no line keeps.
+// keeps the value, or else the characters the code page lacks; empty for a value no line
+// keeps.
 QString unsavedPartOf(const SavedValue& value, const QString& text);
 
 // The captions of a menu bar and of a popup menu, kept in a [Menu] line's title and item
 // list and in a popup's item list: what in `caption` the file would not give back.
 enum class CaptionOf { MenuTitle, MenuItem, PopupItem, PopupSubItem };
 QString unreadableCaption(CaptionOf where, const QString& caption);
+// The test the menu editors ask: unreadableCaption, or else the characters the code page lacks.
+QString unsavedCaption(CaptionOf where, const QString& caption);
 
 }  // namespace formfile

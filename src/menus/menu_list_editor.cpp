@@ -220,7 +220,7 @@ bool MenuListEditor::refuseCaption(bool sub, const QString& caption) {
     why = QStringLiteral("A caption cannot begin with \"") + menuline::Prefix +
           QStringLiteral("\": the list marks a second-level line with it, so \"") + caption +
           QStringLiteral("\" would lose its dots and become an item of the line above. Write the caption without them.");
-  else if (const QString part = formfile::unreadableCaption(captionOf(sub), caption); !part.isEmpty())
+  else if (const QString part = formfile::unsavedCaption(captionOf(sub), caption); !part.isEmpty())
     why = unsavedTextMessage(QStringLiteral("The caption \"") + caption + QLatin1Char('"'), part);
   if (why.isEmpty()) return false;
   Dialogs::instance().message(why, Dialogs::Buttons::Ok, Dialogs::Icon::Warning);

@@ -1,7 +1,5 @@
 #include "platform/cp1252.h"
 
-#include <QStringList>
-
 #include <array>
 
 namespace {
@@ -52,12 +50,18 @@ bool holds(const QString& text) {
     if (c.unicode() >= 0x80) return decode(encode(text)) == text;
   return true;
 }
-QString unheldCharacters(const QString& text) {
-  QStringList unheld;
-  for (const uint code : text.toUcs4()) {
-    const QString character = QString::fromUcs4(reinterpret_cast<const char32_t*>(&code), 1);
-    if (!holds(character) && !unheld.contains(character)) unheld << character;
+
+QList<char32_t> lacking(const QString& text) {
+  QList<char32_t> out;
+  for (qsizetype i = 0; i < text.size(); ++i) {
+    const QChar c = text[i];
+    char32_t point = c.unicode();
+    if (c.isHighSurrogate() && i + 1 < text.size() && text[i + 1].isLowSurrogate())
+      point = QChar::surrogateToUcs4(c, text[++i]);
+    else if (byteOf(c.unicode()) >= 0)
+      continue;
+    if (!out.contains(point)) out.append(point);
   }
-  return unheld.join(QStringLiteral(", "));
+  return out;
 }
 }  // namespace cp1252

@@ -1,5 +1,6 @@
 #pragma once
 #include <QByteArray>
+#include <QList>
 #include <QString>
 
 // Windows-1252 at the file edge. The five bytes the code page leaves undefined
@@ -11,9 +12,9 @@ QString decode(const QByteArray& bytes);
 QByteArray encode(const QString& text);
 // True when every character of the text has a byte in the code page.
 bool holds(const QString& text);
-// The characters of the text the code page has no byte for, each once, in the order they
-// first appear, joined by ", "; empty when it holds them all.
-QString unheldCharacters(const QString& text);
+// The characters of the text that have no byte in the code page, each once, in the order
+// they first stand; a lone surrogate counts as a character of its own.
+QList<char32_t> lacking(const QString& text);
 // The character a single file byte stands for.
 QChar charOf(unsigned char byte);
 }

@@ -37,6 +37,26 @@ QString listedLines(const QStringList& lines, qsizetype shown) {
   return text;
 }
 
+namespace {
+bool visible(char32_t c) {
+  if (!QChar::isPrint(c) || QChar::isSpace(c)) return false;
+  const QChar::Category category = QChar::category(c);
+  return category != QChar::Mark_NonSpacing && category != QChar::Mark_SpacingCombining &&
+         category != QChar::Mark_Enclosing;
+}
+}  // namespace
+
+QString shownCharacter(char32_t c) {
+  if (visible(c)) return QString::fromUcs4(&c, 1);
+  return QStringLiteral("U+") + QStringLiteral("%1").arg(uint(c), 4, 16, QLatin1Char('0')).toUpper();
+}
+
+QString shownCharacters(const QList<char32_t>& characters) {
+  QStringList shown;
+  for (const char32_t c : characters) shown << shownCharacter(c);
+  return shown.join(QStringLiteral(", "));
+}
+
 QString Dialogs::toQtFilter(const QString& filter) {
   const QStringList parts = filter.split(QLatin1Char('|'));
   QStringList out;

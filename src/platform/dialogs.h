@@ -48,6 +48,13 @@ class Dialogs {
 // so a long list still leaves the box's buttons on the screen.
 QString listedLines(const QStringList& lines, qsizetype shown = 20);
 
+// A character as a message shows it alone: itself when it can be seen, else its code
+// ("U+00A0"), for a blank, a control or format character, or a mark that would sit on
+// whatever stands before it.
+QString shownCharacter(char32_t c);
+// Such characters joined by ", ".
+QString shownCharacters(const QList<char32_t>& characters);
+
 // The desktop implementation.
 class QMessageBox;
 class QtDialogs : public Dialogs {

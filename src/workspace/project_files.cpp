@@ -54,8 +54,8 @@ QString projectEntry(const QString& formPath) {
 // open would look for a file of another name). Either way the form would be left out.
 QString unlistablePart(const QString& entry) {
   if (entry.contains(QStringLiteral("\r\n"))) return QStringLiteral("a line break");
-  if (const QString unheld = cp1252::unheldCharacters(entry); !unheld.isEmpty())
-    return QStringLiteral("characters outside Windows-1252 (") + unheld + QLatin1Char(')');
+  if (const QList<char32_t> lacking = cp1252::lacking(entry); !lacking.isEmpty())
+    return QStringLiteral("characters outside Windows-1252 (") + shownCharacters(lacking) + QLatin1Char(')');
   return {};
 }
 
@@ -116,9 +116,10 @@ void storePicturesRelative(const QString& fromFolder);
 // The project's name goes on into the names of its generated source and program, which the
 // compiler, a Windows-1252 program, is given: a character it cannot hold would name no file.
 QString projectFileRefusal(const QString& path) {
-  const QString unheld = cp1252::unheldCharacters(paths::fileName(path));
-  if (unheld.isEmpty()) return {};
-  return QStringLiteral("The File ") + path + QStringLiteral("\r\nholds characters outside Windows-1252 (") + unheld +
+  const QList<char32_t> lacking = cp1252::lacking(paths::fileName(path));
+  if (lacking.isEmpty()) return {};
+  return QStringLiteral("The File ") + path + QStringLiteral("\r\nholds characters outside Windows-1252 (") +
+         shownCharacters(lacking) +
          QStringLiteral("), which the compiler cannot be given. Choose another name.");
 }
 

@@ -520,3 +520,33 @@ TEST_F(CodeWindowTest, ASwitchOfEventRefusesCodeTheFormFileWouldCutShort) {
   EXPECT_EQ(cw->Editor()->text(), "Print \"Go>Click here\"");
   EXPECT_EQ(code("Form1.Button1.OnClick"), "");
 }
+
+// Code with characters Windows-1252 lacks would come back from the form file with "?" in
+// their place: Ok and a switch of event refuse it as they refuse code the file would cut
+// short, naming the characters. Code of the code page's own characters is stored.
+TEST_F(CodeWindowTest, CodeWithCharactersTheCodePageLacksIsRefused) {
+  create("Button", {20, 20});
+  const QString typed = QStringLiteral("ShowMessage \"\u2192 done \u2713\"");
+  const QString refusal = QStringLiteral("The code of Form1Btn1_OnClick cannot be kept as typed: it holds the characters "
+                                         "\u2192, \u2713, which Windows-1252 lacks and the form file would save as \"?\".");
+  const QString kept = QStringLiteral("ShowMessage \"Pr\u00EAt: 5 \u20AC \u2014 fa\u00E7ade\"");
+  CodeWindow* cw = open();
+  cw->Editor()->setText(typed);
+  QTest::mouseClick(cw->BtnFrm(0), Qt::LeftButton);
+  EXPECT_EQ(dialogs->messages(), QStringList{refusal});
+  EXPECT_EQ(code("Form1.Button1.OnClick"), "");
+  ASSERT_EQ(codeWindow(), cw);
+
+  dialogs->calls.clear();
+  cw->Events()->setCurrentIndex(1);
+  cw->Events_Click(1);
+  EXPECT_EQ(dialogs->messages(), QStringList{refusal});
+  EXPECT_EQ(cw->CurrentEvent(), ".OnClick");
+  EXPECT_EQ(cw->Editor()->text(), typed);
+
+  dialogs->calls.clear();
+  cw->Editor()->setText(kept);
+  QTest::mouseClick(cw->BtnFrm(0), Qt::LeftButton);
+  EXPECT_EQ(dialogs->messages(), QStringList{});
+  EXPECT_EQ(code("Form1.Button1.OnClick"), kept);
+}

@@ -78,6 +78,21 @@ TEST_F(DeclarationsTest, TextTheFormFileWouldCutShortIsRefused) {
   EXPECT_EQ(project().FormRecs[1].PublicDeclarations, "Const Greeting = \"Hi>Strings\"");
 }
 
+// Declarations with characters Windows-1252 lacks are refused at Ok the same way.
+TEST_F(DeclarationsTest, TextTheCodePageLacksIsRefused) {
+  showDeclarationsWindow(w);
+  DeclarationsWindow* d = declarationsWindow();
+  d->EditorPublic()->setText(QStringLiteral("Const Arrow = \"\u2192\""));
+  QTest::mouseClick(d->Command1(0), Qt::LeftButton);
+  EXPECT_EQ(dialogs->messages(), QStringList{QStringLiteral(
+                                     "The text of the public declarations of Form1 cannot be kept as typed: it holds "
+                                     "the character \u2192, which Windows-1252 lacks and the form file would save as \"?\".")});
+  EXPECT_EQ(project().FormRecs[1].PublicDeclarations, "");
+  d->EditorPublic()->setText(QStringLiteral("Const Price = \"5 \u20AC\""));
+  QTest::mouseClick(d->Command1(0), Qt::LeftButton);
+  EXPECT_EQ(project().FormRecs[1].PublicDeclarations, QStringLiteral("Const Price = \"5 \u20AC\""));
+}
+
 TEST_F(DeclarationsTest, ToolbarContextMenuAndLayout) {
   showDeclarationsWindow(w);
   DeclarationsWindow* d = declarationsWindow();

@@ -200,6 +200,36 @@ TEST_F(MenusTest, CaptionsTheListOrTheFormFileWouldChangeAreRefused) {
   }
 }
 
+// A caption with characters Windows-1252 lacks is refused where it is typed, at either
+// level and in either editor, with the characters named; the code page's own are taken.
+TEST_F(MenusTest, CaptionsWithCharactersTheCodePageLacksAreRefused) {
+  create("PopUpMenu", {10, 60});
+  const QString lacking = QStringLiteral("\u00D6ffnen \u2192 \u65B0");
+  const QString refusal = QStringLiteral("The caption \"") + lacking +
+                          QStringLiteral("\" cannot be kept as typed: it holds the characters \u2192, \u65B0, which "
+                                         "Windows-1252 lacks and the form file would save as \"?\".");
+  for (const bool popup : {false, true}) {
+    SCOPED_TRACE(popup ? "popup-menu editor" : "menu editor");
+    MenuListEditor* ed = popup ? static_cast<MenuListEditor*>(openPopupEditor()) : openMenuEditor();
+    ASSERT_NE(ed, nullptr);
+    for (const bool sub : {false, true}) {
+      if (sub) click(ed, MenuListEditor::SubMenuCmd);
+      const QStringList before = ed->lines();
+      dialogs->calls.clear();
+      type(ed, lacking, sub ? "mnuOpen" : "mnuFile");
+      EXPECT_EQ(dialogs->messages(), QStringList{refusal});
+      EXPECT_EQ(ed->lines(), before);
+      dialogs->calls.clear();
+      type(ed, QStringLiteral("\u00D6ffnen \u20AC"), sub ? "mnuOpen" : "mnuFile");
+      EXPECT_EQ(dialogs->messages(), QStringList{});
+    }
+    EXPECT_EQ(ed->lines(), (QStringList{QStringLiteral("\u00D6ffnen \u20AC    (mnuFile)"),
+                                        QStringLiteral("...\u00D6ffnen \u20AC    (mnuOpen)"), ""}));
+    unloadMenuEditor();
+    unloadPopupMenuEditor();
+  }
+}
+
 // A caption is checked for the level it is typed at; the arrows then move its line to the
 // other level, where the form file keeps it otherwise (a menu title under String, its
 // items in a list under Items; a popup's sub-items after their own marks). Ok checks each

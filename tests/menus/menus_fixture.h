@@ -7,6 +7,7 @@
 #include <QTest>
 
 #include "designer/designer_fixture.h"
+#include "support/typing.h"
 #include "menus/menu_editor.h"
 #include "menus/menu_editors.h"
 #include "menus/popup_menu_editor.h"
@@ -26,17 +27,10 @@ class MenusTest : public DesignerTest {
     QListWidget* list = e->ListMenu();
     QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(list->item(row)).center());
   }
-  // Key presses that give `text`, also characters no key of the test's keyboard has.
-  static void keys(QWidget* w, const QString& text) {
-    for (QChar c : text) {
-      if (c.unicode() < 128) QTest::keyClick(w, c.toLatin1());
-      else QTest::sendKeyEvent(QTest::Click, w, Qt::Key_unknown, QString(c), Qt::NoModifier);
-    }
-  }
   // Types a caption and a name into the boxes and presses Enter in the name box.
   static void type(MenuListEditor* e, const QString& caption, const QString& name) {
     e->Texto(0)->clear();
-    keys(e->Texto(0), caption);
+    typeKeys(e->Texto(0), caption);
     e->Texto(1)->clear();
     QTest::keyClicks(e->Texto(1), name);
     QTest::keyClick(e->Texto(1), Qt::Key_Return);

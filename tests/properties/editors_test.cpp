@@ -238,18 +238,62 @@ TEST_F(EditorsTest, ApplicationIconIsFormOnesWhicheverFormIsEdited) {
   EXPECT_EQ(value("Icon(App)"), ico);
 }
 
-// A file the chooser's settings cannot remember (its folder's name lies outside
-// Windows-1252) is still chosen; the user hears that the folder was not remembered.
-TEST_F(EditorsTest, AChosenFileTheSettingsCannotRememberIsStillTaken) {
-  create("OpenDialog", {300, 200});
-  const QString file = programFolder() + QString::fromUtf8("/\u0424\u043E\u0442\u043E/a.txt");
+// A chosen file or font whose name holds characters Windows-1252 lacks would come back
+// from the form file with "?" in their place: it is refused where it is chosen, the message
+// names those characters, and nothing is stored, the chooser's remembered folder included.
+// A name of the code page's own characters is taken.
+TEST_F(EditorsTest, AChosenFileOrFontTheCodePageLacksIsRefused) {
   EscribirIni("Path", "All", "/before/b.txt");
-  dialogs->push(file);
-  press("FileName");
-  EXPECT_EQ(rec().OpenDialogs[1].FileName, file);
+  const QString photos = programFolder() + QStringLiteral("/\u0424\u043E\u0442\u043E");
+  const QString accented = programFolder() + QStringLiteral("/Caf\u00E9 \u20AC/a.txt");
+  struct Chosen {
+    QString file;
+    std::function<void()> choose;  // the chooser, on the control it is for
+    std::function<QString()> stored;
+    QString kept;  // what is stored afterwards
+  };
+  const auto onNew = [this](const char* kind, const char* row) {
+    return [this, kind, row] {
+      create(kind, {10, 10});
+      press(row);
+    };
+  };
+  const auto fileName = [this] { return rec().OpenDialogs[1].FileName; };
+  const Chosen cases[] = {
+      {photos + "/a.bmp", onNew("Image", "BmpHandle"), [this] { return rec().Images[1].BmpFile; }, "(None)"},
+      {photos + "/a.txt", onNew("OpenDialog", "FileName"), fileName, ""},
+      {photos + "/app.ico", [this] { panel->Command2_Click(0); }, [this] { return rec().IconApp; }, "(Default)"},
+      {accented, [this] { press("FileName"); }, fileName, accented},
+  };
+  for (const Chosen& c : cases) {
+    SCOPED_TRACE(c.file.toStdString());
+    dialogs->calls.clear();
+    dialogs->push(c.file);
+    c.choose();
+    EXPECT_EQ(c.stored(), c.kept);
+    if (c.kept == c.file) {
+      EXPECT_EQ(dialogs->messages(), QStringList{});
+      continue;
+    }
+    ASSERT_EQ(dialogs->messages().size(), 1);
+    EXPECT_EQ(dialogs->messages()[0], "The file '" + c.file +
+                                          "' cannot be used: the form file takes a text without the characters "
+                                          "\u0424, \u043E, \u0442, which Windows-1252 lacks and the form file "
+                                          "would save as \"?\". Rename the file or choose another.");
+  }
+  EXPECT_EQ(LeerIni("Path", "All"), accented);
+  EXPECT_EQ(LeerIni("Path", "Bmp"), "");
+
+  DesignControl* button = create("Button", {10, 100});
+  const QString family = proxyFont(button).value_or(QFont()).family();
+  dialogs->calls.clear();
+  dialogs->push(QFont(QStringLiteral("\u5B8B\u4F53")));
+  press("Font");
   ASSERT_EQ(dialogs->messages().size(), 1);
-  EXPECT_TRUE(dialogs->messages()[0].contains(file));
-  EXPECT_EQ(LeerIni("Path", "All"), "/before/b.txt");
+  EXPECT_EQ(dialogs->messages()[0], QStringLiteral("The font '\u5B8B\u4F53' cannot be used: the form file takes a text "
+                                                   "without the characters \u5B8B, \u4F53, which Windows-1252 lacks "
+                                                   "and the form file would save as \"?\". Choose another font."));
+  EXPECT_EQ(proxyFont(button).value_or(QFont()).family(), family);
 }
 
 // A chosen file whose path, as it is stored, the form file would cut short (the closing tag
@@ -322,6 +366,28 @@ TEST_F(EditorsTest, ItemsTheFormFileWouldCutShortAreRefusedAtOk) {
   editor->TextAdd()->setPlainText("one\ntwo>Items");
   editor->Command1_Click(0);
   EXPECT_EQ(rec().ComboBoxes[1].Items, QString("one") + datamarks::LineMark + "two>Items");
+}
+
+// Items with characters Windows-1252 lacks are refused at Ok as well; accented items are kept.
+TEST_F(EditorsTest, ItemsTheCodePageLacksAreRefusedAtOk) {
+  DesignControl* list = create("ListBox", {10, 10});
+  rec().ListBoxes[1].Items = "one";
+  activate();
+  QTest::mouseClick(box("AddItems"), Qt::LeftButton);
+  QTest::mouseClick(panel->Boton1(), Qt::LeftButton);
+  ItemsEditor* editor = panel->itemsEditor();
+  ASSERT_NE(editor, nullptr);
+  editor->TextAdd()->setPlainText(QStringLiteral("one\n\u2192 two"));
+  editor->Command1_Click(0);
+  ASSERT_EQ(dialogs->messages().size(), 1);
+  EXPECT_EQ(dialogs->messages()[0], "The item list of " + list->tag() +
+                                        " cannot be kept as typed: it holds the character \u2192, which Windows-1252 "
+                                        "lacks and the form file would save as \"?\".");
+  EXPECT_EQ(rec().ListBoxes[1].Items, "one");
+  EXPECT_TRUE(editor->isVisible());
+  editor->TextAdd()->setPlainText(QStringLiteral("one\ndeux \u20AC \u00E9t\u00E9"));
+  editor->Command1_Click(0);
+  EXPECT_EQ(rec().ListBoxes[1].Items, QStringLiteral("one") + datamarks::LineMark + QStringLiteral("deux \u20AC \u00E9t\u00E9"));
 }
 
 // The items editor opens with the keyboard in its text box: what the user types after the

@@ -6,6 +6,7 @@
 #include <QTest>
 
 #include "designer/designer_fixture.h"
+#include "support/typing.h"
 #include "properties/grid_hooks.h"
 #include "properties/property_grid_panel.h"
 #include "project/data_files.h"
@@ -50,7 +51,7 @@ class GridTest : public DesignerTest {
     QLineEdit* b = box(name);
     QTest::mouseClick(b, Qt::LeftButton);
     b->selectAll();
-    QTest::keyClicks(b, text);
+    typeKeys(b, text);
   }
   // Focus moves only inside the active window.
   void activate() {

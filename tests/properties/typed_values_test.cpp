@@ -134,6 +134,35 @@ TEST_F(TypedValuesTest, ATextRowRefusesWhatTheFormFileWouldNotGiveBack) {
       << dialogs->messages()[0].toStdString();
 }
 
+// A text with characters Windows-1252 lacks would come back from the form file with "?"
+// in their place: it is refused whole, and the message names the row and the characters.
+// Every character of the code page, the euro sign and accented letters among them, is taken.
+TEST_F(TypedValuesTest, ATextRowRefusesCharactersTheCodePageLacks) {
+  DesignControl* b = create("Button", {10, 10});
+  type("Caption", "Next");
+  const auto caption = [b](const FormRec&) { return b->caption(); };
+  const auto formCaption = [this](const FormRec&) { return w->windowTitle(); };
+  const auto hint = [b](const FormRec&) { return b->toolTip(); };
+  const QString accented = QStringLiteral("Cr\u00E8me br\u00FBl\u00E9e \u20AC5 \u2014 \u0160\u0152\u2122");
+  const Typed cases[] = {
+      {"Button1", "Caption", QStringLiteral("Next \u2192 \u4E2D\u6587"), false, "Next", caption, true},
+      {"Button1", "Hint", QStringLiteral("\u4E2D"), true, "", hint, true},
+      {"Form", "Caption", QStringLiteral("Sales \u2192 2024"), false, "Form1", formCaption, true},
+      {"Button1", "Caption", accented, false, accented, caption, false},
+      {"Button1", "Hint", accented, true, accented, hint, false},
+  };
+  for (const Typed& c : cases) check(c);
+
+  dialogs->calls.clear();
+  type("Caption", QStringLiteral("Go \u2192 \u4E2D\u6587 \u2192"));
+  enter("Caption");
+  ASSERT_EQ(dialogs->messages().size(), 1);
+  EXPECT_EQ(dialogs->messages()[0], QStringLiteral("'Go \u2192 \u4E2D\u6587 \u2192' is not a valid Caption: it takes a "
+                                                   "text without the characters \u2192, \u4E2D, \u6587, which "
+                                                   "Windows-1252 lacks and the form file would save as \"?\". Caption "
+                                                   "stays ") + accented + QLatin1Char('.'));
+}
+
 // The socket's message goes into the program as code: the row takes a number, blanks
 // around it at most, and refuses any other text whole.
 TEST_F(TypedValuesTest, ASocketsMessageRowTakesANumberAndNothingElse) {
