@@ -37,6 +37,17 @@ QString listedLines(const QStringList& lines, qsizetype shown) {
   return text;
 }
 
+QString shownValue(const QString& value) {
+  QString shown;
+  for (const char32_t c : value.toUcs4()) {
+    if (c == U' ' || (QChar::isPrint(c) && !QChar::isSpace(c)))
+      shown += QString::fromUcs4(&c, 1);
+    else
+      shown += QStringLiteral("<U+%1>").arg(uint(c), 4, 16, QLatin1Char('0')).toUpper();
+  }
+  return shown;
+}
+
 QString Dialogs::toQtFilter(const QString& filter) {
   const QStringList parts = filter.split(QLatin1Char('|'));
   QStringList out;

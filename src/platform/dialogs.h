@@ -48,6 +48,11 @@ class Dialogs {
 // so a long list still leaves the box's buttons on the screen.
 QString listedLines(const QStringList& lines, qsizetype shown = 20);
 
+// A value as a message quotes it: a character that cannot be seen, or could pass for a
+// plain blank (a line break, a tab, a no-break space, a zero-width one), is written as its
+// code, "<U+000A>", so what is wrong with a refused value shows.
+QString shownValue(const QString& value);
+
 // The desktop implementation.
 class QMessageBox;
 class QtDialogs : public Dialogs {

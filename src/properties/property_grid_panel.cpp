@@ -618,7 +618,7 @@ void PropertyGridPanel::refuseRow(int row) {
   markRefusal(row, {});
   refusedRow_ = row;
   const QString name = rowName(row);
-  Dialogs::instance().message(QLatin1Char('\'') + typed + QStringLiteral("' is not a valid ") + name +
+  Dialogs::instance().message(QLatin1Char('\'') + shownValue(typed) + QStringLiteral("' is not a valid ") + name +
                                   QStringLiteral(": it takes ") + takes + QStringLiteral(". ") + name +
                                   QStringLiteral(" stays ") + rowText(row) + QLatin1Char('.'),
                               Dialogs::Buttons::Ok, Dialogs::Icon::Warning);

@@ -148,4 +148,13 @@ TEST_F(TypedValuesTest, ASocketsMessageRowTakesANumberAndNothingElse) {
       {"WinSock1", "WMessage", " -7 ", false, " -7 ", message, false},
   };
   for (const Typed& c : cases) check(c);
+
+  // A no-break space is no blank: the refusal quotes it as its code, where it would pass
+  // for the plain number.
+  dialogs->calls.clear();
+  type("WMessage", QStringLiteral("5\u00A0"));
+  enter("WMessage");
+  ASSERT_EQ(dialogs->messages().size(), 1);
+  EXPECT_TRUE(dialogs->messages()[0].startsWith("'5<U+00A0>' is not a valid WMessage: it takes "))
+      << dialogs->messages()[0].toStdString();
 }
