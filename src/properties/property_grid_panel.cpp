@@ -618,9 +618,10 @@ void PropertyGridPanel::refuseRow(int row) {
   markRefusal(row, {});
   refusedRow_ = row;
   const QString name = rowName(row);
+  const QString kept = rowText(row).isEmpty() ? QStringLiteral("empty") : shownValue(rowText(row));
   Dialogs::instance().message(QLatin1Char('\'') + shownValue(typed) + QStringLiteral("' is not a valid ") + name +
                                   QStringLiteral(": it takes ") + takes + QStringLiteral(". ") + name +
-                                  QStringLiteral(" stays ") + rowText(row) + QLatin1Char('.'),
+                                  QStringLiteral(" stays ") + kept + QLatin1Char('.'),
                               Dialogs::Buttons::Ok, Dialogs::Icon::Warning);
 }
 

@@ -132,6 +132,15 @@ TEST_F(TypedValuesTest, ATextRowRefusesWhatTheFormFileWouldNotGiveBack) {
                                                 "\">Tip\" followed by a blank, which the form file reads as the end "
                                                 "of the value."))
       << dialogs->messages()[0].toStdString();
+
+  // A row that was empty says so: it stays empty.
+  showForm();
+  dialogs->calls.clear();
+  type("Hint", "a>Tip b");
+  enter("Hint");
+  ASSERT_EQ(dialogs->messages().size(), 1);
+  EXPECT_TRUE(dialogs->messages()[0].endsWith(". Hint stays empty.")) << dialogs->messages()[0].toStdString();
+  EXPECT_EQ(value("Hint"), "");
 }
 
 // The socket's message goes into the program as code: the row takes a number, blanks
