@@ -7,6 +7,7 @@
 #include "designer/design_control.h"
 #include "designer/design_window.h"
 #include "designer/user_names.h"
+#include "platform/dialogs.h"
 #include "project/data_files.h"
 #include "project/event_vocabulary.h"
 #include "project/project_state.h"
@@ -335,7 +336,7 @@ QStringList sourceNameClashes() {
   for (qsizetype i = 0; i < objects.size(); ++i) {
     const SourceObject& a = objects[i];
     if (!isObjectName(a.name, a.element)) {
-      lines << a.holder + QStringLiteral(": not a name the program can declare");
+      lines << shownValue(a.holder) + QStringLiteral(": not a name the program can declare");
       continue;
     }
     const QString owner = reservedNameOwner(a.declared);

@@ -3,6 +3,7 @@
 #include "designer/design_control.h"
 #include "designer/design_window.h"
 #include "designer/source_names.h"
+#include "platform/dialogs.h"
 #include "project/reserved_names.h"
 #include "project/project_state.h"
 
@@ -140,7 +141,7 @@ QString freeFormName(int formNumber) {
 }
 
 QString notObjectNameMessage(const QString& name) {
-  QString message = QStringLiteral("'") + name +
+  QString message = QStringLiteral("'") + shownValue(name) +
                     QStringLiteral("' is not a valid name: use letters, digits and _, starting with a letter");
   if (name.contains(QLatin1Char('(')))
     message += QStringLiteral("; where arrays are allowed, an element ends in its number, 0 to ") +
@@ -182,7 +183,7 @@ QString nameFaultMessage(NameFault fault, const QString& name, int formNumber) {
     case NameFault::Empty: return QStringLiteral("A name cannot be empty.");
     case NameFault::TooLong:
       return QStringLiteral("A name has at most ") + QString::number(kMaxNameLength) + QStringLiteral(" characters; '") +
-             name.left(40) + QStringLiteral("...' has ") + QString::number(name.size()) + QLatin1Char('.');
+             shownValue(name.left(40)) + QStringLiteral("...' has ") + QString::number(name.size()) + QLatin1Char('.');
     case NameFault::NotIdentifier: return notObjectNameMessage(name);
     case NameFault::ControlEventKey: return eventKeyMessage(name, formNumber);
   }

@@ -17,7 +17,7 @@ using K = ControlKind;
 QString pathProblem(const QString& who, const QString& what, const QString& stored) {
   if (stored.isEmpty() || quotablePath(paths::resolve(stored, CarpetaProyecto()))) return {};
   return who + QStringLiteral(": its ") + what + QStringLiteral(" path holds a quote, a line break or another control character, which the ") +
-         QStringLiteral("source cannot quote (") + stored.simplified() + QLatin1Char(')');
+         QStringLiteral("source cannot quote (") + shownValue(stored) + QLatin1Char(')');
 }
 
 void checkPictures(QStringList& problems, const FormWalk& walk) {
@@ -44,12 +44,12 @@ void checkSockets(QStringList& problems, const FormWalk& walk) {
     const WinSockRec& r = walk.rec->WinSocks[w.index];
     const QString who = walk.rec->Name + QStringLiteral("'s WinSock ") + w.tag + QStringLiteral(": its ");
     if (!r.WMessage.isEmpty() && !numberText(r.WMessage))
-      problems << who + QStringLiteral("WMessage is not a number (") + r.WMessage.simplified() + QLatin1Char(')');
+      problems << who + QStringLiteral("WMessage is not a number (") + shownValue(r.WMessage) + QLatin1Char(')');
     for (const auto& [field, value] : {std::pair{"Family", &r.Family}, std::pair{"Protocol", &r.Protocol},
                                        std::pair{"Type", &r.Type}})
       if (!value->isEmpty() && !offeredChoice(QStringLiteral("WinSock"), QLatin1String(field), *value))
         problems << who + QLatin1String(field) + QStringLiteral(" is not one of the constants the grid offers (") +
-                        value->simplified() + QLatin1Char(')');
+                        shownValue(*value) + QLatin1Char(')');
   }
 }
 }  // namespace

@@ -38,23 +38,31 @@ QString listedLines(const QStringList& lines, qsizetype shown) {
 }
 
 namespace {
-bool visible(char32_t c) {
-  if (!QChar::isPrint(c) || QChar::isSpace(c)) return false;
+bool seen(char32_t c) { return QChar::isPrint(c) && !QChar::isSpace(c); }
+
+// A mark would sit on whatever stands before it in the message.
+bool isMark(char32_t c) {
   const QChar::Category category = QChar::category(c);
-  return category != QChar::Mark_NonSpacing && category != QChar::Mark_SpacingCombining &&
-         category != QChar::Mark_Enclosing;
+  return category == QChar::Mark_NonSpacing || category == QChar::Mark_SpacingCombining ||
+         category == QChar::Mark_Enclosing;
 }
+
+QString codeOf(char32_t c) { return QStringLiteral("U+%1").arg(uint(c), 4, 16, QLatin1Char('0')).toUpper(); }
 }  // namespace
 
-QString shownCharacter(char32_t c) {
-  if (visible(c)) return QString::fromUcs4(&c, 1);
-  return QStringLiteral("U+") + QStringLiteral("%1").arg(uint(c), 4, 16, QLatin1Char('0')).toUpper();
-}
+QString shownCharacter(char32_t c) { return seen(c) && !isMark(c) ? QString::fromUcs4(&c, 1) : codeOf(c); }
 
 QString shownCharacters(const QList<char32_t>& characters) {
   QStringList shown;
   for (const char32_t c : characters) shown << shownCharacter(c);
   return shown.join(QStringLiteral(", "));
+}
+
+QString shownValue(const QString& value) {
+  QString shown;
+  for (const char32_t c : value.toUcs4())
+    shown += c == U' ' || seen(c) ? QString::fromUcs4(&c, 1) : QLatin1Char('<') + codeOf(c) + QLatin1Char('>');
+  return shown;
 }
 
 QString Dialogs::toQtFilter(const QString& filter) {

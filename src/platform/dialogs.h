@@ -54,6 +54,10 @@ QString listedLines(const QStringList& lines, qsizetype shown = 20);
 QString shownCharacter(char32_t c);
 // Such characters joined by ", ".
 QString shownCharacters(const QList<char32_t>& characters);
+// A value as a message quotes it: a character that cannot be seen, or could pass for a
+// plain blank (a line break, a tab, a no-break space, a zero-width one), is written as its
+// code, "<U+000A>", so what is wrong with a refused value shows.
+QString shownValue(const QString& value);
 
 // The desktop implementation.
 class QMessageBox;

@@ -1,5 +1,6 @@
 #include "properties/property_grid_panel.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QEvent>
 #include <QKeyEvent>
@@ -84,6 +85,7 @@ PropertyGridPanel::~PropertyGridPanel() {
   // The rows die with the panel; their focus loss must not apply anything then.
   ++llenando_;
   base_->removeEventFilter(this);
+  boton2_->removeEventFilter(this);
   for (const Row& r : rows_) {
     r.label->removeEventFilter(this);
     r.text->removeEventFilter(this);
@@ -132,6 +134,7 @@ void PropertyGridPanel::buildPanel() {
   connect(boton1_, &QToolButton::clicked, this, &PropertyGridPanel::EditorArchivo);
   connect(boton2_, &QToolButton::clicked, this, &PropertyGridPanel::EditorArchivo);
   connect(boton3_, &QToolButton::clicked, this, &PropertyGridPanel::Boton3_Click);
+  boton2_->installEventFilter(this);
 
   listBox_ = new QListWidget(base_);
   listBox_->setObjectName(QStringLiteral("ListBox"));
@@ -470,6 +473,11 @@ bool PropertyGridPanel::eventFilter(QObject* watched, QEvent* event) {
         return QWidget::eventFilter(watched, event);
     }
   }
+  if (watched == boton2_) {
+    if (event->type() == QEvent::KeyPress && choiceButtonKey(static_cast<QKeyEvent*>(event))) return true;
+    if (event->type() == QEvent::FocusOut) choiceButtonLeft();
+    return QWidget::eventFilter(watched, event);
+  }
   if (watched == base_) {
     if (event->type() == QEvent::MouseButtonPress) ocultarEditores();
     if (event->type() == QEvent::Wheel && vscroll_->isVisible()) {
@@ -618,10 +626,73 @@ void PropertyGridPanel::refuseRow(int row) {
   markRefusal(row, {});
   refusedRow_ = row;
   const QString name = rowName(row);
-  Dialogs::instance().message(QLatin1Char('\'') + typed + QStringLiteral("' is not a valid ") + name +
+  const QString kept = rowText(row).isEmpty() ? QStringLiteral("empty") : shownValue(rowText(row));
+  Dialogs::instance().message(QLatin1Char('\'') + shownValue(typed) + QStringLiteral("' is not a valid ") + name +
                                   QStringLiteral(": it takes ") + takes + QStringLiteral(". ") + name +
-                                  QStringLiteral(" stays ") + rowText(row) + QLatin1Char('.'),
+                                  QStringLiteral(" stays ") + kept + QLatin1Char('.'),
                               Dialogs::Buttons::Ok, Dialogs::Icon::Warning);
+}
+
+// After a click on a choice row's name its drop-down button has the keys, as the row's
+// editor. Typed letters pick the first choice that begins with them, as a list's keyboard
+// search does; Enter applies the pick as it applies a text typed into the box, and Escape
+// takes it back.
+bool PropertyGridPanel::choiceButtonKey(QKeyEvent* event) {
+  const int row = filaActual_;
+  QLineEdit* box = valueBox(row);
+  if (llenando_ || !box || !isChoiceRow(row)) return false;
+  const int key = event->key();
+  if (key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Escape) {
+    if (pickRow_ != row || !box->isModified()) return false;
+    endChoiceSearch();
+    if (key == Qt::Key_Escape) refreshRow(row);
+    else commitRow(row, false);
+    box->selectAll();
+    return true;
+  }
+  // A blank presses the button, and a key with Ctrl or Alt is a command.
+  const QString text = event->text();
+  if (text.isEmpty() || (event->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier))) return false;
+  for (const QChar c : text)
+    if (!c.isPrint() || c.isSpace()) return false;
+  pickTypedChoice(row, text);
+  return true;
+}
+
+// The keys add up while they come quickly; after a pause a new search begins. Keys that
+// begin no choice are shown as they are, so Enter refuses them with the reason.
+void PropertyGridPanel::pickTypedChoice(int row, const QString& typed) {
+  if (pickRow_ != row || !searchTime_.isValid() || searchTime_.elapsed() > QApplication::keyboardInputInterval())
+    searchText_.clear();
+  searchTime_.start();
+  pickRow_ = row;
+  searchText_ += typed;
+  QString shown = searchText_;
+  for (const QString& choice : rowChoices(row)) {
+    if (!choice.startsWith(searchText_, Qt::CaseInsensitive)) continue;
+    shown = choice;
+    break;
+  }
+  QLineEdit* box = valueBox(row);
+  box->setText(shown);
+  box->setModified(true);
+  box->selectAll();
+}
+
+// A pick left behind is applied, as a text typed into a box is when the box is left; the
+// open list and the row's own box keep it instead, to be chosen or applied there.
+void PropertyGridPanel::choiceButtonLeft() {
+  const int row = pickRow_;
+  QLineEdit* box = valueBox(row);
+  const QWidget* to = QApplication::focusWidget();
+  if (box && box->isModified() && (to == listBox_ || to == box)) return;
+  endChoiceSearch();
+  if (box && box->isModified()) commitRow(row, true);
+}
+
+void PropertyGridPanel::endChoiceSearch() {
+  pickRow_ = -1;
+  searchText_.clear();
 }
 
 void PropertyGridPanel::refreshRow(int row) {
@@ -670,6 +741,7 @@ void PropertyGridPanel::mostrarPropiedades(const QString& keyOrKind, const QStri
   p.Ocupado = 1;
   shown_ = target;
   ocultarEditores();
+  endChoiceSearch();
   filaActual_ = 0;
   filaAnterior_ = 0;
   SyncComboObjetos();
@@ -707,6 +779,7 @@ void PropertyGridPanel::LlenarGrilla() {
 void PropertyGridPanel::limpiarGrilla() {
   ++llenando_;
   ocultarEditores();
+  endChoiceSearch();
   combo_->clear();
   gridState().FormEnCombo.clear();
   for (const Row& r : rows_) {

@@ -1,4 +1,5 @@
 #pragma once
+#include <QElapsedTimer>
 #include <QList>
 #include <QPointer>
 #include <QStringList>
@@ -9,6 +10,7 @@
 #include "properties/shown_object.h"
 
 class QComboBox;
+class QKeyEvent;
 class QLabel;
 class QLineEdit;
 class QListWidget;
@@ -129,6 +131,11 @@ class PropertyGridPanel : public QWidget, public GridServices {
   void commitRename();
   void refreshRow(int row);
   bool isGeometryRow(int row) const;
+  // The keys a choice row's drop-down button gets after a click on the row's name.
+  bool choiceButtonKey(QKeyEvent* event);
+  void pickTypedChoice(int row, const QString& typed);
+  void choiceButtonLeft();
+  void endChoiceSearch();
 
   // Value editors.
   void choiceListEditor();
@@ -161,6 +168,11 @@ class PropertyGridPanel : public QWidget, public GridServices {
   int clickFocusedRow_ = -1;
   // The row whose typed value was refused, while it stays selected and untyped into.
   int refusedRow_ = -1;
+  // The choice row whose box shows a choice picked by keys typed on its button, not yet
+  // applied; the keys typed so far, and when the last one came.
+  int pickRow_ = -1;
+  QString searchText_;
+  QElapsedTimer searchTime_;
   int filaActual_ = 0;
   int filaAnterior_ = 0;
   int llenando_ = 0;

@@ -60,7 +60,7 @@ void PropertyGridPanel::EditorArchivo() {
 }
 
 void PropertyGridPanel::refuseFile(const QString& file, const QString& holder, const QString& takes) {
-  Dialogs::instance().message(QStringLiteral("The file '") + file + QStringLiteral("' cannot be used: ") + holder +
+  Dialogs::instance().message(QStringLiteral("The file '") + shownValue(file) + QStringLiteral("' cannot be used: ") + holder +
                                   QStringLiteral(" takes ") + takes + QStringLiteral(". Rename the file or choose another."),
                               Dialogs::Buttons::Ok, Dialogs::Icon::Warning);
 }
@@ -142,7 +142,7 @@ void PropertyGridPanel::fontEditor() {
   if (!font) return;
   // The family is kept on the control's line, which must give it back as it is.
   if (const QString takes = unsavedRowRefusal(shown_, rowName(filaActual_), font->family()); !takes.isEmpty()) {
-    Dialogs::instance().message(QStringLiteral("The font '") + font->family() +
+    Dialogs::instance().message(QStringLiteral("The font '") + shownValue(font->family()) +
                                     QStringLiteral("' cannot be used: the form file takes ") + takes +
                                     QStringLiteral(". Choose another font."),
                                 Dialogs::Buttons::Ok, Dialogs::Icon::Warning);

@@ -159,6 +159,8 @@ void MainWindow::mnuItemObj_Click(int index) {
 // ---- Execute, About, Help ----
 
 void MainWindow::mnuCompile_Click() {
+  // Stored once, before the source's check reads the code: the compile's save does not
+  // store them again, or a refused text would be told of twice.
   storeOpenCode();
   QApplication::setOverrideCursor(Qt::ArrowCursor);
   // The command reads the path after its save, which can name an untitled project.

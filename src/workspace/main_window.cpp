@@ -221,7 +221,7 @@ void MainWindow::showStatusMessage(const QString& text) {
 void MainWindow::installDesignHooks() {
   DesignHooks& h = designHooks();
   h.compile = [this] { mnuCompile_Click(); };
-  compileHooks().saveProject = [] { mnuSave_Click(); };
+  compileHooks().saveProject = [] { saveStoredProject(); };
   compileHooks().showStatus = [self = QPointer<MainWindow>(this)](const QString& text) {
     if (self) self->showStatusMessage(text);
   };

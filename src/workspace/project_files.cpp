@@ -346,6 +346,10 @@ bool GuardarProyecto(const QString& path) {
 
 bool mnuSave_Click() {
   storeOpenCode();
+  return saveStoredProject();
+}
+
+bool saveStoredProject() {
   const bool saved = keepingPathsOnFailure([] {
     if (isUntitled() && !runProjectDialog()) return false;
     return GuardarProyecto(project().ArchivoProyecto);

@@ -16,6 +16,9 @@
 // Save Project: asks for a file while the project is untitled, then saves every form and
 // the project file. True only when everything was written.
 bool mnuSave_Click();
+// Save Project with the open windows' texts as they were last stored: Compile, which has
+// stored them already and said what it refused.
+bool saveStoredProject();
 // Save Project As: always asks for the file first.
 bool mnuSaveAs_Click();
 // Writes every live form (asking for a file where a form has none) and the project file

@@ -215,7 +215,8 @@ TEST_F(GridTest, RefusedNamesAreReportedAndRestored) {
   EXPECT_EQ(w->ControlSel->tag(), "FORM1BTN2");
 }
 
-// A name copied from a line of text comes with the line's end: pasted so, it is no name.
+// A name copied from a line of text comes with the line's end: pasted so, it is no name, and
+// the refusal shows the line's end.
 TEST_F(GridTest, ANamePastedWithALineEndIsRefused) {
   DesignControl* b = create("Button", {10, 10});
   QGuiApplication::clipboard()->setText(QStringLiteral("Ok\n"));
@@ -229,7 +230,7 @@ TEST_F(GridTest, ANamePastedWithALineEndIsRefused) {
   EXPECT_EQ(b->tag(), "Form1Btn1");
   EXPECT_EQ(panel->rowText(0), "Form1Btn1");
   EXPECT_EQ(dialogs->messages(),
-            QStringList{"'Ok\n' is not a valid name: use letters, digits and _, starting with a letter."});
+            QStringList{"'Ok<U+000A>' is not a valid name: use letters, digits and _, starting with a letter."});
 }
 
 // Names the generated program cannot take: its own objects' names, and an array element

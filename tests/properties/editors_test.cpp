@@ -345,6 +345,20 @@ TEST_F(EditorsTest, AChosenFileTheFormFileWouldCutShortIsRefused) {
   EXPECT_EQ(value("Font"), family);
 }
 
+// A picture whose path holds a line break or a tab is refused where it is chosen, and the
+// message shows those characters: printed as they are, the path would look sound.
+TEST_F(EditorsTest, AChosenPictureTheSourceCannotQuoteIsNamedWithWhatIsWrong) {
+  create("Image", {10, 10});
+  dialogs->push(programFolder() + "/a\tb\n.bmp");
+  press("BmpHandle");
+  ASSERT_EQ(dialogs->messages().size(), 1);
+  EXPECT_EQ(dialogs->messages()[0], "The file '" + programFolder() +
+                                        "/a<U+0009>b<U+000A>.bmp' cannot be used: the program source takes a path "
+                                        "without a quote (\"), a line break or another control character. Rename "
+                                        "the file or choose another.");
+  EXPECT_EQ(rec().Images[1].BmpFile, "(None)");
+}
+
 // Items the form file would cut short are refused at Ok: the record keeps its items and
 // the editor stays open on the text.
 TEST_F(EditorsTest, ItemsTheFormFileWouldCutShortAreRefusedAtOk) {

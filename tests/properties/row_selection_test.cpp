@@ -296,3 +296,72 @@ TEST_F(RowSelectionTest, AClickBackIntoARefusedValueTakesIt) {
   EXPECT_EQ(w->ControlSel->heightTwips(), 30 * ScreenMetrics::twipsPerPixelY());
   EXPECT_EQ(w->ControlSel->tag(), "Main");
 }
+
+// After a click on a choice row's name the keys go to its drop-down button: typed letters
+// pick the first choice that begins with them, in any case, and Enter applies the pick as
+// it applies a text typed into the box; letters that begin no choice are refused so. Typing
+// into the box after a click into it still takes the whole choice.
+TEST_F(RowSelectionTest, KeysTypedAfterAClickOnAChoiceRowsNamePickAChoice) {
+  create("Label", {10, 10});
+  activate();
+  struct Case { const char* row; bool onName; const char* typed; const char* shown; const char* stored; };
+  for (const Case& c : {Case{"Enabled", true, "False", "False", "False"}, Case{"Enabled", true, "t", "True", "True"},
+                        Case{"WordWrap", true, "TR", "True", "True"}, Case{"Cursor", true, "crh", "crHourGlass", "crHourGlass"},
+                        Case{"Cursor", true, "CRHA", "crHandPoint", "crHandPoint"},
+                        Case{"Cursor", true, "crx", "crx", "crHandPoint"}, Case{"Visible", false, "False", "False", "False"}}) {
+    SCOPED_TRACE(std::string(c.row) + (c.onName ? " by its name, " : " by its value, ") + c.typed);
+    dialogs->calls.clear();
+    clickCell(panel, c.onName ? static_cast<QWidget*>(panel->nameCell(row(c.row))) : box(c.row));
+    QTest::keyClicks(QApplication::focusWidget(), c.typed);
+    EXPECT_EQ(value(c.row), c.shown);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    EXPECT_EQ(value(c.row), c.stored);
+    EXPECT_EQ(storedTexts().value(row(c.row)), c.stored);
+    const bool refused = QString(c.shown) != c.stored;
+    ASSERT_EQ(dialogs->messages().size(), refused ? 1 : 0);
+    if (refused)
+      EXPECT_TRUE(dialogs->messages()[0].startsWith(QStringLiteral("'") + c.typed + "' is not a valid " + c.row))
+          << dialogs->messages()[0].toStdString();
+  }
+}
+
+// The keys add up while they come quickly and begin a new search after a pause, as in a
+// list. A pick is applied when the row is left, as a typed text is; Escape takes it back;
+// the list opened from the button shows it as its current choice.
+TEST_F(RowSelectionTest, AChoicePickedByKeysIsAppliedOrTakenBackAsATypedText) {
+  create("Label", {10, 10});
+  activate();
+  const auto pick = [&](const char* rowName, const char* keys) {
+    clickCell(panel, panel->nameCell(row(rowName)));
+    QTest::keyClicks(QApplication::focusWidget(), keys);
+  };
+  const int interval = QApplication::keyboardInputInterval();
+  QApplication::setKeyboardInputInterval(1);
+  pick("Enabled", "t");
+  QTest::qWait(20);
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_F);
+  QApplication::setKeyboardInputInterval(interval);
+  EXPECT_EQ(value("Enabled"), "False");
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+
+  pick("Visible", "f");
+  clickCell(panel, panel->nameCell(row("Caption")));
+  pick("WordWrap", "t");
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+  EXPECT_EQ(value("WordWrap"), "False");
+  clickCell(panel, panel->nameCell(row("Caption")));
+  const QStringList stored = storedTexts();
+  EXPECT_EQ(stored.value(row("Enabled")), "False");
+  EXPECT_EQ(stored.value(row("Visible")), "False");
+  EXPECT_EQ(stored.value(row("WordWrap")), "False");
+
+  pick("Cursor", "crdr");
+  QTest::mouseClick(panel->Boton2(), Qt::LeftButton);
+  QListWidget* list = panel->ListBox();
+  ASSERT_TRUE(list->isVisible());
+  ASSERT_NE(list->currentItem(), nullptr);
+  EXPECT_EQ(list->currentItem()->text(), "crDrag");
+  QTest::keyClick(list, Qt::Key_Return);
+  EXPECT_EQ(storedTexts().value(row("Cursor")), "crDrag");
+  EXPECT_EQ(dialogs->messages(), QStringList());
+}

@@ -132,6 +132,15 @@ TEST_F(TypedValuesTest, ATextRowRefusesWhatTheFormFileWouldNotGiveBack) {
                                                 "\">Tip\" followed by a blank, which the form file reads as the end "
                                                 "of the value."))
       << dialogs->messages()[0].toStdString();
+
+  // A row that was empty says so: it stays empty.
+  showForm();
+  dialogs->calls.clear();
+  type("Hint", "a>Tip b");
+  enter("Hint");
+  ASSERT_EQ(dialogs->messages().size(), 1);
+  EXPECT_TRUE(dialogs->messages()[0].endsWith(". Hint stays empty.")) << dialogs->messages()[0].toStdString();
+  EXPECT_EQ(value("Hint"), "");
 }
 
 // A text with characters Windows-1252 lacks would come back from the form file with "?"
@@ -177,4 +186,13 @@ TEST_F(TypedValuesTest, ASocketsMessageRowTakesANumberAndNothingElse) {
       {"WinSock1", "WMessage", " -7 ", false, " -7 ", message, false},
   };
   for (const Typed& c : cases) check(c);
+
+  // A no-break space is no blank: the refusal quotes it as its code, where it would pass
+  // for the plain number.
+  dialogs->calls.clear();
+  type("WMessage", QStringLiteral("5\u00A0"));
+  enter("WMessage");
+  ASSERT_EQ(dialogs->messages().size(), 1);
+  EXPECT_TRUE(dialogs->messages()[0].startsWith("'5<U+00A0>' is not a valid WMessage: it takes "))
+      << dialogs->messages()[0].toStdString();
 }

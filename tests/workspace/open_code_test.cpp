@@ -170,6 +170,28 @@ TEST_F(OpenCodeTest, ATextTheWindowRefusesKeepsTheProjectFromGoing) {
   EXPECT_EQ(w()->control(ControlKind::Button, 1), button);
 }
 
+// A command that saves or compiles while the code window holds a text it refuses says so
+// once, and goes on with the text stored before, as a save does.
+TEST_F(OpenCodeTest, ASaveOrACompileTellsOnceOfARefusedText) {
+  DesignControl* button = create("Button", {20, 20});
+  setProjectPath(in(QStringLiteral("demo.tqp")));
+  s().FormRecs[1].FilePath = in(QStringLiteral("Form1.ftq"));
+  CodeWindow* cw = typeCode(button, "Print \"a>Click b\"");
+  ASSERT_NE(cw, nullptr);
+  ASSERT_TRUE(QFile(programFolder() + QStringLiteral("/Rc.exe")).open(QIODevice::WriteOnly));
+  for (QAction* MainMenus::*command : {&MainMenus::mnuSave, &MainMenus::mnuSaveForm, &MainMenus::mnuCompile}) {
+    dialogs->calls.clear();
+    launcher->starts.clear();
+    (main->menus().*command)->trigger();
+    ASSERT_EQ(dialogs->messages().size(), 1) << dialogs->messages().join(" | ").toStdString();
+    EXPECT_TRUE(dialogs->messages()[0].contains("cannot be kept as typed")) << dialogs->messages()[0].toStdString();
+    EXPECT_EQ(launcher->starts.size(), command == &MainMenus::mnuCompile ? 1 : 0);
+    EXPECT_TRUE(QFile::exists(in(QStringLiteral("Form1.ftq"))));
+    EXPECT_EQ(codeWindow(), cw);
+    EXPECT_TRUE(cw->Editor()->isModified());
+  }
+}
+
 // A rename in the grid while the window is open: the window's caption, the Sub lines of its
 // event list and the bar's button take the new name; the code stays under the object's key.
 TEST_F(OpenCodeTest, ARenameWhileTheWindowIsOpenNamesTheWindowAndTheBarButtonAnew) {
