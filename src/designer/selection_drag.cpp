@@ -175,9 +175,13 @@ void DesignWindow::Form_MouseMove() {
 void DesignWindow::endDrag() {
   DrawDragRect(false);
   if (handleTarget_) {
+    // Every release writes the rectangle, a press that only selects included; the project
+    // changes only when the control lands on other pixels than it had, which is all the
+    // form file keeps of its place and size.
+    const QRect before = handleTarget_->geometry();
     dragRect_.ScreenToTwips(*handleTarget_);
     dragRect_.SetCtrlToRect(*handleTarget_);
-    markModified();
+    if (handleTarget_->geometry() != before) markModified();
   }
   // A control deleted during the drag leaves no handles around the place it had.
   ShowHandles(handleTarget_ != nullptr);
