@@ -282,6 +282,31 @@ TEST_F(SavedProjectTest, WhatChangesNothingLeavesTheProjectSaved) {
          grid()->SeleccionarObjetoCombo(timer()->tag() + "   (Time)");
          grid()->SeleccionarObjetoCombo("Form1   (Form)");
        }},
+      {"Enter on a control's Left as it is", {},
+       [&] {
+         click(button());
+         enter("Left");
+       }},
+      {"Enter on the same Left typed anew", {},
+       [&] {
+         click(button());
+         enter("Left", box("Left")->text());
+       }},
+      {"a row's own choice picked again", {},
+       [&] {
+         click(button());
+         choose("Enabled", "True");
+       }},
+      {"a row's own choice typed again", {},
+       [&] {
+         click(button());
+         enter("Cursor", "crdefault");
+       }},
+      {"a refused interval", {},
+       [&] {
+         click(timer());
+         enter("Interval", "x");
+       }},
   };
   for (const ActionCase& c : cases) {
     SCOPED_TRACE(c.name);
@@ -303,6 +328,27 @@ TEST_F(SavedProjectTest, RealChangesStillMarkTheProject) {
          drag(handle(4), onEdge(), {{30, 20}});
        }},
       {"a timer dragged", {}, [&] { drag(timer(), {5, 5}, {{20, 0}}); }},
+      {"a new Left", {},
+       [&] {
+         click(button());
+         enter("Left", "11");
+       }},
+      {"another choice", {},
+       [&] {
+         click(button());
+         choose("Enabled", "False");
+       }},
+      {"Default on a button of a form that had two (as a file can)",
+       [&] {
+         DesignControl* second = create("Button", {60, 240});
+         setProxyFlag(button(), ProxyFlag::Default, true);
+         setProxyFlag(second, ProxyFlag::Default, true);
+       },
+       [&] {
+         click(button());
+         choose("Default", "True");
+         EXPECT_EQ(proxyFlag(w()->control(ControlKind::Button, 2), ProxyFlag::Default), false);
+       }},
   };
   for (const ActionCase& c : cases) {
     SCOPED_TRACE(c.name);
