@@ -307,6 +307,25 @@ TEST_F(SavedProjectTest, WhatChangesNothingLeavesTheProjectSaved) {
          click(timer());
          enter("Interval", "x");
        }},
+      {"the same font chosen again", {},
+       [&] {
+         click(button());
+         dialogs->push(*proxyFont(button()));
+         editor("Font");
+       }},
+      {"the same picture chosen again",
+       [&] {
+         click(button());
+         dialogs->push(picture);
+         editor("BmpHandle");
+       },
+       [&] {
+         click(button());
+         dialogs->push(picture);
+         editor("BmpHandle");
+       }},
+      {"the default application icon chosen again", {}, [&] { grid()->Command2_Click(1); }},
+      {"the items editor's Ok on the items it opened with", [&] { itemsOk("red"); }, [&] { itemsOk(""); }},
   };
   for (const ActionCase& c : cases) {
     SCOPED_TRACE(c.name);
@@ -349,6 +368,21 @@ TEST_F(SavedProjectTest, RealChangesStillMarkTheProject) {
          choose("Default", "True");
          EXPECT_EQ(proxyFlag(w()->control(ControlKind::Button, 2), ProxyFlag::Default), false);
        }},
+      {"another font", {},
+       [&] {
+         click(button());
+         QFont font = *proxyFont(button());
+         font.setBold(!font.bold());
+         dialogs->push(font);
+         editor("Font");
+       }},
+      {"a picture", {},
+       [&] {
+         click(button());
+         dialogs->push(picture);
+         editor("BmpHandle");
+       }},
+      {"an item added", {}, [&] { itemsOk("red"); }},
   };
   for (const ActionCase& c : cases) {
     SCOPED_TRACE(c.name);
