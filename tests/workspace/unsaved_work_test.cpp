@@ -326,6 +326,18 @@ TEST_F(SavedProjectTest, WhatChangesNothingLeavesTheProjectSaved) {
        }},
       {"the default application icon chosen again", {}, [&] { grid()->Command2_Click(1); }},
       {"the items editor's Ok on the items it opened with", [&] { itemsOk("red"); }, [&] { itemsOk(""); }},
+      {"Align to grid with every control on it", {},
+       [&] { QTest::mouseClick(main->BtnMenu(6), Qt::LeftButton); }},
+      {"Bring to front on the control in front", {},
+       [&] {
+         click(popup());
+         main->mnuFrente_Click();
+       }},
+      {"Send to back on the control at the back", {},
+       [&] {
+         click(button());
+         main->mnuFondo_Click();
+       }},
   };
   for (const ActionCase& c : cases) {
     SCOPED_TRACE(c.name);
@@ -383,6 +395,13 @@ TEST_F(SavedProjectTest, RealChangesStillMarkTheProject) {
          editor("BmpHandle");
        }},
       {"an item added", {}, [&] { itemsOk("red"); }},
+      {"Align to grid moving a control", [&] { drag(button(), {5, 5}, {{3, 4}}); },
+       [&] { QTest::mouseClick(main->BtnMenu(6), Qt::LeftButton); }},
+      {"Bring to front on a control behind another", {},
+       [&] {
+         click(button());
+         main->mnuFrente_Click();
+       }},
   };
   for (const ActionCase& c : cases) {
     SCOPED_TRACE(c.name);
