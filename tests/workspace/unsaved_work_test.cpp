@@ -325,6 +325,42 @@ TEST_F(SavedProjectTest, WhatChangesNothingLeavesTheProjectSaved) {
          editor("BmpHandle");
        }},
       {"the default application icon chosen again", {}, [&] { grid()->Command2_Click(1); }},
+      {"a code window closed with Cancel", {}, [&] { codeWindowButton(1); }},
+      {"a code window's Ok on its text as it was", {}, [&] { codeWindowButton(0); }},
+      {"the declarations window's Ok on its text as it was", {},
+       [&] {
+         QTest::mouseClick(main->BtnMenu(11), Qt::LeftButton);
+         ASSERT_NE(declarationsWindow(), nullptr);
+         QTest::mouseClick(declarationsWindow()->Command1(0), Qt::LeftButton);
+       }},
+      {"the menu editor's Ok on the list it opened with",
+       [&] {
+         showMenuEditor(false);
+         typeLine(menuEditor(), "&File", "mnuFile");
+         menuOk();
+       },
+       [&] {
+         showMenuEditor(false);
+         menuOk();
+       }},
+      {"the menu editor's Cancel", {},
+       [&] {
+         showMenuEditor(false);
+         typeLine(menuEditor(), "&Edit", "mnuEdit");
+         QTest::mouseClick(menuEditor()->Command1(MenuListEditor::CancelCmd), Qt::LeftButton);
+       }},
+      {"the popup menu editor's Ok on the list it opened with",
+       [&] {
+         click(popup());
+         showPopupMenuEditor();
+         typeLine(popupMenuEditor(), "&Copy", "ppmCopy");
+         popupOk();
+       },
+       [&] {
+         click(popup());
+         showPopupMenuEditor();
+         popupOk();
+       }},
       {"the items editor's Ok on the items it opened with", [&] { itemsOk("red"); }, [&] { itemsOk(""); }},
       {"Align to grid with every control on it", {},
        [&] { QTest::mouseClick(main->BtnMenu(6), Qt::LeftButton); }},
@@ -393,6 +429,26 @@ TEST_F(SavedProjectTest, RealChangesStillMarkTheProject) {
          click(button());
          dialogs->push(picture);
          editor("BmpHandle");
+       }},
+      {"code typed and kept with Ok", {},
+       [&] {
+         click(button());
+         QTest::mouseClick(main->BtnMenu(8), Qt::LeftButton);
+         QTest::keyClicks(codeWindow()->Editor(), "Beep");
+         QTest::mouseClick(codeWindow()->BtnFrm(0), Qt::LeftButton);
+       }},
+      {"a menu line added", {},
+       [&] {
+         showMenuEditor(false);
+         typeLine(menuEditor(), "&File", "mnuFile");
+         menuOk();
+       }},
+      {"a popup menu line added", {},
+       [&] {
+         click(popup());
+         showPopupMenuEditor();
+         typeLine(popupMenuEditor(), "&Copy", "ppmCopy");
+         popupOk();
        }},
       {"an item added", {}, [&] { itemsOk("red"); }},
       {"Align to grid moving a control", [&] { drag(button(), {5, 5}, {{3, 4}}); },
