@@ -20,6 +20,11 @@ void run(const std::function<void()>& hook, const std::function<void(DesignWindo
     if (DesignWindow* w = active()) own(*w);
   }
 }
+
+// A control that passed another in the draw order changed the project.
+void restacked(bool moved) {
+  if (moved) markModified();
+}
 }  // namespace
 
 DesignContextMenu& DesignContextMenu::instance() {
@@ -56,10 +61,12 @@ DesignContextMenu::DesignContextMenu() {
   });
   popPaste->setShortcut(QKeySequence(QStringLiteral("Ctrl+V")));
   addSeparator();
-  mnuFrente = addAction(QStringLiteral("Bring to front"),
-                        [&h] { run(h.bringToFront, [](DesignWindow& w) { w.bringToFront(w.ControlSel); }); });
-  mnuFondo = addAction(QStringLiteral("Stay back"),
-                       [&h] { run(h.sendBack, [](DesignWindow& w) { w.sendToBack(w.ControlSel); }); });
+  mnuFrente = addAction(QStringLiteral("Bring to front"), [&h] {
+    run(h.bringToFront, [](DesignWindow& w) { restacked(w.bringToFront(w.ControlSel)); });
+  });
+  mnuFondo = addAction(QStringLiteral("Stay back"), [&h] {
+    run(h.sendBack, [](DesignWindow& w) { restacked(w.sendToBack(w.ControlSel)); });
+  });
   addSeparator();
   popGrid = addAction(QStringLiteral("Align to grid"), [&h] { run(h.alignGrid, [](DesignWindow& w) { w.aligngrid(); }); });
   addSeparator();

@@ -92,9 +92,10 @@ class DesignWindow : public QWidget {
   // selected, and the handles and the control the clipboard keys act on follow it: around
   // it when `showHandles`, else hidden with no target.
   void selectObject(DesignControl* control, bool showHandles = false);
-  // Draw order among the controls; creation order stays.
-  void bringToFront(DesignControl* control);
-  void sendToBack(DesignControl* control);
+  // Draw order among the controls; creation order stays. True when the control passed
+  // another control (the caller's command changed the project then).
+  bool bringToFront(DesignControl* control);
+  bool sendToBack(DesignControl* control);
 
   // ---- window events ----
   void Form_Resize();

@@ -26,13 +26,17 @@ void DesignWindow::PintaPuntitos() {
 void DesignWindow::aligngrid() {
   ShowHandles(false);
   const double f = ScreenMetrics::twipsPerPixelX();
+  // Controls already on the grid stay where they are: the command changes nothing then.
+  bool moved = false;
   for (DesignControl* c : controls()) {
     if (c->isHidden()) continue;
     const double top = snapToGrid(c->top() / f) * f;
     const double left = snapToGrid(c->left() / f) * f;
+    const QRect before = c->geometry();
     c->moveTwips(left, top, c->widthTwips(), c->heightTwips());
+    moved = moved || c->geometry() != before;
     // The grid's rows follow the control they show.
     for (const char* p : {"left", "top"}) ShowGeometry(c->selectionKey(), QLatin1String(p));
   }
-  markModified();
+  if (moved) markModified();
 }

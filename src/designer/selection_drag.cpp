@@ -175,9 +175,13 @@ void DesignWindow::Form_MouseMove() {
 void DesignWindow::endDrag() {
   DrawDragRect(false);
   if (handleTarget_) {
+    // Every release writes the rectangle, a press that only selects included; the project
+    // changes only when the control lands on other pixels than it had, which is all the
+    // form file keeps of its place and size.
+    const QRect before = handleTarget_->geometry();
     dragRect_.ScreenToTwips(*handleTarget_);
     dragRect_.SetCtrlToRect(*handleTarget_);
-    markModified();
+    if (handleTarget_->geometry() != before) markModified();
   }
   // A control deleted during the drag leaves no handles around the place it had.
   ShowHandles(handleTarget_ != nullptr);
@@ -253,8 +257,22 @@ void DesignWindow::mouseReleaseEvent(QMouseEvent* event) {
   Form_MouseUp(vbButton(event->button()));
 }
 
-void DesignWindow::bringToFront(DesignControl* control) {
-  if (!control || control->designWindow() != this) return;
+namespace {
+// Whether another of the form's controls stands above (`above`) or below `control` on the
+// surface. The search starts at the near end: a control just made is the last child.
+bool anotherControl(const QObjectList& children, const DesignControl* control, bool above) {
+  const qsizetype at = above ? children.lastIndexOf(control) : children.indexOf(control);
+  if (at < 0) return false;
+  const qsizetype from = above ? at + 1 : 0, to = above ? children.size() : at;
+  for (qsizetype i = from; i < to; ++i)
+    if (auto* c = qobject_cast<const DesignControl*>(children[i]); c && c->index() >= 1) return true;
+  return false;
+}
+}  // namespace
+
+bool DesignWindow::bringToFront(DesignControl* control) {
+  if (!control || control->designWindow() != this) return false;
+  const bool moves = anotherControl(surface()->children(), control, true);
   // Above every other control, under the handles. When the handles are the top of the
   // stacking in their order (but for the control, as a control just made is), one step
   // under them is what raising the control and then each handle gives; each raise walks
@@ -266,7 +284,7 @@ void DesignWindow::bringToFront(DesignControl* control) {
     for (auto* h : handles_)
       if (h) h->raise();
   }
-  markModified();
+  return moves;
 }
 
 QWidget* DesignWindow::handlesOnTop(const QWidget* above) const {
@@ -282,8 +300,9 @@ QWidget* DesignWindow::handlesOnTop(const QWidget* above) const {
   return first;
 }
 
-void DesignWindow::sendToBack(DesignControl* control) {
-  if (!control || control->designWindow() != this) return;
+bool DesignWindow::sendToBack(DesignControl* control) {
+  if (!control || control->designWindow() != this) return false;
+  const bool moves = anotherControl(surface()->children(), control, false);
   control->lower();
-  markModified();
+  return moves;
 }

@@ -45,7 +45,8 @@ void MenuEditor::Ok() {
         ArmarMenuForm(*window);
         focusTarget();
       }
-      markModified();
+      // Ok on the menu the form has already is no change.
+      if (menuStoreLines(menuStore(n)) != menuStoreLines(before) || !renames().isEmpty()) markModified();
     } else {
       menuStore(n) = before;
       if (barShown) ArmarMenuForm(*window);

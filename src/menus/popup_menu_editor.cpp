@@ -48,10 +48,12 @@ void PopupMenuEditor::Ok() {
   if (window_ && popup_) {
     PopupMenuData& entry = popupStore(window_->number(), index_);
     const QStringList namesBefore = popupEntryNames(entry);
+    const QStringList linesBefore = popupEntryLines(entry);
     fillPopupEntry(entry, lines());
     exchangeItemNames(namesBefore, popupEntryNames(entry));
     moveRenamedItemsCode(window_->number(), renames(), false);
-    markModified();
+    // Ok on the items the popup has already is no change.
+    if (popupEntryLines(entry) != linesBefore || !renames().isEmpty()) markModified();
   }
   accept();
 }

@@ -77,13 +77,15 @@ void ItemsEditor::Command1_Click(int index) {
       textAdd_->setFocus();
       return;
     }
+    // Ok on the items the control has already is no change.
+    const bool changed = hasUnstoredEdits();
     if (ControlRec* rec = record()) rec->Items = items;
     if (target_.isKind(ControlKind::ListBox) && target_.control) {
       target_.control->clearItems();
       if (!items.isEmpty())
         for (const QString& item : items.split(datamarks::LineMark)) target_.control->addItem(item);
     }
-    markModified();
+    if (changed) markModified();
   }
   close();
 }

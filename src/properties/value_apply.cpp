@@ -16,6 +16,7 @@
 #include "designer/proxy_properties.h"
 #include "properties/record_fields.h"
 #include "properties/shown_object.h"
+#include "properties/value_display.h"
 #include "project/project_state.h"
 #include "project/saved_text.h"
 #include "project/settings.h"
@@ -383,6 +384,29 @@ const QHash<QString, Chooser>& choosers() {
   return table;
 }
 
+// All that applying a row can change: the form's records (a choice may clear the same
+// field of the form's other controls), the value the row shows, and, for a button's Default
+// and Cancel, which only the proxies hold, the flag of every button of the form. A value
+// applied again leaves it as it was: that is no change of the project.
+struct RowState {
+  std::optional<FormRec> record;
+  QList<std::optional<QString>> shown;
+  bool operator==(const RowState&) const = default;
+};
+
+RowState rowState(const ShownObject& o, const QString& prop) {
+  RowState state;
+  if (const FormRec* rec = o.formRec()) state.record = *rec;
+  state.shown << MostrarValor(o, prop);
+  const QString row = prop.toLower();
+  if (o.window && (row == QLatin1String("default") || row == QLatin1String("cancel"))) {
+    const ProxyFlag flag = row == QLatin1String("default") ? ProxyFlag::Default : ProxyFlag::Cancel;
+    for (DesignControl* c : o.window->controls())
+      if (c->kind() == K::Button) state.shown << flagText(proxyFlag(c, flag).value_or(false));
+  }
+  return state;
+}
+
 // A popup menu names the object it pops up on by that object's name.
 void renamePopupParents(const QString& oldName, const QString& newName) {
   ProjectState& p = project();
@@ -421,10 +445,11 @@ bool AplicarTexto(const ShownObject& object, const QString& prop, const QString&
   const auto it = appliers().constFind(prop.toLower());
   if (it == appliers().constEnd()) return true;
   Refusal refusal = unsavedRowRefusal(object, prop, text);
+  const RowState before = rowState(object, prop);
   if (refusal.isEmpty()) refusal = (*it)(object, text);
   if (takes) *takes = refusal;
   if (!refusal.isEmpty()) return false;
-  markModified();
+  if (rowState(object, prop) != before) markModified();
   return true;
 }
 
@@ -432,8 +457,9 @@ void AplicarLista(const ShownObject& object, const QString& prop, const QString&
   if (!object.exists()) return;
   const auto it = choosers().constFind(prop.toLower());
   if (it == choosers().constEnd()) return;
+  const RowState before = rowState(object, prop);
   (*it)(object, text, position);
-  markModified();
+  if (rowState(object, prop) != before) markModified();
 }
 
 std::optional<QString> renameRefusal(const ShownObject& object, const QString& newName) {

@@ -125,10 +125,12 @@ void PropertyGridPanel::bitmapSteps(const QString& file) {
     const QString stored = RutaRelativa(file);
     const qint16 k = BuscarBmpHandle(shown_.form, stored, image ? QStringLiteral("image") : QStringLiteral("btn"));
     ControlRec* rec = shown_.controlRec(image ? ControlKind::Image : ControlKind::Button);
+    const ControlRec before = rec ? *rec : ControlRec{};
     if (rec) rec->BmpFile = stored;
     writeRow(filaActual_, bmpHandleName(shown_.form, image, k != 0 ? k : shown_.index));
     if (rec) rec->Title = rowText(filaActual_);
-    markModified();
+    // The picture the control has, chosen again, is no change.
+    if (rec && *rec != before) markModified();
   }
   if (shown_.control) {
     if (const auto pic = loadPicture(file)) shown_.control->setPicture(*pic);
@@ -153,7 +155,9 @@ void PropertyGridPanel::fontEditor() {
   font->setUnderline(false);
   font->setStrikeOut(false);
   valueBox(filaActual_)->setText(font->family());
-  if (setProxyFont(shown_.control, *font)) markModified();
+  // The dialog's Ok on the font the control has already is no change.
+  const auto before = proxyFont(shown_.control);
+  if (setProxyFont(shown_.control, *font) && proxyFont(shown_.control) != before) markModified();
 }
 
 void PropertyGridPanel::colorEditor(bool fromRowValue) {
@@ -204,6 +208,7 @@ void PropertyGridPanel::Boton3_Click() {
 
 void PropertyGridPanel::Command2_Click(int index) {
   FormRec* first = appIconRecord();
+  const QString before = first ? first->IconApp : QString();
   if (index == 0) {
     const auto file = Dialogs::instance().openFile(QString(), QString(), QStringLiteral("Icon Files|*.ico"));
     if (!file || file->isEmpty()) return;
@@ -220,7 +225,7 @@ void PropertyGridPanel::Command2_Click(int index) {
     if (first) first->IconApp = QStringLiteral("(Default)");
     image1_->setPixmap(iconPixmap(loadPicture(defaultIconPath())));
   }
-  markModified();
+  if (first && first->IconApp != before) markModified();
   // Every form's Icon(App) row shows this one icon.
   if (shown_.isForm()) {
     const int row = rowOf(QStringLiteral("icon(app)"));

@@ -78,18 +78,12 @@ void MainWindow::mnuPaste_Click() {
 
 void MainWindow::mnuFrente_Click() {
   DesignWindow* w = formActivo();
-  if (w && w->ControlSel) {
-    w->bringToFront(w->ControlSel.data());
-    markModified();
-  }
+  if (w && w->ControlSel && w->bringToFront(w->ControlSel.data())) markModified();
 }
 
 void MainWindow::mnuFondo_Click() {
   DesignWindow* w = formActivo();
-  if (w && w->ControlSel) {
-    w->sendToBack(w->ControlSel.data());
-    markModified();
-  }
+  if (w && w->ControlSel && w->sendToBack(w->ControlSel.data())) markModified();
 }
 
 void MainWindow::mnuGrid_Click() {
