@@ -34,6 +34,13 @@ class EditorsTest : public GridTest {
     panel->SeleccionarFila(row(rowName));
     panel->EditorArchivo();
   }
+  // The items editor of the control shown, opened with real clicks on the AddItems row.
+  ItemsEditor* openItemsEditor() {
+    activate();
+    QTest::mouseClick(box("AddItems"), Qt::LeftButton);
+    QTest::mouseClick(panel->Boton1(), Qt::LeftButton);
+    return panel->itemsEditor();
+  }
   QString picture;
 };
 
@@ -364,10 +371,7 @@ TEST_F(EditorsTest, AChosenPictureTheSourceCannotQuoteIsNamedWithWhatIsWrong) {
 TEST_F(EditorsTest, ItemsTheFormFileWouldCutShortAreRefusedAtOk) {
   DesignControl* combo = create("ComboBox", {10, 10});
   rec().ComboBoxes[1].Items = "one";
-  activate();
-  QTest::mouseClick(box("AddItems"), Qt::LeftButton);
-  QTest::mouseClick(panel->Boton1(), Qt::LeftButton);
-  ItemsEditor* editor = panel->itemsEditor();
+  ItemsEditor* editor = openItemsEditor();
   ASSERT_NE(editor, nullptr);
   editor->TextAdd()->setPlainText("one\ntwo>Items three");
   editor->Command1_Click(0);
@@ -386,10 +390,7 @@ TEST_F(EditorsTest, ItemsTheFormFileWouldCutShortAreRefusedAtOk) {
 TEST_F(EditorsTest, ItemsTheCodePageLacksAreRefusedAtOk) {
   DesignControl* list = create("ListBox", {10, 10});
   rec().ListBoxes[1].Items = "one";
-  activate();
-  QTest::mouseClick(box("AddItems"), Qt::LeftButton);
-  QTest::mouseClick(panel->Boton1(), Qt::LeftButton);
-  ItemsEditor* editor = panel->itemsEditor();
+  ItemsEditor* editor = openItemsEditor();
   ASSERT_NE(editor, nullptr);
   editor->TextAdd()->setPlainText(QStringLiteral("one\n\u2192 two"));
   editor->Command1_Click(0);

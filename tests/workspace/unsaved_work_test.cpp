@@ -243,6 +243,18 @@ struct ActionCase {
   std::function<void()> prepare;  // done before the save
   std::function<void()> act;
 };
+
+// Each case right after a save: the project is modified afterwards exactly when `modifies`.
+void runAfterSaves(const QList<ActionCase>& cases, bool modifies) {
+  for (const ActionCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    if (c.prepare) c.prepare();
+    ASSERT_TRUE(mnuSave_Click());
+    ASSERT_FALSE(project().Modified);
+    c.act();
+    EXPECT_EQ(project().Modified, modifies);
+  }
+}
 }  // namespace
 
 // The fault as a user meets it: a click on a control right after a save, then New.
@@ -375,14 +387,7 @@ TEST_F(SavedProjectTest, WhatChangesNothingLeavesTheProjectSaved) {
          main->mnuFondo_Click();
        }},
   };
-  for (const ActionCase& c : cases) {
-    SCOPED_TRACE(c.name);
-    if (c.prepare) c.prepare();
-    ASSERT_TRUE(mnuSave_Click());
-    ASSERT_FALSE(s().Modified);
-    c.act();
-    EXPECT_FALSE(s().Modified);
-  }
+  runAfterSaves(cases, false);
   EXPECT_EQ(dialogs->pendingAnswers(), 0);
 }
 
@@ -459,12 +464,5 @@ TEST_F(SavedProjectTest, RealChangesStillMarkTheProject) {
          main->mnuFrente_Click();
        }},
   };
-  for (const ActionCase& c : cases) {
-    SCOPED_TRACE(c.name);
-    if (c.prepare) c.prepare();
-    ASSERT_TRUE(mnuSave_Click());
-    ASSERT_FALSE(s().Modified);
-    c.act();
-    EXPECT_TRUE(s().Modified);
-  }
+  runAfterSaves(cases, true);
 }
