@@ -37,10 +37,27 @@ bool isFormLine(const QString& line) {
   return kind && kind->compare(u"Form", Qt::CaseInsensitive) == 0;
 }
 
-// The indexes a kind's lines have taken so far.
-struct TakenIndexes {
-  QSet<int> taken;
-  int highest = 0;
+// The indexes a kind's lines have taken so far. A read never gives one back, so the
+// lowest free index only moves up: once the kind is full, a further line finds none
+// without searching.
+class TakenIndexes {
+ public:
+  bool contains(int index) const { return taken_.contains(index); }
+  // The next index after the highest taken while there is one, else the lowest free; 0 when none is.
+  int nextFree() const {
+    if (highest_ < kMaxControlIndex) return highest_ + 1;
+    return lowestFree_ <= kMaxControlIndex ? lowestFree_ : 0;
+  }
+  void take(int index) {
+    taken_.insert(index);
+    highest_ = std::max(highest_, index);
+    while (lowestFree_ <= kMaxControlIndex && taken_.contains(lowestFree_)) ++lowestFree_;
+  }
+
+ private:
+  QSet<int> taken_;
+  int highest_ = 0;
+  int lowestFree_ = 1;
 };
 
 class FormParser {
@@ -292,11 +309,8 @@ class FormParser {
   int indexFor(ControlKind kind, std::optional<qint64> number) const {
     if (kind == K::TransparentFrame) return 1;
     const TakenIndexes& t = indexes_[static_cast<int>(kind)];
-    if (number && !t.taken.contains(int(*number))) return int(*number);
-    if (t.highest < kMaxControlIndex) return t.highest + 1;
-    for (int i = 1; i <= kMaxControlIndex; ++i)
-      if (!t.taken.contains(i)) return i;
-    return 0;
+    if (number && !t.contains(int(*number))) return int(*number);
+    return t.nextFree();
   }
 
   // `n`: the number as an index, when it is one.
@@ -332,9 +346,7 @@ class FormParser {
       if (layout.numberGap) noteRenumbered(parsed.number, number, index, lineIndex);
       name = controlName(name, kind, index, lineIndex);
       if (kind == K::PopUpMenu) renamePopupItems(layout, parsed, lineIndex);
-      TakenIndexes& t = indexes_[static_cast<int>(kind)];
-      t.taken.insert(index);
-      t.highest = std::max(t.highest, index);
+      indexes_[static_cast<int>(kind)].take(index);
       hasFrame_ = hasFrame_ || kind == K::TransparentFrame;
       hold(name);
     }
