@@ -8,6 +8,7 @@
 #include "designer/source_names.h"
 #include "designer/user_names.h"
 #include "formfile/form_lists.h"
+#include "platform/dialogs.h"
 #include "project/menu_store.h"
 
 namespace formfile {
@@ -26,13 +27,13 @@ std::optional<ControlKind> kindOfTable(const LineSpec* layout) {
 }
 
 // The kind in brackets of a record line; nullopt for a line that is no record.
-std::optional<QStringView> kindOf(const QString& line) {
+std::optional<QStringView> kindOf(QStringView line) {
   if (!line.startsWith(u'[')) return std::nullopt;
   const qsizetype end = line.indexOf(u']');
-  return end < 0 ? std::nullopt : std::optional<QStringView>(QStringView(line).mid(1, end - 1));
+  return end < 0 ? std::nullopt : std::optional<QStringView>(line.mid(1, end - 1));
 }
 
-bool isFormLine(const QString& line) {
+bool isFormLine(QStringView line) {
   const auto kind = kindOf(line);
   return kind && kind->compare(u"Form", Qt::CaseInsensitive) == 0;
 }
@@ -64,33 +65,36 @@ class FormParser {
  public:
   explicit FormParser(const ParseOptions& options) : options_(options), mode_(options.mode) {}
 
+  // The lines are views into the text, each made a string only while it is read: a file
+  // of millions of short lines would otherwise cost several times its size.
   FormDescription run(const QString& text) {
-    const QStringList lines = recordLines(text.split(kCrLf));
+    const QList<QStringView> lines = recordLines(QStringView(text).split(kCrLf));
     qsizetype at = 0;
     for (; at < lines.size() && !isFormLine(lines[at]); ++at)
       if (kindOf(lines[at])) note(at, QStringLiteral("stands before the form line; left out."));
     if (at == lines.size()) {
-      d_.notes << ReadNote{-1, QStringLiteral("no form line ([Form]); nothing was read.")};
+      note(-1, QStringLiteral("no form line ([Form]); nothing was read."));
       return std::move(d_);
     }
-    readFormLine(lines[at], at);
-    for (++at; at < lines.size() && d_.refused.isEmpty() && !secondForm(lines, at); ++at) readLine(lines[at], at);
+    readFormLine(lines[at].toString(), at);
+    for (++at; at < lines.size() && d_.refused.isEmpty() && !secondForm(lines, at); ++at)
+      readLine(lines[at].toString(), at);
     return std::move(d_);
   }
 
  private:
-  void note(qsizetype lineIndex, const QString& what) { d_.notes << ReadNote{lineIndex, what}; }
+  void note(qsizetype lineIndex, const QString& what) { d_.notes.add(lineIndex, what); }
 
   // A record line is read from its first "[", as its kind is: an indent is no reason to
   // lose a control. Other text before the "[" (NUL bytes of a damaged copy) is left out
   // with a note, when what follows is a line of a known kind.
-  QStringList recordLines(QStringList lines) {
+  QList<QStringView> recordLines(QList<QStringView> lines) {
     for (qsizetype i = 0; i < lines.size(); ++i) {
-      QString& line = lines[i];
+      QStringView& line = lines[i];
       const qsizetype start = line.indexOf(u'[');
       if (start <= 0) continue;
-      const QString lead = line.left(start);
-      line.remove(0, start);
+      const QStringView lead = line.left(start);
+      line = line.mid(start);
       const bool blanks = std::all_of(lead.begin(), lead.end(), [](QChar c) { return c == u' ' || c == u'\t'; });
       if (blanks || !lineSpecOfKind(kindOf(line).value_or(QStringView()))) continue;
       const bool nul = std::all_of(lead.begin(), lead.end(), [](QChar c) { return c.isNull(); });
@@ -102,7 +106,7 @@ class FormParser {
 
   // A file holds one form: the lines from a second form line on are left out, since they
   // would land in the first form and one file cannot be saved back as two forms.
-  bool secondForm(const QStringList& lines, qsizetype at) {
+  bool secondForm(const QList<QStringView>& lines, qsizetype at) {
     if (mode_ != Mode::FormFile || !isFormLine(lines[at])) return false;
     qsizetype after = 0;
     for (qsizetype i = at + 1; i < lines.size(); ++i)
@@ -390,9 +394,21 @@ bool carriesCode(const LineSpec& layout, const ParsedLine& parsed, Mode mode) {
 }
 
 void applyNoted(const LineSpec& layout, const ParsedLine& parsed, const LineTarget& target, Mode mode,
-                qsizetype lineIndex, QList<ReadNote>& notes) {
+                qsizetype lineIndex, ReadNotes& notes) {
   for (const QString& tag : applyFields(layout, parsed, target, mode))
-    notes << ReadNote{lineIndex, tag + QStringLiteral(" holds a value that does not fit; the default stays.")};
+    notes.add(lineIndex, tag + QStringLiteral(" holds a value that does not fit; the default stays."));
+}
+
+void ReadNotes::add(qsizetype line, const QString& text) {
+  const qsizetype at = std::upper_bound(kept_.cbegin(), kept_.cend(), line,
+                                        [](qsizetype l, const ReadNote& n) { return l < n.line; }) -
+                       kept_.cbegin();
+  if (kept_.size() == kListedLinesShown) {
+    ++unkept_;
+    if (at == kept_.size()) return;
+    kept_.removeLast();
+  }
+  kept_.insert(at, ReadNote{line, text});
 }
 
 FormDescription parseFormText(const QString& text, const ParseOptions& options) { return FormParser(options).run(text); }

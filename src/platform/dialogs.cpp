@@ -9,6 +9,7 @@
 #include <QMessageBox>
 #include <QPointer>
 #include <QStringList>
+#include <algorithm>
 
 namespace {
 std::unique_ptr<Dialogs> gDialogs;
@@ -30,12 +31,24 @@ QWidget* Dialogs::ownerWindow() {
   return gParent;
 }
 
-QString listedLines(const QStringList& lines, qsizetype shown) {
-  QString text = lines.mid(0, shown).join(QStringLiteral("\r\n"));
-  if (lines.size() > shown)
-    text += QStringLiteral("\r\n... and ") + QString::number(lines.size() - shown) + QStringLiteral(" more.");
-  return text;
+namespace {
+QString withUnlisted(QString text, qsizetype unlisted) {
+  if (unlisted == 0) return text;
+  if (!text.isEmpty()) text += QStringLiteral("\r\n");
+  return text + QStringLiteral("... and ") + QString::number(unlisted) + QStringLiteral(" more.");
 }
+}  // namespace
+
+QString listedLines(const QStringList& lines, qsizetype shown) {
+  return withUnlisted(lines.mid(0, shown).join(QStringLiteral("\r\n")), std::max<qsizetype>(0, lines.size() - shown));
+}
+
+void ListedLines::add(const QString& line) {
+  if (lines_.size() < shown_) lines_ << line;
+  else ++unlisted_;
+}
+
+QString ListedLines::text() const { return withUnlisted(lines_.join(QStringLiteral("\r\n")), unlisted_); }
 
 QString Dialogs::toQtFilter(const QString& filter) {
   const QStringList parts = filter.split(QLatin1Char('|'));

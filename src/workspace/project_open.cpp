@@ -52,8 +52,8 @@ void prepareBar(int formNumber) {
 }
 
 // Reads every listed form file that exists; the problems met, one a line.
-QStringList readListedForms(const ProjectFileContents& contents) {
-  QStringList problems;
+ListedLines readListedForms(const ProjectFileContents& contents) {
+  ListedLines problems;
   // The form each file already read became (0: none), so a file listed again is not read
   // again: its form is in the project already, or its problems were named once.
   QHash<QString, int> read;
@@ -62,12 +62,12 @@ QStringList readListedForms(const ProjectFileContents& contents) {
     if (entry.isEmpty()) continue;
     QString path = paths::resolve(entry, CarpetaProyecto());
     if (!QFileInfo(path).isFile()) {
-      problems << QStringLiteral("Error: File ' ") + path + QStringLiteral(" ' does not exist!");
+      problems.add(QStringLiteral("Error: File ' ") + path + QStringLiteral(" ' does not exist!"));
       continue;
     }
     if (const auto before = read.constFind(path); before != read.cend()) {
       if (const FormRec* rec = formRecord(*before))
-        problems << path + QStringLiteral(": ") + rec->Name + QStringLiteral(" already exist!");
+        problems.add(path + QStringLiteral(": ") + rec->Name + QStringLiteral(" already exist!"));
       continue;
     }
     prepareBar(project().FormCount + 1);
@@ -78,7 +78,8 @@ QStringList readListedForms(const ProjectFileContents& contents) {
     // file, or every request would search a queue that grows with the project. This
     // reads no user input: no command can start in between.
     QCoreApplication::sendPostedEvents();
-    for (const QString& note : result.notes) problems << path + QStringLiteral(": ") + note;
+    for (const QString& note : result.notes) problems.add(path + QStringLiteral(": ") + note);
+    problems.addUnlisted(result.moreNotes);
   }
   return problems;
 }
@@ -138,7 +139,7 @@ bool openProjectFile(const QString& path) {
   if (MainWindow* main = MainWindow::instance()) main->setWindowTitle(QStringLiteral("Tarvelle    ") + path);
   EscribirIni(QStringLiteral("Paths"), QStringLiteral("OpenDlg"), path);
 
-  const QStringList problems = readListedForms(contents);
+  const ListedLines problems = readListedForms(contents);
   // The reader writes the menus straight into their stores.
   rebuildUserNames();
   // Without its own line the main form of the project open before would stay.
@@ -149,7 +150,7 @@ bool openProjectFile(const QString& path) {
   HabilitarBotones(true);
   if (MainWindow* main = MainWindow::instance()) main->gridPanel()->showAppIcon();
   s.Modified = false;
-  if (!problems.isEmpty()) Dialogs::instance().message(listedLines(problems));
+  if (!problems.isEmpty()) Dialogs::instance().message(problems.text());
   return true;
 }
 

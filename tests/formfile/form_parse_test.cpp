@@ -252,11 +252,11 @@ TEST_F(ReaderTest, ALineOfAKindWithNoIndexLeftIsLeftOut) {
   EXPECT_EQ(d.entries.last().name, "B1");
   EXPECT_EQ(d.entries.last().index, 1);
   const qsizetype taken = lines.indexOf("[Label] (5) {Taken}");
-  ASSERT_EQ(d.notes.size(), 2);
-  EXPECT_EQ(d.notes[0].line, taken);
-  EXPECT_EQ(d.notes[0].text, "its number 5 is taken by an earlier control of its kind; the control takes index 32766.");
-  EXPECT_EQ(d.notes[1].line, taken + 1);
-  EXPECT_EQ(d.notes[1].text, "no index is left for another control of its kind; left out.");
+  ASSERT_EQ(d.notes.kept().size(), 2);
+  EXPECT_EQ(d.notes.kept()[0].line, taken);
+  EXPECT_EQ(d.notes.kept()[0].text, "its number 5 is taken by an earlier control of its kind; the control takes index 32766.");
+  EXPECT_EQ(d.notes.kept()[1].line, taken + 1);
+  EXPECT_EQ(d.notes.kept()[1].text, "no index is left for another control of its kind; left out.");
 }
 
 // The generated source writes picture paths inside quotes.
