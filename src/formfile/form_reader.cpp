@@ -12,6 +12,7 @@
 #include "designer/user_names.h"
 #include "formfile/form_parse.h"
 #include "platform/cp1252.h"
+#include "platform/dialogs.h"
 #include "platform/file_read.h"
 #include "platform/screen_metrics.h"
 #include "project/grid_services.h"
@@ -31,11 +32,12 @@ bool carries(const LineSpec& layout, const ParsedLine& parsed, QStringView tag) 
   return false;
 }
 
-// The kept notes, each with its line's number.
+// The kept notes, each with its line's number and on one line: a note may quote a name or
+// caption from the file, which may hold a line break.
 QStringList noteTexts(const ReadNotes& notes) {
   QStringList out;
   for (const ReadNote& n : notes.kept())
-    out << (n.line < 0 ? n.text : QStringLiteral("line ") + QString::number(n.line + 1) + QStringLiteral(": ") + n.text);
+    out << oneLine(n.line < 0 ? n.text : QStringLiteral("line ") + QString::number(n.line + 1) + QStringLiteral(": ") + n.text);
   return out;
 }
 

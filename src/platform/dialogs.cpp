@@ -37,14 +37,44 @@ QString withUnlisted(QString text, qsizetype unlisted) {
   if (!text.isEmpty()) text += QStringLiteral("\r\n");
   return text + QStringLiteral("... and ") + QString::number(unlisted) + QStringLiteral(" more.");
 }
+
+bool invisible(QChar c) {
+  switch (c.category()) {
+    case QChar::Other_Control:
+    case QChar::Other_Format:
+    case QChar::Separator_Line:
+    case QChar::Separator_Paragraph: return true;
+    default: return false;
+  }
+}
+
+QString escapeOf(QChar c) {
+  switch (c.unicode()) {
+    case u'\n': return QStringLiteral("\\n");
+    case u'\r': return QStringLiteral("\\r");
+    case u'\t': return QStringLiteral("\\t");
+    default: break;
+  }
+  const bool byte = c.unicode() <= 0xFF;
+  const QString digits = QString::number(c.unicode(), 16).toUpper().rightJustified(byte ? 2 : 4, u'0');
+  return (byte ? QStringLiteral("\\x") : QStringLiteral("\\u")) + digits;
+}
 }  // namespace
 
 QString listedLines(const QStringList& lines, qsizetype shown) {
   return withUnlisted(lines.mid(0, shown).join(QStringLiteral("\r\n")), std::max<qsizetype>(0, lines.size() - shown));
 }
 
+QString oneLine(const QString& text) {
+  if (std::none_of(text.begin(), text.end(), invisible)) return text;
+  QString out;
+  out.reserve(text.size() + 8);
+  for (QChar c : text) out += invisible(c) ? escapeOf(c) : QString(c);
+  return out;
+}
+
 void ListedLines::add(const QString& line) {
-  if (lines_.size() < shown_) lines_ << line;
+  if (lines_.size() < shown_) lines_ << oneLine(line);
   else ++unlisted_;
 }
 

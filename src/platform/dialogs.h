@@ -51,8 +51,13 @@ inline constexpr qsizetype kListedLinesShown = 20;
 // `lines` one a line (CR LF) for a message, at most `shown` of them and the rest counted.
 QString listedLines(const QStringList& lines, qsizetype shown = kListedLinesShown);
 
-// The lines of a message gathered one by one: the first `shown` are kept and the others
-// only counted, so a list of millions costs what its shown lines do.
+// A text as one line of a message: each control character in it (a line break, a tab, a
+// NUL ...) is written as its escape ("\n", "\t", "\x00"), so a name or path quoted from a
+// file can neither split its line nor hide part of itself.
+QString oneLine(const QString& text);
+
+// The lines of a message gathered one by one: the first `shown` are kept, each on one line
+// (oneLine), and the others only counted, so a list of millions costs what its shown lines do.
 class ListedLines {
  public:
   explicit ListedLines(qsizetype shown = kListedLinesShown) : shown_(shown) {}
