@@ -223,19 +223,30 @@ class FormParser {
     t.menu = &menu.values;
     t.mode = mode_;
     applyNoted(layout, parsed, t, mode_, lineIndex, d_.notes);
-    keepFirstLevel(menu.values.title, QStringLiteral("menu ") + menu.name, lineIndex);
+    keepLevel(menu.values.title, false, QStringLiteral("menu ") + menu.name, lineIndex);
+    // The k-th item line and the k-th caption of all menus belong together.
+    qsizetype item = 0;
+    for (const MenuLines::Menu& before : std::as_const(d_.menus.menus)) item += before.values.captions.size();
+    for (QString& caption : menu.values.captions) {
+      const QString name = d_.menus.itemNames.value(item++);
+      const QString whose = name.isEmpty() ? QStringLiteral("an item of menu ") + menu.name : QStringLiteral("menu item ") + name;
+      keepLevel(caption, true, whose, lineIndex);
+    }
     d_.menus.menus << menu;
   }
 
-  // The menu editors mark a second-level line with "..." in front of its caption: a title
+  // The menu editors mark a second-level line with "..." in front of its caption. A title
   // or popup item whose own caption began with it would be taken for an item of the line
-  // above it (the first one for an item of nothing, gone at the next save). A blank in
-  // front keeps it where the file has it.
-  bool keepFirstLevel(QString& caption, const QString& whose, qsizetype lineIndex) {
+  // above it (the first one for an item of nothing, gone at the next save); the editors
+  // refuse such a caption on an item or sub-item, so their Ok would refuse the list as
+  // read. A blank in front keeps the caption where the file has it, and takes it.
+  bool keepLevel(QString& caption, bool sub, const QString& whose, qsizetype lineIndex) {
     if (!caption.startsWith(menuline::Prefix)) return false;
+    const QString why = sub ? QStringLiteral("the menu editors' mark of an item, which they refuse in a caption")
+                            : QStringLiteral("which marks an item of the line above");
     note(lineIndex, QStringLiteral("the caption \"") + caption + QStringLiteral("\" of ") + whose +
-                        QStringLiteral(" begins with \"") + menuline::Prefix +
-                        QStringLiteral("\", which marks an item of the line above; a blank is put before it."));
+                        QStringLiteral(" begins with \"") + menuline::Prefix + QStringLiteral("\", ") + why +
+                        QStringLiteral("; a blank is put before it."));
     caption.prepend(QLatin1Char(' '));
     return true;
   }
@@ -299,9 +310,13 @@ class FormParser {
     };
     for (qsizetype j = 1; j < popup->Items.size(); ++j) {
       rename(popup->Items[j].Name);
-      if (keepFirstLevel(popup->Items[j].Caption, QStringLiteral("popup item ") + popup->Items[j].Name, lineIndex))
+      if (keepLevel(popup->Items[j].Caption, false, QStringLiteral("popup item ") + popup->Items[j].Name, lineIndex))
         changed = true;
-      for (qsizetype k = 1; k < popup->Items[j].SubItems.size(); ++k) rename(popup->Items[j].SubItems[k].Name);
+      for (qsizetype k = 1; k < popup->Items[j].SubItems.size(); ++k) {
+        PopupSubItemRec& sub = popup->Items[j].SubItems[k];
+        rename(sub.Name);
+        if (keepLevel(sub.Caption, true, QStringLiteral("popup item ") + sub.Name, lineIndex)) changed = true;
+      }
     }
     if (changed) parsed.values[at] = popupItemList(&*popup);
   }

@@ -129,7 +129,8 @@ TEST_F(ReaderTest, ItemsNamedLikeAControlsCodeKeyGetFreeNames) {
 // item whose caption begins with it stays where the file has it, with a blank before the
 // dots, at the read and through the editor's lines (its Ok), and the open names it. Before,
 // the first menu became an item of nothing and was gone at the next save, and a later one
-// an item of the menu before it.
+// an item of the menu before it. An item's or sub-item's caption gets the blank too, and
+// keeps it through the editor's lines, where the editors refuse the bare dots.
 TEST_F(ReaderTest, CaptionsThatBeginWithTheItemMarkStayWhereTheFileHasThem) {
   const auto r = read(formText({
       "[Form](0) {Form1}",
@@ -144,26 +145,31 @@ TEST_F(ReaderTest, CaptionsThatBeginWithTheItemMarkStayWhereTheFileHasThem) {
   EXPECT_EQ(m.MenuTops[2].Caption, " ...Edit");
   ASSERT_EQ(m.MenuItems.size(), 1);
   EXPECT_EQ(m.MenuItems[0].Parent, 1);
-  EXPECT_EQ(m.MenuItems[0].Caption, "...Open");
+  EXPECT_EQ(m.MenuItems[0].Caption, " ...Open");
   MenuStore again;
   fillMenuStore(again, menuStoreLines(m));
   ASSERT_EQ(again.MenuTops.size(), 3);
   EXPECT_EQ(again.MenuTops[2].Caption, " ...Edit");
   EXPECT_EQ(again.MenuItems[0].Parent, 1);
+  EXPECT_EQ(again.MenuItems[0].Caption, " ...Open");
 
   const PopupMenuData& popup = popupStore(1, 1);
   ASSERT_EQ(popup.Items.size(), 3);
   EXPECT_EQ(popup.Items[1].Caption, " ...a");
-  EXPECT_EQ(popup.Items[1].SubItems.value(1).Caption, "...s");
+  EXPECT_EQ(popup.Items[1].SubItems.value(1).Caption, " ...s");
   PopupMenuData popupAgain;
   fillPopupEntry(popupAgain, popupEntryLines(popup));
   ASSERT_EQ(popupAgain.Items.size(), 3);
   EXPECT_EQ(popupAgain.Items[1].Caption, " ...a");
-  EXPECT_EQ(popupAgain.Items[1].SubItems.size(), 2);
+  EXPECT_EQ(popupAgain.Items[1].SubItems.value(1).Caption, " ...s");
 
   const QString tail = QStringLiteral(" begins with \"...\", which marks an item of the line above; a blank is put before it.");
+  const QString itemTail = QStringLiteral(
+      " begins with \"...\", the menu editors' mark of an item, which they refuse in a caption; a blank is put before it.");
   EXPECT_EQ(r.notes, QStringList({"line 2: the caption \"...a\" of popup item ppmA" + tail,
+                                  "line 2: the caption \"...s\" of popup item ppmS" + itemTail,
                                   "line 4: the caption \"...File\" of menu mnuFile" + tail,
+                                  "line 4: the caption \"...Open\" of menu item mnuOpen" + itemTail,
                                   "line 5: the caption \"...Edit\" of menu mnuEdit" + tail}));
 }
 
