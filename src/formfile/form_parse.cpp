@@ -281,10 +281,12 @@ class FormParser {
         why = name.left(40) + QStringLiteral("... has ") + QString::number(name.size()) +
               QStringLiteral(" characters, more than a name may have (") + QString::number(kMaxNameLength) + u')';
         break;
+      // Whether the form has such a control or not: one may come later in the file, or be
+      // added, and its code would be the item's.
       case NameFault::ControlEventKey: {
         const KeyedControl keyed = *controlOfEventKey(name);
-        why = name + QStringLiteral(" is where the ") + controlWords(keyed.kind) + QStringLiteral(" at index ") +
-              QString::number(keyed.index) + QStringLiteral(" keeps its code");
+        why = name + QStringLiteral(" is kept for the event procedures of a ") + controlWords(keyed.kind) +
+              QStringLiteral(" at index ") + QString::number(keyed.index);
         break;
       }
       // A name of its kind, but taken.

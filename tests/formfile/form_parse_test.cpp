@@ -103,8 +103,10 @@ TEST_F(ReaderTest, ItemsNamedLikeAControlsCodeKeyGetFreeNames) {
       "[Menu]  (1) {POPUPMNU1} String<&File>String   Items<{C}#{C}2{E}#{C}{C}*{C}Open{C}*{C}Save{C}*{C}>Items",
       "[Button]   (1) {B1}  Click<button>Click",
       "[Label]   (2) {L2}  Click<label>Click",
+      "[Sub]{Time1} Click<tick>Click",
   }));
   EXPECT_EQ(code("Form1.Button1.OnClick"), "button");
+  EXPECT_EQ(code("Form1.ppmItem2.OnClick"), "tick");
   EXPECT_EQ(code("Form1.Label2.OnClick"), "label");
   EXPECT_EQ(code("Form1.ppmItem1.OnClick"), "item");
   EXPECT_EQ(code("Form1.mnuItem1.OnClick"), "menu");
@@ -119,10 +121,12 @@ TEST_F(ReaderTest, ItemsNamedLikeAControlsCodeKeyGetFreeNames) {
   ASSERT_EQ(m.MenuItems.size(), 2);
   EXPECT_EQ(m.MenuItems[0].Name, "mnuItem1");
   EXPECT_EQ(m.MenuItems[1].Name, "Button1(2)");
-  EXPECT_EQ(r.notes, QStringList({"line 2: the name Button1 is where the Button at index 1 keeps its code; the item is named ppmItem1.",
-                                  "line 4: the name label2 is where the Label at index 2 keeps its code; the item is named mnuItem1.",
-                                  "line 6: the name POPUPMNU1 is where the popup menu at index 1 keeps its code; the item is named "
-                                  "mnuMenu1."}));
+  // The note holds whether or not the form has such a control: it has no timer.
+  const QString kept = QStringLiteral(" is kept for the event procedures of a ");
+  EXPECT_EQ(r.notes, QStringList({"line 2: the name Button1" + kept + "Button at index 1; the item is named ppmItem1.",
+                                  "line 4: the name label2" + kept + "Label at index 2; the item is named mnuItem1.",
+                                  "line 6: the name POPUPMNU1" + kept + "popup menu at index 1; the item is named mnuMenu1.",
+                                  "line 9: the name Time1" + kept + "Time at index 1; the item is named ppmItem2."}));
 }
 
 // The menu editors mark an item with "..." in front of its caption: a menu title or popup
