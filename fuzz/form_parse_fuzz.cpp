@@ -8,6 +8,8 @@
 #include "designer/user_names.h"
 #include "formfile/form_parse.h"
 #include "platform/cp1252.h"
+#include "platform/dialogs.h"
+#include "project/menu_store.h"
 
 namespace {
 bool asciiLetter(char16_t c) { return (c >= u'A' && c <= u'Z') || (c >= u'a' && c <= u'z') || c == u'_'; }
@@ -58,5 +60,16 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         !declarable(e.name, true))
       __builtin_trap();
   }
+  // No menu caption reaches the editors with their level mark in front, and the notes kept
+  // are the first of the read, as many as a message lists.
+  for (const formfile::MenuLines::Menu& m : file.menus.menus) {
+    if (m.values.title.startsWith(menuline::Prefix)) __builtin_trap();
+    for (const QString& caption : m.values.captions)
+      if (caption.startsWith(menuline::Prefix)) __builtin_trap();
+  }
+  const QList<formfile::ReadNote>& kept = file.notes.kept();
+  if (kept.size() > kListedLinesShown || (file.notes.unkept() > 0 && kept.size() < kListedLinesShown) ||
+      !std::is_sorted(kept.begin(), kept.end(), [](const auto& a, const auto& b) { return a.line < b.line; }))
+    __builtin_trap();
   return 0;
 }

@@ -8,6 +8,7 @@
 #include "designer/source_names.h"
 #include "designer/user_names.h"
 #include "formfile/form_lists.h"
+#include "platform/dialogs.h"
 #include "project/menu_store.h"
 
 namespace formfile {
@@ -26,54 +27,74 @@ std::optional<ControlKind> kindOfTable(const LineSpec* layout) {
 }
 
 // The kind in brackets of a record line; nullopt for a line that is no record.
-std::optional<QStringView> kindOf(const QString& line) {
+std::optional<QStringView> kindOf(QStringView line) {
   if (!line.startsWith(u'[')) return std::nullopt;
   const qsizetype end = line.indexOf(u']');
-  return end < 0 ? std::nullopt : std::optional<QStringView>(QStringView(line).mid(1, end - 1));
+  return end < 0 ? std::nullopt : std::optional<QStringView>(line.mid(1, end - 1));
 }
 
-bool isFormLine(const QString& line) {
+bool isFormLine(QStringView line) {
   const auto kind = kindOf(line);
   return kind && kind->compare(u"Form", Qt::CaseInsensitive) == 0;
 }
 
-// The indexes a kind's lines have taken so far.
-struct TakenIndexes {
-  QSet<int> taken;
-  int highest = 0;
+// The indexes a kind's lines have taken so far. A read never gives one back, so the
+// lowest free index only moves up: once the kind is full, a further line finds none
+// without searching.
+class TakenIndexes {
+ public:
+  bool contains(int index) const { return taken_.contains(index); }
+  // The next index after the highest taken while there is one, else the lowest free; 0 when none is.
+  int nextFree() const {
+    if (highest_ < kMaxControlIndex) return highest_ + 1;
+    return lowestFree_ <= kMaxControlIndex ? lowestFree_ : 0;
+  }
+  void take(int index) {
+    taken_.insert(index);
+    highest_ = std::max(highest_, index);
+    while (lowestFree_ <= kMaxControlIndex && taken_.contains(lowestFree_)) ++lowestFree_;
+  }
+
+ private:
+  QSet<int> taken_;
+  int highest_ = 0;
+  int lowestFree_ = 1;
 };
 
 class FormParser {
  public:
   explicit FormParser(const ParseOptions& options) : options_(options), mode_(options.mode) {}
 
+  // The lines are views into the text, each made a string only while it is read: a file
+  // of millions of short lines would otherwise cost several times its size.
   FormDescription run(const QString& text) {
-    const QStringList lines = recordLines(text.split(kCrLf));
+    const QList<QStringView> lines = recordLines(QStringView(text).split(kCrLf));
     qsizetype at = 0;
     for (; at < lines.size() && !isFormLine(lines[at]); ++at)
       if (kindOf(lines[at])) note(at, QStringLiteral("stands before the form line; left out."));
     if (at == lines.size()) {
-      d_.notes << ReadNote{-1, QStringLiteral("no form line ([Form]); nothing was read.")};
+      note(-1, QStringLiteral("no form line ([Form]); nothing was read."));
       return std::move(d_);
     }
-    readFormLine(lines[at], at);
-    for (++at; at < lines.size() && d_.refused.isEmpty() && !secondForm(lines, at); ++at) readLine(lines[at], at);
+    readFormLine(lines[at].toString(), at);
+    for (++at; at < lines.size() && d_.refused.isEmpty() && !secondForm(lines, at); ++at)
+      readLine(lines[at].toString(), at);
     return std::move(d_);
   }
 
  private:
-  void note(qsizetype lineIndex, const QString& what) { d_.notes << ReadNote{lineIndex, what}; }
+  void note(qsizetype lineIndex, const QString& what) { d_.notes.add(lineIndex, what); }
 
   // A record line is read from its first "[", as its kind is: an indent is no reason to
   // lose a control. Other text before the "[" (NUL bytes of a damaged copy) is left out
   // with a note, when what follows is a line of a known kind.
-  QStringList recordLines(QStringList lines) {
+  QList<QStringView> recordLines(QList<QStringView> lines) {
     for (qsizetype i = 0; i < lines.size(); ++i) {
-      QString& line = lines[i];
+      QStringView& line = lines[i];
       const qsizetype start = line.indexOf(u'[');
       if (start <= 0) continue;
-      const QString lead = line.left(start);
-      line.remove(0, start);
+      const QStringView lead = line.left(start);
+      line = line.mid(start);
       const bool blanks = std::all_of(lead.begin(), lead.end(), [](QChar c) { return c == u' ' || c == u'\t'; });
       if (blanks || !lineSpecOfKind(kindOf(line).value_or(QStringView()))) continue;
       const bool nul = std::all_of(lead.begin(), lead.end(), [](QChar c) { return c.isNull(); });
@@ -85,7 +106,7 @@ class FormParser {
 
   // A file holds one form: the lines from a second form line on are left out, since they
   // would land in the first form and one file cannot be saved back as two forms.
-  bool secondForm(const QStringList& lines, qsizetype at) {
+  bool secondForm(const QList<QStringView>& lines, qsizetype at) {
     if (mode_ != Mode::FormFile || !isFormLine(lines[at])) return false;
     qsizetype after = 0;
     for (qsizetype i = at + 1; i < lines.size(); ++i)
@@ -202,19 +223,30 @@ class FormParser {
     t.menu = &menu.values;
     t.mode = mode_;
     applyNoted(layout, parsed, t, mode_, lineIndex, d_.notes);
-    keepFirstLevel(menu.values.title, QStringLiteral("menu ") + menu.name, lineIndex);
+    keepLevel(menu.values.title, false, QStringLiteral("menu ") + menu.name, lineIndex);
+    // The k-th item line and the k-th caption of all menus belong together.
+    qsizetype item = 0;
+    for (const MenuLines::Menu& before : std::as_const(d_.menus.menus)) item += before.values.captions.size();
+    for (QString& caption : menu.values.captions) {
+      const QString name = d_.menus.itemNames.value(item++);
+      const QString whose = name.isEmpty() ? QStringLiteral("an item of menu ") + menu.name : QStringLiteral("menu item ") + name;
+      keepLevel(caption, true, whose, lineIndex);
+    }
     d_.menus.menus << menu;
   }
 
-  // The menu editors mark a second-level line with "..." in front of its caption: a title
+  // The menu editors mark a second-level line with "..." in front of its caption. A title
   // or popup item whose own caption began with it would be taken for an item of the line
-  // above it (the first one for an item of nothing, gone at the next save). A blank in
-  // front keeps it where the file has it.
-  bool keepFirstLevel(QString& caption, const QString& whose, qsizetype lineIndex) {
+  // above it (the first one for an item of nothing, gone at the next save); the editors
+  // refuse such a caption on an item or sub-item, so their Ok would refuse the list as
+  // read. A blank in front keeps the caption where the file has it, and takes it.
+  bool keepLevel(QString& caption, bool sub, const QString& whose, qsizetype lineIndex) {
     if (!caption.startsWith(menuline::Prefix)) return false;
+    const QString why = sub ? QStringLiteral("the menu editors' mark of an item, which they refuse in a caption")
+                            : QStringLiteral("which marks an item of the line above");
     note(lineIndex, QStringLiteral("the caption \"") + caption + QStringLiteral("\" of ") + whose +
-                        QStringLiteral(" begins with \"") + menuline::Prefix +
-                        QStringLiteral("\", which marks an item of the line above; a blank is put before it."));
+                        QStringLiteral(" begins with \"") + menuline::Prefix + QStringLiteral("\", ") + why +
+                        QStringLiteral("; a blank is put before it."));
     caption.prepend(QLatin1Char(' '));
     return true;
   }
@@ -249,10 +281,12 @@ class FormParser {
         why = name.left(40) + QStringLiteral("... has ") + QString::number(name.size()) +
               QStringLiteral(" characters, more than a name may have (") + QString::number(kMaxNameLength) + u')';
         break;
+      // Whether the form has such a control or not: one may come later in the file, or be
+      // added, and its code would be the item's.
       case NameFault::ControlEventKey: {
         const KeyedControl keyed = *controlOfEventKey(name);
-        why = name + QStringLiteral(" is where the ") + controlWords(keyed.kind) + QStringLiteral(" at index ") +
-              QString::number(keyed.index) + QStringLiteral(" keeps its code");
+        why = name + QStringLiteral(" is kept for the event procedures of a ") + controlWords(keyed.kind) +
+              QStringLiteral(" at index ") + QString::number(keyed.index);
         break;
       }
       // A name of its kind, but taken.
@@ -278,9 +312,13 @@ class FormParser {
     };
     for (qsizetype j = 1; j < popup->Items.size(); ++j) {
       rename(popup->Items[j].Name);
-      if (keepFirstLevel(popup->Items[j].Caption, QStringLiteral("popup item ") + popup->Items[j].Name, lineIndex))
+      if (keepLevel(popup->Items[j].Caption, false, QStringLiteral("popup item ") + popup->Items[j].Name, lineIndex))
         changed = true;
-      for (qsizetype k = 1; k < popup->Items[j].SubItems.size(); ++k) rename(popup->Items[j].SubItems[k].Name);
+      for (qsizetype k = 1; k < popup->Items[j].SubItems.size(); ++k) {
+        PopupSubItemRec& sub = popup->Items[j].SubItems[k];
+        rename(sub.Name);
+        if (keepLevel(sub.Caption, true, QStringLiteral("popup item ") + sub.Name, lineIndex)) changed = true;
+      }
     }
     if (changed) parsed.values[at] = popupItemList(&*popup);
   }
@@ -292,11 +330,8 @@ class FormParser {
   int indexFor(ControlKind kind, std::optional<qint64> number) const {
     if (kind == K::TransparentFrame) return 1;
     const TakenIndexes& t = indexes_[static_cast<int>(kind)];
-    if (number && !t.taken.contains(int(*number))) return int(*number);
-    if (t.highest < kMaxControlIndex) return t.highest + 1;
-    for (int i = 1; i <= kMaxControlIndex; ++i)
-      if (!t.taken.contains(i)) return i;
-    return 0;
+    if (number && !t.contains(int(*number))) return int(*number);
+    return t.nextFree();
   }
 
   // `n`: the number as an index, when it is one.
@@ -332,9 +367,7 @@ class FormParser {
       if (layout.numberGap) noteRenumbered(parsed.number, number, index, lineIndex);
       name = controlName(name, kind, index, lineIndex);
       if (kind == K::PopUpMenu) renamePopupItems(layout, parsed, lineIndex);
-      TakenIndexes& t = indexes_[static_cast<int>(kind)];
-      t.taken.insert(index);
-      t.highest = std::max(t.highest, index);
+      indexes_[static_cast<int>(kind)].take(index);
       hasFrame_ = hasFrame_ || kind == K::TransparentFrame;
       hold(name);
     }
@@ -378,9 +411,21 @@ bool carriesCode(const LineSpec& layout, const ParsedLine& parsed, Mode mode) {
 }
 
 void applyNoted(const LineSpec& layout, const ParsedLine& parsed, const LineTarget& target, Mode mode,
-                qsizetype lineIndex, QList<ReadNote>& notes) {
+                qsizetype lineIndex, ReadNotes& notes) {
   for (const QString& tag : applyFields(layout, parsed, target, mode))
-    notes << ReadNote{lineIndex, tag + QStringLiteral(" holds a value that does not fit; the default stays.")};
+    notes.add(lineIndex, tag + QStringLiteral(" holds a value that does not fit; the default stays."));
+}
+
+void ReadNotes::add(qsizetype line, const QString& text) {
+  const qsizetype at = std::upper_bound(kept_.cbegin(), kept_.cend(), line,
+                                        [](qsizetype l, const ReadNote& n) { return l < n.line; }) -
+                       kept_.cbegin();
+  if (kept_.size() == kListedLinesShown) {
+    ++unkept_;
+    if (at == kept_.size()) return;
+    kept_.removeLast();
+  }
+  kept_.insert(at, ReadNote{line, text});
 }
 
 FormDescription parseFormText(const QString& text, const ParseOptions& options) { return FormParser(options).run(text); }

@@ -19,6 +19,22 @@ struct ReadNote {
   QString text;
 };
 
+// The notes of a read in the order of their lines, the notes of one line in the order
+// made. Only as many as a message lists are kept, the first in that order; the others
+// are counted, so a file whose every line earns a note costs no more than those shown.
+class ReadNotes {
+ public:
+  void add(qsizetype line, const QString& text);
+  const QList<ReadNote>& kept() const { return kept_; }
+  qsizetype unkept() const { return unkept_; }
+  qsizetype size() const { return kept_.size() + unkept_; }
+  bool isEmpty() const { return size() == 0; }
+
+ private:
+  QList<ReadNote> kept_;
+  qsizetype unkept_ = 0;
+};
+
 // One line the build step makes something of, in file order.
 struct FormEntry {
   enum class What { Control, ItemCode, Declarations };
@@ -55,7 +71,7 @@ struct FormDescription {
   QString formName;  // as it will stand
   QList<FormEntry> entries;
   MenuLines menus;
-  QList<ReadNote> notes;
+  ReadNotes notes;
   // Snapshot mode: why the text is no copy of a form's lines; empty when it is one.
   QString refused;
 };
@@ -76,6 +92,6 @@ bool carriesCode(const LineSpec& layout, const ParsedLine& parsed, Mode mode);
 // Applies a parsed line to `target`; each value that does not fit keeps its default and is
 // noted against the line.
 void applyNoted(const LineSpec& layout, const ParsedLine& parsed, const LineTarget& target, Mode mode,
-                qsizetype lineIndex, QList<ReadNote>& notes);
+                qsizetype lineIndex, ReadNotes& notes);
 
 }  // namespace formfile

@@ -12,6 +12,7 @@
 #include "designer/user_names.h"
 #include "formfile/form_parse.h"
 #include "platform/cp1252.h"
+#include "platform/dialogs.h"
 #include "platform/file_read.h"
 #include "platform/screen_metrics.h"
 #include "project/grid_services.h"
@@ -31,12 +32,12 @@ bool carries(const LineSpec& layout, const ParsedLine& parsed, QStringView tag) 
   return false;
 }
 
-// The notes in the order of their lines, each with its line's number.
-QStringList noteTexts(QList<ReadNote> notes) {
-  std::stable_sort(notes.begin(), notes.end(), [](const ReadNote& a, const ReadNote& b) { return a.line < b.line; });
+// The kept notes, each with its line's number and on one line: a note may quote a name or
+// caption from the file, which may hold a line break.
+QStringList noteTexts(const ReadNotes& notes) {
   QStringList out;
-  for (const ReadNote& n : notes)
-    out << (n.line < 0 ? n.text : QStringLiteral("line ") + QString::number(n.line + 1) + QStringLiteral(": ") + n.text);
+  for (const ReadNote& n : notes.kept())
+    out << shownValue(n.line < 0 ? n.text : QStringLiteral("line ") + QString::number(n.line + 1) + QStringLiteral(": ") + n.text);
   return out;
 }
 
@@ -80,10 +81,11 @@ class FormBuilder {
  private:
   FormReadResult finishResult() {
     result_.notes = noteTexts(notes_);
+    result_.moreNotes = notes_.unkept();
     return result_;
   }
 
-  void note(qsizetype lineIndex, const QString& what) { notes_ << ReadNote{lineIndex, what}; }
+  void note(qsizetype lineIndex, const QString& what) { notes_.add(lineIndex, what); }
 
   LineTarget target() const {
     LineTarget t;
@@ -342,7 +344,7 @@ class FormBuilder {
   Mode mode_;
   DesignWindow* window_ = nullptr;
   int form_ = 0;
-  QList<ReadNote> notes_;
+  ReadNotes notes_;
   FormReadResult result_;
 };
 }  // namespace
@@ -360,8 +362,13 @@ FormReadResult readFormText(const QString& text, const QString& path, const Read
 }  // namespace formfile
 
 formfile::FormReadResult LeerForm(const QString& path) {
-  QString error;
-  const auto bytes = readWholeFile(path, kMaxTextFileBytes, &error);
-  if (!bytes) return {0, {error}};
-  return formfile::readFormText(cp1252::decode(*bytes), path);
+  QString text;
+  {
+    // The bytes go before the read: it holds the text and views of its lines.
+    QString error;
+    const auto bytes = readWholeFile(path, kMaxTextFileBytes, &error);
+    if (!bytes) return {0, {error}};
+    text = cp1252::decode(*bytes);
+  }
+  return formfile::readFormText(text, path);
 }

@@ -205,7 +205,7 @@ class FormComposer {
   // The reader makes the menu store from menu-editor lines, as the menu editor does.
   static bool readsBackAsMenuLine(bool sub, const QString& caption, const QString& name) {
     const menuline::Parts p = menuline::split(menuline::join(sub, caption, name));
-    return p.sub == sub && (sub ? p.caption.trimmed() : p.head) == caption && p.name == name;
+    return p.sub == sub && (sub ? menuline::keptCaption(p.caption) : p.head) == caption && p.name == name;
   }
 
   void closeFirstMenu() {

@@ -173,9 +173,10 @@ void MenuListEditor::ListMenu_Click() {
   const int i = selectedLine();
   if (i < 0) return;
   const menuline::Parts parts = menuline::split(line(i));
-  const QString caption = parts.head.trimmed();
   texto_[1]->setText(parts.name);
-  texto_[0]->setText(parts.sub ? caption.mid(menuline::Prefix.size()) : caption);
+  // A caption that begins with dots of its own shows the blank before them: typed back
+  // without it, the caption would be refused.
+  texto_[0]->setText(menuline::keptCaption(parts.caption));
   if (!line(list_->count() - 1).isEmpty()) insertLine(list_->count(), QString());
 }
 

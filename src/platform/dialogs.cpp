@@ -9,6 +9,7 @@
 #include <QMessageBox>
 #include <QPointer>
 #include <QStringList>
+#include <algorithm>
 
 namespace {
 std::unique_ptr<Dialogs> gDialogs;
@@ -30,14 +31,13 @@ QWidget* Dialogs::ownerWindow() {
   return gParent;
 }
 
-QString listedLines(const QStringList& lines, qsizetype shown) {
-  QString text = lines.mid(0, shown).join(QStringLiteral("\r\n"));
-  if (lines.size() > shown)
-    text += QStringLiteral("\r\n... and ") + QString::number(lines.size() - shown) + QStringLiteral(" more.");
-  return text;
+namespace {
+QString withUnlisted(QString text, qsizetype unlisted) {
+  if (unlisted == 0) return text;
+  if (!text.isEmpty()) text += QStringLiteral("\r\n");
+  return text + QStringLiteral("... and ") + QString::number(unlisted) + QStringLiteral(" more.");
 }
 
-namespace {
 bool seen(char32_t c) { return QChar::isPrint(c) && !QChar::isSpace(c); }
 
 // A mark would sit on whatever stands before it in the message.
@@ -64,6 +64,17 @@ QString shownValue(const QString& value) {
     shown += c == U' ' || seen(c) ? QString::fromUcs4(&c, 1) : QLatin1Char('<') + codeOf(c) + QLatin1Char('>');
   return shown;
 }
+
+QString listedLines(const QStringList& lines, qsizetype shown) {
+  return withUnlisted(lines.mid(0, shown).join(QStringLiteral("\r\n")), std::max<qsizetype>(0, lines.size() - shown));
+}
+
+void ListedLines::add(const QString& line) {
+  if (lines_.size() < shown_) lines_ << shownValue(line);
+  else ++unlisted_;
+}
+
+QString ListedLines::text() const { return withUnlisted(lines_.join(QStringLiteral("\r\n")), unlisted_); }
 
 QString Dialogs::toQtFilter(const QString& filter) {
   const QStringList parts = filter.split(QLatin1Char('|'));

@@ -44,9 +44,31 @@ class Dialogs {
   static QString toQtFilter(const QString& filter);
 };
 
-// `lines` one a line (CR LF) for a message, at most `shown` of them and the rest counted,
-// so a long list still leaves the box's buttons on the screen.
-QString listedLines(const QStringList& lines, qsizetype shown = 20);
+// How many lines a message lists before it counts the rest, so a long list still leaves
+// the box's buttons on the screen.
+inline constexpr qsizetype kListedLinesShown = 20;
+
+// `lines` one a line (CR LF) for a message, at most `shown` of them and the rest counted.
+QString listedLines(const QStringList& lines, qsizetype shown = kListedLinesShown);
+
+// The lines of a message gathered one by one: the first `shown` are kept, each on one line
+// (shownValue: a name or path quoted from a file can neither split its line nor hide part
+// of itself), and the others only counted, so a list of millions costs what its shown lines do.
+class ListedLines {
+ public:
+  explicit ListedLines(qsizetype shown = kListedLinesShown) : shown_(shown) {}
+  void add(const QString& line);
+  // Lines counted past those kept, without their texts.
+  void addUnlisted(qsizetype count) { unlisted_ += count; }
+  bool isEmpty() const { return lines_.isEmpty() && unlisted_ == 0; }
+  // The kept lines one a line (CR LF), then "... and N more." for the ones counted.
+  QString text() const;
+
+ private:
+  qsizetype shown_;
+  QStringList lines_;
+  qsizetype unlisted_ = 0;
+};
 
 // A character as a message shows it alone: itself when it can be seen, else its code
 // ("U+00A0"), for a blank, a control or format character, or a mark that would sit on

@@ -23,6 +23,11 @@ QString join(bool sub, const QString& caption, const QString& name) {
 
 bool isBlank(const QString& line) { return line.isEmpty() || line == Prefix; }
 
+QString keptCaption(const QString& caption) {
+  const QString trimmed = caption.trimmed();
+  return trimmed.startsWith(Prefix) && !caption.startsWith(Prefix) ? QLatin1Char(' ') + trimmed : trimmed;
+}
+
 }  // namespace menuline
 
 void fillMenuStore(MenuStore& store, const QStringList& lines) {
@@ -38,7 +43,7 @@ void fillMenuStore(MenuStore& store, const QStringList& lines) {
       continue;
     }
     const qint16 parent = static_cast<qint16>(store.MenuTops.size() - 1);
-    MenuItemRec item{p.caption.trimmed(), parent, QStringLiteral("Item") + QString::number(i), p.name};
+    MenuItemRec item{menuline::keptCaption(p.caption), parent, QStringLiteral("Item") + QString::number(i), p.name};
     if (items == 0) store.MenuItems[0] = item;
     else store.MenuItems.append(item);
     store.MenuTops[parent].LastItem = static_cast<qint16>(items);

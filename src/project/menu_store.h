@@ -67,6 +67,10 @@ Parts split(const QString& line);
 QString join(bool sub, const QString& caption, const QString& name);
 // The empty line, and the bare prefix that indenting the empty line leaves.
 bool isBlank(const QString& line);
+// A caption as a menu item's record keeps it and the caption box shows it: without blanks
+// at its ends, but one whose blanks stood before dots like the prefix keeps one blank
+// there, so that the editors do not take its own dots for the level mark.
+QString keptCaption(const QString& caption);
 }  // namespace menuline
 
 // The menu store from the menu editor's lines, and back. Blank lines make no record.

@@ -55,14 +55,14 @@ void prepareBar(int formNumber) {
 
 // A save of the file that was broken off left its temporary files beside it; the files of
 // a project saved together may then be of two ages, each whole.
-void noteBrokenSave(const QString& path, QStringList& problems) {
+void noteBrokenSave(const QString& path, ListedLines& problems) {
   for (const QString& leftover : saveLeftoversBeside(path))
-    problems << path + QStringLiteral(": its last save was broken off; ") + QDir::toNativeSeparators(leftover) +
-                    QStringLiteral(" lies beside it.");
+    problems.add(path + QStringLiteral(": its last save was broken off; ") + QDir::toNativeSeparators(leftover) +
+                 QStringLiteral(" lies beside it."));
 }
 
 // Reads every listed form file that exists; the problems met, one a line.
-QStringList readListedForms(const ProjectFileContents& contents, QStringList problems) {
+ListedLines readListedForms(const ProjectFileContents& contents, ListedLines problems) {
   // The form each file already read became (0: none), so a file listed again is not read
   // again: its form is in the project already, or its problems were named once.
   QHash<QString, int> read;
@@ -71,12 +71,12 @@ QStringList readListedForms(const ProjectFileContents& contents, QStringList pro
     if (entry.isEmpty()) continue;
     QString path = paths::resolve(entry, CarpetaProyecto());
     if (!QFileInfo(path).isFile()) {
-      problems << QStringLiteral("Error: File ' ") + path + QStringLiteral(" ' does not exist!");
+      problems.add(QStringLiteral("Error: File ' ") + path + QStringLiteral(" ' does not exist!"));
       continue;
     }
     if (const auto before = read.constFind(path); before != read.cend()) {
       if (const FormRec* rec = formRecord(*before))
-        problems << path + QStringLiteral(": ") + rec->Name + QStringLiteral(" already exist!");
+        problems.add(path + QStringLiteral(": ") + rec->Name + QStringLiteral(" already exist!"));
       continue;
     }
     prepareBar(project().FormCount + 1);
@@ -88,7 +88,8 @@ QStringList readListedForms(const ProjectFileContents& contents, QStringList pro
     // file, or every request would search a queue that grows with the project. This
     // reads no user input: no command can start in between.
     QCoreApplication::sendPostedEvents();
-    for (const QString& note : result.notes) problems << path + QStringLiteral(": ") + note;
+    for (const QString& note : result.notes) problems.add(path + QStringLiteral(": ") + note);
+    problems.addUnlisted(result.moreNotes);
   }
   return problems;
 }
@@ -148,9 +149,9 @@ bool openProjectFile(const QString& path) {
   if (MainWindow* main = MainWindow::instance()) main->setWindowTitle(QStringLiteral("Tarvelle    ") + path);
   EscribirIni(QStringLiteral("Paths"), QStringLiteral("OpenDlg"), path);
 
-  QStringList projectProblems;
+  ListedLines projectProblems;
   noteBrokenSave(path, projectProblems);
-  const QStringList problems = readListedForms(contents, projectProblems);
+  const ListedLines problems = readListedForms(contents, projectProblems);
   // The reader writes the menus straight into their stores.
   rebuildUserNames();
   // Without its own line the main form of the project open before would stay.
@@ -161,7 +162,7 @@ bool openProjectFile(const QString& path) {
   HabilitarBotones(true);
   if (MainWindow* main = MainWindow::instance()) main->gridPanel()->showAppIcon();
   s.Modified = false;
-  if (!problems.isEmpty()) Dialogs::instance().message(listedLines(problems));
+  if (!problems.isEmpty()) Dialogs::instance().message(problems.text());
   return true;
 }
 

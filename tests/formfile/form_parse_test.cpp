@@ -103,8 +103,10 @@ TEST_F(ReaderTest, ItemsNamedLikeAControlsCodeKeyGetFreeNames) {
       "[Menu]  (1) {POPUPMNU1} String<&File>String   Items<{C}#{C}2{E}#{C}{C}*{C}Open{C}*{C}Save{C}*{C}>Items",
       "[Button]   (1) {B1}  Click<button>Click",
       "[Label]   (2) {L2}  Click<label>Click",
+      "[Sub]{Time1} Click<tick>Click",
   }));
   EXPECT_EQ(code("Form1.Button1.OnClick"), "button");
+  EXPECT_EQ(code("Form1.ppmItem2.OnClick"), "tick");
   EXPECT_EQ(code("Form1.Label2.OnClick"), "label");
   EXPECT_EQ(code("Form1.ppmItem1.OnClick"), "item");
   EXPECT_EQ(code("Form1.mnuItem1.OnClick"), "menu");
@@ -119,17 +121,20 @@ TEST_F(ReaderTest, ItemsNamedLikeAControlsCodeKeyGetFreeNames) {
   ASSERT_EQ(m.MenuItems.size(), 2);
   EXPECT_EQ(m.MenuItems[0].Name, "mnuItem1");
   EXPECT_EQ(m.MenuItems[1].Name, "Button1(2)");
-  EXPECT_EQ(r.notes, QStringList({"line 2: the name Button1 is where the Button at index 1 keeps its code; the item is named ppmItem1.",
-                                  "line 4: the name label2 is where the Label at index 2 keeps its code; the item is named mnuItem1.",
-                                  "line 6: the name POPUPMNU1 is where the popup menu at index 1 keeps its code; the item is named "
-                                  "mnuMenu1."}));
+  // The note holds whether or not the form has such a control: it has no timer.
+  const QString kept = QStringLiteral(" is kept for the event procedures of a ");
+  EXPECT_EQ(r.notes, QStringList({"line 2: the name Button1" + kept + "Button at index 1; the item is named ppmItem1.",
+                                  "line 4: the name label2" + kept + "Label at index 2; the item is named mnuItem1.",
+                                  "line 6: the name POPUPMNU1" + kept + "popup menu at index 1; the item is named mnuMenu1.",
+                                  "line 9: the name Time1" + kept + "Time at index 1; the item is named ppmItem2."}));
 }
 
 // The menu editors mark an item with "..." in front of its caption: a menu title or popup
 // item whose caption begins with it stays where the file has it, with a blank before the
 // dots, at the read and through the editor's lines (its Ok), and the open names it. Before,
 // the first menu became an item of nothing and was gone at the next save, and a later one
-// an item of the menu before it.
+// an item of the menu before it. An item's or sub-item's caption gets the blank too, and
+// keeps it through the editor's lines, where the editors refuse the bare dots.
 TEST_F(ReaderTest, CaptionsThatBeginWithTheItemMarkStayWhereTheFileHasThem) {
   const auto r = read(formText({
       "[Form](0) {Form1}",
@@ -144,26 +149,31 @@ TEST_F(ReaderTest, CaptionsThatBeginWithTheItemMarkStayWhereTheFileHasThem) {
   EXPECT_EQ(m.MenuTops[2].Caption, " ...Edit");
   ASSERT_EQ(m.MenuItems.size(), 1);
   EXPECT_EQ(m.MenuItems[0].Parent, 1);
-  EXPECT_EQ(m.MenuItems[0].Caption, "...Open");
+  EXPECT_EQ(m.MenuItems[0].Caption, " ...Open");
   MenuStore again;
   fillMenuStore(again, menuStoreLines(m));
   ASSERT_EQ(again.MenuTops.size(), 3);
   EXPECT_EQ(again.MenuTops[2].Caption, " ...Edit");
   EXPECT_EQ(again.MenuItems[0].Parent, 1);
+  EXPECT_EQ(again.MenuItems[0].Caption, " ...Open");
 
   const PopupMenuData& popup = popupStore(1, 1);
   ASSERT_EQ(popup.Items.size(), 3);
   EXPECT_EQ(popup.Items[1].Caption, " ...a");
-  EXPECT_EQ(popup.Items[1].SubItems.value(1).Caption, "...s");
+  EXPECT_EQ(popup.Items[1].SubItems.value(1).Caption, " ...s");
   PopupMenuData popupAgain;
   fillPopupEntry(popupAgain, popupEntryLines(popup));
   ASSERT_EQ(popupAgain.Items.size(), 3);
   EXPECT_EQ(popupAgain.Items[1].Caption, " ...a");
-  EXPECT_EQ(popupAgain.Items[1].SubItems.size(), 2);
+  EXPECT_EQ(popupAgain.Items[1].SubItems.value(1).Caption, " ...s");
 
   const QString tail = QStringLiteral(" begins with \"...\", which marks an item of the line above; a blank is put before it.");
+  const QString itemTail = QStringLiteral(
+      " begins with \"...\", the menu editors' mark of an item, which they refuse in a caption; a blank is put before it.");
   EXPECT_EQ(r.notes, QStringList({"line 2: the caption \"...a\" of popup item ppmA" + tail,
+                                  "line 2: the caption \"...s\" of popup item ppmS" + itemTail,
                                   "line 4: the caption \"...File\" of menu mnuFile" + tail,
+                                  "line 4: the caption \"...Open\" of menu item mnuOpen" + itemTail,
                                   "line 5: the caption \"...Edit\" of menu mnuEdit" + tail}));
 }
 
@@ -235,6 +245,28 @@ TEST_F(ReaderTest, FreeNamesOfOneReadAreSearchedOnce) {
   EXPECT_EQ(popup->Items.value(1).Name, "ppmItem1");
   EXPECT_EQ(popup->Items.value(kNames).Name, QStringLiteral("ppmItem%1").arg(kNames));
   EXPECT_LT(tested, 10 * kNames);
+}
+
+// A line whose number is taken takes the lowest free index once the highest is taken;
+// when the kind has none left the line is left out, and other kinds still take theirs.
+// The lowest free index is kept as indexes are taken: before, each such line searched
+// every index, and 64,000 lines of one kind took seconds (BM_ParseFullKindForm).
+TEST_F(ReaderTest, ALineOfAKindWithNoIndexLeftIsLeftOut) {
+  QStringList lines{"[Form](0) {Form1}", QStringLiteral("[Label] (%1) {Last}").arg(kMaxControlIndex)};
+  for (int i = 1; i < kMaxControlIndex - 1; ++i) lines << QStringLiteral("[Label] (%1) {L%1}").arg(i);
+  lines << "[Label] (5) {Taken}" << "[Label] (1) {Over}" << "[Button] (1) {B1}";
+  const FormDescription d = parseFormText(formText(lines));
+  ASSERT_EQ(d.entries.size(), kMaxControlIndex + 1);
+  EXPECT_EQ(d.entries[kMaxControlIndex - 1].name, "Taken");
+  EXPECT_EQ(d.entries[kMaxControlIndex - 1].index, kMaxControlIndex - 1);
+  EXPECT_EQ(d.entries.last().name, "B1");
+  EXPECT_EQ(d.entries.last().index, 1);
+  const qsizetype taken = lines.indexOf("[Label] (5) {Taken}");
+  ASSERT_EQ(d.notes.kept().size(), 2);
+  EXPECT_EQ(d.notes.kept()[0].line, taken);
+  EXPECT_EQ(d.notes.kept()[0].text, "its number 5 is taken by an earlier control of its kind; the control takes index 32766.");
+  EXPECT_EQ(d.notes.kept()[1].line, taken + 1);
+  EXPECT_EQ(d.notes.kept()[1].text, "no index is left for another control of its kind; left out.");
 }
 
 // The generated source writes picture paths inside quotes.

@@ -311,6 +311,23 @@ TEST_F(ReaderTest, CountedItemListsBecomeTheirEntries) {
   EXPECT_EQ(broken.notes, QStringList{"line 2: Items holds a value that does not fit; the default stays."});
 }
 
+// A read keeps the notes a message lists, the first in the order of their lines whichever
+// step made them, and counts the others: before, a file whose every line earned a note
+// held every note, copied several times. A name quoted from the file keeps its note on
+// one line, its line break shown as "\n".
+TEST_F(ReaderTest, NotesPastThoseListedAreCountedAndEachStaysOnOneLine) {
+  QStringList lines{"[Form](0) {Form1}", "[Image]   (1) {NoPicture} Image<gone.bmp>Image"};
+  for (int i = 1; i <= 30; ++i) lines << QStringLiteral("[Label]   (%1) {a\nb%1}").arg(i);
+  const auto r = read(formText(lines));
+  ASSERT_EQ(r.formNumber, 1);
+  ASSERT_EQ(r.notes.size(), 20);
+  EXPECT_EQ(r.moreNotes, 11);
+  const QString renamed = QStringLiteral(" is no name a program can declare; the control is named Form1Label");
+  EXPECT_EQ(r.notes[0], "line 2: NoPicture's picture file gone.bmp is missing or cannot be read; it stays empty.");
+  EXPECT_EQ(r.notes[1], "line 3: the name a<U+000A>b1" + renamed + "1.");
+  EXPECT_EQ(r.notes[19], "line 21: the name a<U+000A>b19" + renamed + "19.");
+}
+
 // Two items of one name would share one procedure: the first item's code is the one kept.
 TEST_F(ReaderTest, ASecondItemOfTheSameNameKeepsTheFirstItemsCode) {
   const auto r = read(formText({

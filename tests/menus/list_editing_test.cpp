@@ -1,3 +1,6 @@
+#include "formfile/form_parse.h"
+#include "formfile/form_reader.h"
+#include "formfile/form_writer.h"
 #include "menus_fixture.h"
 
 namespace {
@@ -228,6 +231,59 @@ TEST_F(MenusTest, CaptionsWithCharactersTheCodePageLacksAreRefused) {
     unloadMenuEditor();
     unloadPopupMenuEditor();
   }
+}
+
+// Files the editors wrote before captions with dots of their own were refused hold titles,
+// items and sub-items whose caption begins with "...". The reader puts a blank before the
+// dots at either level, so both editors' Ok take the list as read, unchanged, and so does
+// Enter on a line shown in the boxes; the next save keeps each item where it was. Before,
+// items and sub-items came with their dots bare and Ok refused the list until each
+// caption was typed again.
+TEST_F(MenusTest, OkTakesTheUnchangedListOfAFileWhoseCaptionsBeginWithDots) {
+  QString text = QStringLiteral(
+      "[Form](0) {Dotted}\r\n"
+      "[PopUpMenu]  (1) {P1}  Items<...a{C}1{C}ppmA{C}...s{E}ppmS{C2}{C}b{C}0{C}ppmB{C}{C}>Items\r\n"
+      "[MenuItem]   (0)  {mnuOpen}  Click<>Click\r\n"
+      "[Menu]  (1) {mnuFile} String<...File>String   Items<{C}#{C}1{E}#{C}{C}*{C}...Open{C}*{C}>Items\r\n");
+  text.replace("{C2}", QChar(0x008F)).replace("{C}", QChar(0x008D)).replace("{E}", QChar(0x017D));
+  const formfile::FormReadResult read = formfile::readFormText(text, file(QStringLiteral("Dotted.ftq")));
+  ASSERT_EQ(read.formNumber, 2);
+  DesignWindow* dotted = project().FormUsers[2];
+  dotted->show();
+  project().FormActivo = dotted;
+  const QStringList menuLines{" ...File    (mnuFile)", "... ...Open    (mnuOpen)", ""};
+  const QStringList popupLines{" ...a    (ppmA)", "... ...s    (ppmS)", "b    (ppmB)", ""};
+  for (const bool popup : {false, true}) {
+    SCOPED_TRACE(popup ? "popup-menu editor" : "menu editor");
+    // The popup selected: the menu edit before it selects the form.
+    dotted->IndexObjet = 1;
+    MenuListEditor* ed = popup ? static_cast<MenuListEditor*>(openPopupEditor()) : openMenuEditor();
+    ASSERT_NE(ed, nullptr);
+    EXPECT_EQ(ed->lines(), popup ? popupLines : menuLines);
+    for (int row : {0, 1}) {
+      clickLine(ed, row);
+      QTest::keyClick(ed->Texto(1), Qt::Key_Return);
+    }
+    EXPECT_EQ(ed->lines(), popup ? popupLines : menuLines);
+    click(ed, MenuListEditor::OkCmd);
+    EXPECT_EQ(dialogs->messages(), QStringList{});
+    EXPECT_EQ(popup ? popupMenuEditor() : static_cast<MenuListEditor*>(menuEditor()), nullptr);
+  }
+  const MenuStore& m = menuStore(2);
+  ASSERT_EQ(m.MenuItems.size(), 1);
+  EXPECT_EQ(m.MenuItems[0].Caption, " ...Open");
+  EXPECT_EQ(m.MenuItems[0].Parent, 1);
+  EXPECT_EQ(popupStore(2, 1).Items.value(1).SubItems.value(1).Caption, " ...s");
+
+  const auto saved = formfile::composeForm(2, formfile::Mode::FormFile);
+  ASSERT_TRUE(saved);
+  const formfile::FormDescription again = formfile::parseFormText(saved->text);
+  EXPECT_TRUE(again.notes.isEmpty());
+  MenuStore reread;
+  fillMenuStore(reread, again.menus.editorLines());
+  ASSERT_EQ(reread.MenuItems.size(), 1);
+  EXPECT_EQ(reread.MenuItems[0].Caption, " ...Open");
+  EXPECT_EQ(reread.MenuItems[0].Parent, 1);
 }
 
 // A caption is checked for the level it is typed at; the arrows then move its line to the

@@ -191,6 +191,26 @@ TEST_F(ProjectRoundTripTest, AnOpenNamesTheFilesWhoseLastSaveWasBrokenOff) {
                         file(QStringLiteral("Form1.ftq.tarvelle-new")) + " lies beside it."});
 }
 
+// The notes of the form files come to the open counted past those a read keeps, and the
+// open counts them with its own: its message lists twenty lines, each on one line (a path
+// with a line break too), and says how many more there are.
+TEST_F(ProjectRoundTripTest, NotesPastThoseListedAreCountedAcrossTheFormFiles) {
+  QByteArray form = "[Form](0) {Noted}\r\n";
+  for (int i = 1; i <= 25; ++i) form += "[Label] (" + QByteArray::number(i) + ") {a b}\r\n";
+  writeFile(QStringLiteral("Noted.ftq"), form);
+  writeFile(QStringLiteral("Noted.tqp"), "Miss\ning.ftq\r\nNoted.ftq\r\n");
+  ASSERT_TRUE(openProjectFile(file(QStringLiteral("Noted.tqp"))));
+  EXPECT_EQ(listTexts(), QStringList{"Noted (Noted.ftq)"});
+  ASSERT_EQ(dialogs->messages().size(), 1);
+  const QStringList lines = dialogs->messages()[0].split(QStringLiteral("\r\n"));
+  ASSERT_EQ(lines.size(), 21);
+  EXPECT_EQ(lines[0], "Error: File ' " + file(QStringLiteral("Miss<U+000A>ing.ftq")) + " ' does not exist!");
+  const QString renamed = QStringLiteral(": the name a b is no name a program can declare; the control is named NotedLabel");
+  EXPECT_EQ(lines[1], file(QStringLiteral("Noted.ftq")) + ": line 2" + renamed + "1.");
+  EXPECT_EQ(lines[19], file(QStringLiteral("Noted.ftq")) + ": line 20" + renamed + "19.");
+  EXPECT_EQ(lines[20], "... and 6 more.");
+}
+
 // A project file without a main-form line starts with its first form, not with the main
 // form of the project open before.
 TEST_F(ProjectRoundTripTest, AProjectWithoutAMainFormLineStartsWithItsFirstForm) {
