@@ -215,9 +215,9 @@ static void BM_ParseRenamingForm(benchmark::State& state) {
 BENCHMARK(BM_ParseRenamingForm)->Arg(2000)->Arg(8000)->Unit(benchmark::kMillisecond);
 
 namespace {
-// A form file of n Label lines numbered 1 to n: the first 32,767 take every index a kind
-// has, and each line after them finds none left and is left out.
-QString crowdedKindFormText(int n) {
+// A form file of n Label lines numbered 1 to n: the first 10,000 are the most controls a
+// form holds, and each line after them is left out.
+QString overfullFormText(int n) {
   QStringList lines{QStringLiteral("[Form](0) {Form1}")};
   for (int i = 1; i <= n; ++i) lines << QStringLiteral("[Label] (%1) {Lbl%1}").arg(i);
   return lines.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n");
@@ -225,21 +225,21 @@ QString crowdedKindFormText(int n) {
 }  // namespace
 
 // The reader's parse step on that form: "per line" does not grow from 64,000 lines to twice
-// as many while a line past the kind's last free index costs no more than a line that
-// takes one (it costs less: it makes nothing). The build step makes the same 32,767 labels
-// of both and would hide it.
-static void BM_ParseFullKindForm(benchmark::State& state) {
+// as many while a line past the form's last control costs no more than a line that makes
+// one (it costs less: it makes nothing). The build step makes the same 10,000 labels of
+// both and would hide it.
+static void BM_ParseOverfullForm(benchmark::State& state) {
   const int n = int(state.range(0));
-  const QString text = crowdedKindFormText(n);
+  const QString text = overfullFormText(n);
   formfile::ParseOptions options;
   options.nameTaken = userNameInUse;
   for (auto _ : state) {
     const formfile::FormDescription d = formfile::parseFormText(text, options);
-    if (d.entries.size() != kMaxControlIndex) state.SkipWithError("the labels did not take every index");
+    if (d.entries.size() != kMaxFormControls) state.SkipWithError("the labels did not fill the form");
   }
   state.counters["per line"] =
       benchmark::Counter(double(state.iterations()) * n, benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }
-BENCHMARK(BM_ParseFullKindForm)->Arg(64000)->Arg(128000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ParseOverfullForm)->Arg(64000)->Arg(128000)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv) { return bench::runBenchmarks(argc, argv); }

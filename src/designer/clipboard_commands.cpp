@@ -134,6 +134,10 @@ void pasteSnapshot(DesignWindow& window, const ControlSnapshot& clip) {
                                 QLatin1String(kindInfo(clip.kind).keyWord) + QLatin1Char('.'));
     return;
   }
+  if (const QString full = window.fullFormReason(); !full.isEmpty()) {
+    Dialogs::instance().message(QStringLiteral("Cannot paste: ") + full);
+    return;
+  }
   window.ShowHandles(false);
   window.NewControlName = pasteUserName(formNumber, rec->Name, clip.kind, n);
   writeRecord(*rec, formNumber, clip.kind, n, window.NextTabIndex);

@@ -8,6 +8,7 @@
 #include "designer/design_window.h"
 #include "designer/source_names.h"
 #include "designer/user_names.h"
+#include "platform/dialogs.h"
 #include "project/grid_services.h"
 #include "project/project_state.h"
 
@@ -132,6 +133,10 @@ bool DesignWindow::createControl(ControlKind kind, double x, double y) {
   // No index is left, or the form already has its one transparent frame: nothing changes.
   if (n > kMaxControlIndex) return false;
   if (kind == K::TransparentFrame && !array.elements().isEmpty()) return false;
+  if (const QString full = fullFormReason(); !full.isEmpty()) {
+    Dialogs::instance().message(full, Dialogs::Buttons::Ok, Dialogs::Icon::Warning);
+    return false;
+  }
 
   ProjectState& s = project();
   const int formNumber = number();

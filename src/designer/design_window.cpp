@@ -3,6 +3,7 @@
 
 #include <QCloseEvent>
 #include <QLabel>
+#include <QLocale>
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QMenuBar>
@@ -215,6 +216,13 @@ int DesignWindow::controlCount() const {
   for (auto* h : handles_)
     if (h) ++n;
   return n;
+}
+
+QString DesignWindow::fullFormReason() const {
+  if (controls().size() < kMaxFormControls) return {};
+  const FormRec* rec = formRecord(number());
+  return (rec ? rec->Name : QStringLiteral("The form")) + QStringLiteral(" holds ") + QLocale(QLocale::English).toString(kMaxFormControls) +
+         QStringLiteral(" controls, the most a form can.");
 }
 
 double DesignWindow::widthTwips() const { return double(width()) * ScreenMetrics::twipsPerPixelX(); }

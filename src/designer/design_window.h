@@ -66,6 +66,9 @@ class DesignWindow : public QWidget {
   DesignControl* controlByKey(const QString& selectionKey) const;
   // The number of child controls as the form writer counts them.
   int controlCount() const;
+  // Why the form takes no further control, for a message: it holds the most a form can.
+  // Empty while it takes one.
+  QString fullFormReason() const;
   // The surface the controls sit on (the client area below the menu bar).
   QWidget* surface() const;
 

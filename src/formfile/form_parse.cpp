@@ -1,6 +1,7 @@
 #include "formfile/form_parse.h"
 
 #include <QHash>
+#include <QLocale>
 #include <QSet>
 #include <algorithm>
 #include <array>
@@ -361,6 +362,9 @@ class FormParser {
     if (mode_ == Mode::FormFile) {
       if (kind == K::TransparentFrame && hasFrame_)
         return note(lineIndex, QStringLiteral("a second transparent frame; a form has one. Left out."));
+      if (controlsRead_ == kMaxFormControls)
+        return note(lineIndex, QStringLiteral("the form holds ") + QLocale(QLocale::English).toString(kMaxFormControls) +
+                                   QStringLiteral(" controls, the most a form can; left out."));
       const auto number = parsed.number ? wholeNumber(*parsed.number, 1, kMaxControlIndex) : std::nullopt;
       index = indexFor(kind, number);
       if (index == 0) return note(lineIndex, QStringLiteral("no index is left for another control of its kind; left out."));
@@ -369,6 +373,7 @@ class FormParser {
       if (kind == K::PopUpMenu) renamePopupItems(layout, parsed, lineIndex);
       indexes_[static_cast<int>(kind)].take(index);
       hasFrame_ = hasFrame_ || kind == K::TransparentFrame;
+      ++controlsRead_;
       hold(name);
     }
     FormEntry& e = add(FormEntry::What::Control, layout, std::move(parsed), lineIndex);
@@ -388,6 +393,7 @@ class FormParser {
   TakenNumbers itemNumbers_, controlNumbers_;  // what the searches for free names found taken
   std::array<TakenIndexes, kControlKindCount> indexes_;
   bool hasFrame_ = false;
+  int controlsRead_ = 0;
 };
 }  // namespace
 

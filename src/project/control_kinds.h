@@ -15,6 +15,12 @@ inline constexpr int kControlKindCount = 17;
 // its template.
 inline constexpr int kMaxControlIndex = 32767;
 
+// The controls one form holds at most, whatever their kinds. Each control of the program
+// is a window, and Windows lets a program have 10,000 of them, so no form with more can
+// run; the design surface paints its controls one within the other, so tens of thousands
+// would exhaust the program's stack while drawing them.
+inline constexpr int kMaxFormControls = 10000;
+
 // Which record of the form record holds a kind's per-control data.
 enum class RecordList { None, ControlRecs, PopupMenus, WinSocks, HtmlViewers, TransparentFrame };
 

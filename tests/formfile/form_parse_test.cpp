@@ -247,26 +247,29 @@ TEST_F(ReaderTest, FreeNamesOfOneReadAreSearchedOnce) {
   EXPECT_LT(tested, 10 * kNames);
 }
 
-// A line whose number is taken takes the lowest free index once the highest is taken;
-// when the kind has none left the line is left out, and other kinds still take theirs.
-// The lowest free index is kept as indexes are taken: before, each such line searched
-// every index, and 64,000 lines of one kind took seconds (BM_ParseFullKindForm).
-TEST_F(ReaderTest, ALineOfAKindWithNoIndexLeftIsLeftOut) {
+// A control line whose number is taken by its kind takes the next index after the highest
+// taken, or once that is the last, the lowest free; a form holds at most 10,000 controls,
+// so lines past them are left out, of every kind. The lowest free index is kept as indexes
+// are taken: before, each line of a kind with none left searched every index, and 64,000
+// lines of one kind took seconds (BM_ParseOverfullForm).
+TEST_F(ReaderTest, ControlLinesPastTheMostAFormHoldsAreLeftOut) {
   QStringList lines{"[Form](0) {Form1}", QStringLiteral("[Label] (%1) {Last}").arg(kMaxControlIndex)};
-  for (int i = 1; i < kMaxControlIndex - 1; ++i) lines << QStringLiteral("[Label] (%1) {L%1}").arg(i);
-  lines << "[Label] (5) {Taken}" << "[Label] (1) {Over}" << "[Button] (1) {B1}";
+  for (int i = 1; i <= kMaxFormControls - 3; ++i) lines << QStringLiteral("[Label] (%1) {L%1}").arg(i);
+  lines << "[Label] (5) {Taken}" << "[Button] (1) {B1}" << "[Label] (1) {Over}" << "[Button] (2) {B2}";
   const FormDescription d = parseFormText(formText(lines));
-  ASSERT_EQ(d.entries.size(), kMaxControlIndex + 1);
-  EXPECT_EQ(d.entries[kMaxControlIndex - 1].name, "Taken");
-  EXPECT_EQ(d.entries[kMaxControlIndex - 1].index, kMaxControlIndex - 1);
+  ASSERT_EQ(d.entries.size(), kMaxFormControls);
+  EXPECT_EQ(d.entries[kMaxFormControls - 2].name, "Taken");
+  EXPECT_EQ(d.entries[kMaxFormControls - 2].index, kMaxFormControls - 2);
   EXPECT_EQ(d.entries.last().name, "B1");
-  EXPECT_EQ(d.entries.last().index, 1);
   const qsizetype taken = lines.indexOf("[Label] (5) {Taken}");
-  ASSERT_EQ(d.notes.kept().size(), 2);
+  ASSERT_EQ(d.notes.kept().size(), 3);
   EXPECT_EQ(d.notes.kept()[0].line, taken);
-  EXPECT_EQ(d.notes.kept()[0].text, "its number 5 is taken by an earlier control of its kind; the control takes index 32766.");
-  EXPECT_EQ(d.notes.kept()[1].line, taken + 1);
-  EXPECT_EQ(d.notes.kept()[1].text, "no index is left for another control of its kind; left out.");
+  EXPECT_EQ(d.notes.kept()[0].text, "its number 5 is taken by an earlier control of its kind; the control takes index " +
+                                        QString::number(kMaxFormControls - 2) + ".");
+  for (int i : {1, 2}) {
+    EXPECT_EQ(d.notes.kept()[i].line, taken + 1 + i);
+    EXPECT_EQ(d.notes.kept()[i].text, "the form holds 10,000 controls, the most a form can; left out.");
+  }
 }
 
 // The generated source writes picture paths inside quotes.

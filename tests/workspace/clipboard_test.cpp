@@ -245,6 +245,26 @@ INSTANTIATE_TEST_SUITE_P(
 // ---------------------------------------------------------------------------------------
 // Cut, delete, and a paste after the copied control is gone.
 
+// A form holds at most 10,000 controls, the most a program's windows can be: past them
+// neither the toolbox nor a paste adds one, and the user hears why.
+TEST_F(ClipboardTest, AFullFormTakesNoFurtherControl) {
+  DesignControl* src = create("Button", {250, 200});
+  ASSERT_NE(src, nullptr);
+  ctrl(src, Qt::Key_C);
+  for (int i = 1; i < kMaxFormControls; ++i) w()->loadControl(K::Label, i, "L" + QString::number(i));
+  ASSERT_EQ(w()->controls().size(), kMaxFormControls);
+  const QString full = "Form1 holds 10,000 controls, the most a form can.";
+  ctrl(src, Qt::Key_V);
+  EXPECT_EQ(dialogs->messages(), QStringList{"Cannot paste: " + full});
+  EXPECT_EQ(w()->control(K::Button, 2), nullptr);
+  dialogs->calls.clear();
+  w()->Objeto = QStringLiteral("Label");
+  w()->Form_MouseDown(1, 0, 300.0, 300.0);
+  EXPECT_EQ(dialogs->messages(), QStringList{full});
+  EXPECT_EQ(w()->controls().size(), kMaxFormControls);
+  EXPECT_TRUE(w()->Objeto.isEmpty());
+}
+
 TEST_F(ClipboardTest, CutThenPasteRebuildsTheControlAtItsFreedIndexWithoutItsCodeOrButton) {
   DesignControl* first = create("Button", {20, 20});
   DesignControl* second = create("Button", {200, 20});
