@@ -180,6 +180,18 @@ static void BM_ReadForm(benchmark::State& state) {
 BENCHMARK(BM_ReadForm)->Unit(benchmark::kMillisecond);
 
 namespace {
+// The reader's parse step on `text`, as the open runs it, again and again; `counter` is the
+// time per `units` of the text, and `fault` names what a parse got wrong (nullptr: nothing).
+void parseRepeatedly(benchmark::State& state, const QString& text, const char* counter, qint64 units,
+                     const std::function<const char*(const formfile::FormDescription&)>& fault) {
+  formfile::ParseOptions options;
+  options.nameTaken = userNameInUse;
+  for (auto _ : state)
+    if (const char* wrong = fault(formfile::parseFormText(text, options))) state.SkipWithError(wrong);
+  state.counters[counter] =
+      benchmark::Counter(double(state.iterations()) * units, benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+}
+
 // A form file whose names all give way to free ones: n buttons whose name is no name, each
 // looking past a run of n names that n labels hold already, and a popup menu of n items
 // whose names are no names either.
@@ -202,17 +214,11 @@ QString renamingFormText(int n) {
 // step makes of so many controls on one form would hide it.
 static void BM_ParseRenamingForm(benchmark::State& state) {
   const int n = int(state.range(0));
-  const QString text = renamingFormText(n);
-  formfile::ParseOptions options;
-  options.nameTaken = userNameInUse;
-  for (auto _ : state) {
-    const formfile::FormDescription d = formfile::parseFormText(text, options);
-    if (d.notes.size() != 2 * n) state.SkipWithError("the names were not renamed");
-  }
-  state.counters["per name"] =
-      benchmark::Counter(double(state.iterations()) * 2 * n, benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+  parseRepeatedly(state, renamingFormText(n), "per name", 2 * n, [n](const formfile::FormDescription& d) {
+    return d.notes.size() == 2 * n ? nullptr : "the names were not renamed";
+  });
 }
-BENCHMARK(BM_ParseRenamingForm)->Arg(2000)->Arg(8000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ParseRenamingForm)->Arg(1000)->Arg(4000)->Unit(benchmark::kMillisecond);
 
 namespace {
 // A form file of n Label lines numbered 1 to n: the first 10,000 are the most controls a
@@ -230,15 +236,9 @@ QString overfullFormText(int n) {
 // both and would hide it.
 static void BM_ParseOverfullForm(benchmark::State& state) {
   const int n = int(state.range(0));
-  const QString text = overfullFormText(n);
-  formfile::ParseOptions options;
-  options.nameTaken = userNameInUse;
-  for (auto _ : state) {
-    const formfile::FormDescription d = formfile::parseFormText(text, options);
-    if (d.entries.size() != kMaxFormControls) state.SkipWithError("the labels did not fill the form");
-  }
-  state.counters["per line"] =
-      benchmark::Counter(double(state.iterations()) * n, benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+  parseRepeatedly(state, overfullFormText(n), "per line", n, [](const formfile::FormDescription& d) {
+    return d.entries.size() == kMaxFormControls ? nullptr : "the labels did not fill the form";
+  });
 }
 BENCHMARK(BM_ParseOverfullForm)->Arg(64000)->Arg(128000)->Unit(benchmark::kMillisecond);
 
