@@ -3,7 +3,6 @@
 
 #include <QCloseEvent>
 #include <QLabel>
-#include <QLocale>
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QMenuBar>
@@ -221,8 +220,7 @@ int DesignWindow::controlCount() const {
 QString DesignWindow::fullFormReason() const {
   if (controls().size() < kMaxFormControls) return {};
   const FormRec* rec = formRecord(number());
-  return (rec ? rec->Name : QStringLiteral("The form")) + QStringLiteral(" holds ") + QLocale(QLocale::English).toString(kMaxFormControls) +
-         QStringLiteral(" controls, the most a form can.");
+  return (rec ? rec->Name : QStringLiteral("The form")) + QLatin1Char(' ') + holdsMostControlsText() + QLatin1Char('.');
 }
 
 double DesignWindow::widthTwips() const { return double(width()) * ScreenMetrics::twipsPerPixelX(); }

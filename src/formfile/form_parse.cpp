@@ -1,7 +1,6 @@
 #include "formfile/form_parse.h"
 
 #include <QHash>
-#include <QLocale>
 #include <QSet>
 #include <algorithm>
 #include <array>
@@ -363,8 +362,7 @@ class FormParser {
       if (kind == K::TransparentFrame && hasFrame_)
         return note(lineIndex, QStringLiteral("a second transparent frame; a form has one. Left out."));
       if (controlsRead_ == kMaxFormControls)
-        return note(lineIndex, QStringLiteral("the form holds ") + QLocale(QLocale::English).toString(kMaxFormControls) +
-                                   QStringLiteral(" controls, the most a form can; left out."));
+        return note(lineIndex, QStringLiteral("the form ") + holdsMostControlsText() + QStringLiteral("; left out."));
       const auto number = parsed.number ? wholeNumber(*parsed.number, 1, kMaxControlIndex) : std::nullopt;
       index = indexFor(kind, number);
       if (index == 0) return note(lineIndex, QStringLiteral("no index is left for another control of its kind; left out."));

@@ -8,10 +8,10 @@
 
 namespace formfile {
 namespace {
-// A character as a message shows it: itself when it can be seen, else its code.
+// A character as a message shows it: itself in quotes when it can be seen, else its code.
 QString quotedCharacter(QChar c) {
   const QString shown = shownCharacter(c.unicode());
-  return shown.startsWith(QStringLiteral("U+")) && shown.size() > 2 ? shown : QLatin1Char('"') + shown + QLatin1Char('"');
+  return shown == QString(c) ? QLatin1Char('"') + shown + QLatin1Char('"') : shown;
 }
 
 // What in `text` the code page lacks: the form file would hold "?" in its place.

@@ -1,5 +1,7 @@
 #include "project/control_kinds.h"
 
+#include <QLocale>
+
 namespace {
 using K = ControlKind;
 using R = RecordList;
@@ -103,4 +105,9 @@ bool isIconKey(const QString& key) {
   return lower.contains(QLatin1String("filestream")) || lower.contains(QLatin1String("winsock")) ||
          lower.contains(QLatin1String("time")) || key.contains(QLatin1String("Pop")) ||
          key.contains(QLatin1String("TransparentFrame")) || key.contains(QLatin1String("Dialog"));
+}
+
+QString holdsMostControlsText() {
+  return QStringLiteral("holds ") + QLocale(QLocale::English).toString(kMaxFormControls) +
+         QStringLiteral(" controls, the most a form can");
 }

@@ -20,6 +20,8 @@ inline constexpr int kMaxControlIndex = 32767;
 // run; the design surface paints its controls one within the other, so tens of thousands
 // would exhaust the program's stack while drawing them.
 inline constexpr int kMaxFormControls = 10000;
+// "holds 10,000 controls, the most a form can", as the messages that refuse one more say it.
+QString holdsMostControlsText();
 
 // Which record of the form record holds a kind's per-control data.
 enum class RecordList { None, ControlRecs, PopupMenus, WinSocks, HtmlViewers, TransparentFrame };

@@ -61,8 +61,8 @@ void noteBrokenSave(const QString& path, ListedLines& problems) {
                  QStringLiteral(" lies beside it."));
 }
 
-// Reads every listed form file that exists; the problems met, one a line.
-ListedLines readListedForms(const ProjectFileContents& contents, ListedLines problems) {
+// Reads every listed form file that exists; adds the problems met, one a line.
+void readListedForms(const ProjectFileContents& contents, ListedLines& problems) {
   // The form each file already read became (0: none), so a file listed again is not read
   // again: its form is in the project already, or its problems were named once.
   QHash<QString, int> read;
@@ -91,7 +91,6 @@ ListedLines readListedForms(const ProjectFileContents& contents, ListedLines pro
     for (const QString& note : result.notes) problems.add(path + QStringLiteral(": ") + note);
     problems.addUnlisted(result.moreNotes);
   }
-  return problems;
 }
 
 // Form 1 becomes the current form, shown in the container with its bar; the grid and the
@@ -149,9 +148,9 @@ bool openProjectFile(const QString& path) {
   if (MainWindow* main = MainWindow::instance()) main->setWindowTitle(QStringLiteral("Tarvelle    ") + path);
   EscribirIni(QStringLiteral("Paths"), QStringLiteral("OpenDlg"), path);
 
-  ListedLines projectProblems;
-  noteBrokenSave(path, projectProblems);
-  const ListedLines problems = readListedForms(contents, projectProblems);
+  ListedLines problems;
+  noteBrokenSave(path, problems);
+  readListedForms(contents, problems);
   // The reader writes the menus straight into their stores.
   rebuildUserNames();
   // Without its own line the main form of the project open before would stay.
