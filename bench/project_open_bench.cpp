@@ -221,25 +221,64 @@ static void BM_ParseRenamingForm(benchmark::State& state) {
 BENCHMARK(BM_ParseRenamingForm)->Arg(1000)->Arg(4000)->Unit(benchmark::kMillisecond);
 
 namespace {
-// A form file of n Label lines numbered 1 to n: the first 10,000 are the most controls a
-// form holds, and each line after them is left out.
-QString overfullFormText(int n) {
+// A form file of n Label lines. Numbered: the lines ask for 1 to n, and past the first
+// 10,000 (the most controls a form holds) each line is left out. Crowded: the first label
+// takes index 32767 and every other one asks for it too, so each finds the highest index
+// taken and takes the lowest free one (1, 2, ...).
+enum class LabelNumbers { Numbered, Crowded };
+
+QString labelFormText(int n, LabelNumbers numbers) {
   QStringList lines{QStringLiteral("[Form](0) {Form1}")};
-  for (int i = 1; i <= n; ++i) lines << QStringLiteral("[Label] (%1) {Lbl%1}").arg(i);
+  for (int i = 1; i <= n; ++i)
+    lines << QStringLiteral("[Label] (%1) {Lbl%2}").arg(numbers == LabelNumbers::Numbered ? i : kMaxControlIndex).arg(i);
   return lines.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n");
 }
 }  // namespace
 
-// The reader's parse step on that form: "per line" does not grow from 64,000 lines to twice
-// as many while a line past the form's last control costs no more than a line that makes
-// one (it costs less: it makes nothing). The build step makes the same 10,000 labels of
-// both and would hide it.
+// The reader's parse step on such a form: "per line" does not grow with the lines while a
+// line costs what any line does: one past the form's last control (Numbered, 64,000 lines
+// and twice as many), and one whose index is taken when the highest is too (Crowded, 2,500
+// lines and four times as many, all kept), which must not search the indexes from 1 each
+// time. The build step makes the same 10,000 labels of both numbered sizes and would hide it.
 static void BM_ParseOverfullForm(benchmark::State& state) {
   const int n = int(state.range(0));
-  parseRepeatedly(state, overfullFormText(n), "per line", n, [](const formfile::FormDescription& d) {
-    return d.entries.size() == kMaxFormControls ? nullptr : "the labels did not fill the form";
+  const auto numbers = static_cast<LabelNumbers>(state.range(1));
+  const qsizetype kept = std::min(n, kMaxFormControls);
+  parseRepeatedly(state, labelFormText(n, numbers), "per line", n, [kept](const formfile::FormDescription& d) {
+    return d.entries.size() == kept ? nullptr : "the labels were not all kept up to the most a form holds";
   });
 }
-BENCHMARK(BM_ParseOverfullForm)->Arg(64000)->Arg(128000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ParseOverfullForm)
+    ->ArgNames({"lines", "crowded"})
+    ->Args({64000, int(LabelNumbers::Numbered)})
+    ->Args({128000, int(LabelNumbers::Numbered)})
+    ->Args({2500, int(LabelNumbers::Crowded)})
+    ->Args({10000, int(LabelNumbers::Crowded)})
+    ->Unit(benchmark::kMillisecond);
+
+namespace {
+// A form file of a menu bar of n menus of two items each: 3n lines, n of them [Menu] lines.
+QString menuFormText(int n) {
+  const QChar comma(0x008D);
+  QStringList lines{QStringLiteral("[Form](0) {Form1}")};
+  for (int i = 1; i <= 2 * n; ++i) lines << QStringLiteral("[MenuItem]   (0)  {mnuItem%1}  Click<>Click").arg(i);
+  const QChar entryEnd(0x017D);  // the byte 0x8E
+  const QString items = QStringLiteral("%1#%1%2%3#%1%1*%1Open%1*%1Save%1*%1").arg(comma).arg(2).arg(entryEnd);
+  for (int i = 1; i <= n; ++i)
+    lines << QStringLiteral("[Menu]   (%1)  {mnuMenu%1}  String<Menu %1>String   Items<%2>Items").arg(i).arg(items);
+  return lines.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n");
+}
+}  // namespace
+
+// The reader's parse step on that form: each [Menu] line finds its first item line among
+// those read before it. "per menu" stays flat from 20,000 menus to four times as many while
+// that costs the same for every menu, not the sum of the menus before it.
+static void BM_ParseMenuLines(benchmark::State& state) {
+  const int n = int(state.range(0));
+  parseRepeatedly(state, menuFormText(n), "per menu", n, [n](const formfile::FormDescription& d) {
+    return d.menus.menus.size() == n && d.menus.editorLines().size() == 3 * n ? nullptr : "the menus were not all read";
+  });
+}
+BENCHMARK(BM_ParseMenuLines)->Arg(20000)->Arg(80000)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv) { return bench::runBenchmarks(argc, argv); }

@@ -39,8 +39,9 @@ bool isFormLine(QStringView line) {
 }
 
 // The indexes a kind's lines have taken so far. A read never gives one back, so the
-// lowest free index only moves up: once the kind is full, a further line finds none
-// without searching.
+// lowest free index only moves up: once a line has taken the highest, each line whose
+// number is taken finds the lowest free index where the line before it left off, never
+// searching from 1 again.
 class TakenIndexes {
  public:
   bool contains(int index) const { return taken_.contains(index); }
@@ -225,10 +226,8 @@ class FormParser {
     applyNoted(layout, parsed, t, mode_, lineIndex, d_.notes);
     keepLevel(menu.values.title, false, QStringLiteral("menu ") + menu.name, lineIndex);
     // The k-th item line and the k-th caption of all menus belong together.
-    qsizetype item = 0;
-    for (const MenuLines::Menu& before : std::as_const(d_.menus.menus)) item += before.values.captions.size();
     for (QString& caption : menu.values.captions) {
-      const QString name = d_.menus.itemNames.value(item++);
+      const QString name = d_.menus.itemNames.value(menuCaptionsRead_++);
       const QString whose = name.isEmpty() ? QStringLiteral("an item of menu ") + menu.name : QStringLiteral("menu item ") + name;
       keepLevel(caption, true, whose, lineIndex);
     }
@@ -392,6 +391,7 @@ class FormParser {
   std::array<TakenIndexes, kControlKindCount> indexes_;
   bool hasFrame_ = false;
   int controlsRead_ = 0;
+  qsizetype menuCaptionsRead_ = 0;  // of the menu lines read so far
 };
 }  // namespace
 
