@@ -8,7 +8,7 @@
 #include "designer/user_names.h"
 #include "formfile/form_parse.h"
 #include "platform/cp1252.h"
-#include "platform/dialogs.h"
+#include "platform/message_text.h"
 #include "project/menu_store.h"
 
 namespace {
@@ -67,9 +67,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     for (const QString& caption : m.values.captions)
       if (caption.startsWith(menuline::Prefix)) __builtin_trap();
   }
-  const QList<formfile::ReadNote>& kept = file.notes.kept();
-  if (kept.size() > kListedLinesShown || (file.notes.unkept() > 0 && kept.size() < kListedLinesShown) ||
-      !std::is_sorted(kept.begin(), kept.end(), [](const auto& a, const auto& b) { return a.line < b.line; }))
+  const QList<ListedLines::Line>& kept = file.notes.kept();
+  const qsizetype listed = std::count_if(kept.begin(), kept.end(), [](const auto& l) { return !l.alwaysShown; });
+  if (listed > kListedLinesShown || kept.size() - listed > 1 || (file.notes.unlisted() > 0 && listed < kListedLinesShown) ||
+      !std::is_sorted(kept.begin(), kept.end(), [](const auto& a, const auto& b) { return a.order < b.order; }))
     __builtin_trap();
   return 0;
 }

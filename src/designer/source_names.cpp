@@ -7,7 +7,7 @@
 #include "designer/design_control.h"
 #include "designer/design_window.h"
 #include "designer/user_names.h"
-#include "platform/dialogs.h"
+#include "platform/message_text.h"
 #include "project/data_files.h"
 #include "project/event_vocabulary.h"
 #include "project/project_state.h"

@@ -3,7 +3,7 @@
 #include "designer/design_control.h"
 #include "designer/design_window.h"
 #include "designer/source_names.h"
-#include "platform/dialogs.h"
+#include "platform/message_text.h"
 #include "project/reserved_names.h"
 #include "project/project_state.h"
 

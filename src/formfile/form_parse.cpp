@@ -8,7 +8,7 @@
 #include "designer/source_names.h"
 #include "designer/user_names.h"
 #include "formfile/form_lists.h"
-#include "platform/dialogs.h"
+#include "platform/message_text.h"
 #include "project/menu_store.h"
 
 namespace formfile {
@@ -80,6 +80,7 @@ class FormParser {
     readFormLine(lines[at].toString(), at);
     for (++at; at < lines.size() && d_.refused.isEmpty() && !secondForm(lines, at); ++at)
       readLine(lines[at].toString(), at);
+    noteControlsLeftOut();
     return std::move(d_);
   }
 
@@ -360,8 +361,7 @@ class FormParser {
     if (mode_ == Mode::FormFile) {
       if (kind == K::TransparentFrame && hasFrame_)
         return note(lineIndex, QStringLiteral("a second transparent frame; a form has one. Left out."));
-      if (controlsRead_ == kMaxFormControls)
-        return note(lineIndex, QStringLiteral("the form ") + holdsMostControlsText() + QStringLiteral("; left out."));
+      if (controlsRead_ == kMaxFormControls) return leaveOut(lineIndex);
       const auto number = parsed.number ? wholeNumber(*parsed.number, 1, kMaxControlIndex) : std::nullopt;
       index = indexFor(kind, number);
       if (index == 0) return note(lineIndex, QStringLiteral("no index is left for another control of its kind; left out."));
@@ -379,6 +379,23 @@ class FormParser {
     e.name = name;
   }
 
+  // The control lines past the most a form holds are told of in one note, at the first of
+  // them and shown whatever else the read notes: lines of their own would stand last in
+  // line order, where a message listing the first notes seldom reaches.
+  void leaveOut(qsizetype lineIndex) {
+    if (controlsLeftOut_++ == 0) firstLeftOut_ = lineIndex;
+  }
+
+  void noteControlsLeftOut() {
+    if (controlsLeftOut_ == 0) return;
+    const QString which = controlsLeftOut_ == 1 ? QStringLiteral("this control line is")
+                                                : QStringLiteral("this control line and the ") +
+                                                      QString::number(controlsLeftOut_ - 1) + QStringLiteral(" after it are");
+    d_.notes.add(firstLeftOut_, QStringLiteral("the form ") + holdsMostControlsText() + QStringLiteral(", so ") + which +
+                                    QStringLiteral(" left out."),
+                 true);
+  }
+
   const ParseOptions& options_;
   Mode mode_;
   FormDescription d_;
@@ -391,6 +408,8 @@ class FormParser {
   std::array<TakenIndexes, kControlKindCount> indexes_;
   bool hasFrame_ = false;
   int controlsRead_ = 0;
+  qsizetype controlsLeftOut_ = 0;
+  qsizetype firstLeftOut_ = 0;
   qsizetype menuCaptionsRead_ = 0;  // of the menu lines read so far
 };
 }  // namespace
@@ -418,18 +437,6 @@ void applyNoted(const LineSpec& layout, const ParsedLine& parsed, const LineTarg
                 qsizetype lineIndex, ReadNotes& notes) {
   for (const QString& tag : applyFields(layout, parsed, target, mode))
     notes.add(lineIndex, tag + QStringLiteral(" holds a value that does not fit; the default stays."));
-}
-
-void ReadNotes::add(qsizetype line, const QString& text) {
-  const qsizetype at = std::upper_bound(kept_.cbegin(), kept_.cend(), line,
-                                        [](qsizetype l, const ReadNote& n) { return l < n.line; }) -
-                       kept_.cbegin();
-  if (kept_.size() == kListedLinesShown) {
-    ++unkept_;
-    if (at == kept_.size()) return;
-    kept_.removeLast();
-  }
-  kept_.insert(at, ReadNote{line, text});
 }
 
 FormDescription parseFormText(const QString& text, const ParseOptions& options) { return FormParser(options).run(text); }

@@ -5,6 +5,7 @@
 #include <functional>
 
 #include "formfile/form_lines.h"
+#include "platform/message_text.h"
 
 // The parse step of the form-file reader: a file's text becomes a plain description of its
 // form (the lines it keeps with their kinds, indexes, names and field values, its menus and
@@ -13,27 +14,10 @@
 // description holds.
 namespace formfile {
 
-// Something the text says that the reader does not take as it stands.
-struct ReadNote {
-  qsizetype line = -1;  // counted from 0; -1 for the file as a whole
-  QString text;
-};
-
-// The notes of a read in the order of their lines, the notes of one line in the order
-// made. Only as many as a message lists are kept, the first in that order; the others
-// are counted, so a file whose every line earns a note costs no more than those shown.
-class ReadNotes {
- public:
-  void add(qsizetype line, const QString& text);
-  const QList<ReadNote>& kept() const { return kept_; }
-  qsizetype unkept() const { return unkept_; }
-  qsizetype size() const { return kept_.size() + unkept_; }
-  bool isEmpty() const { return size() == 0; }
-
- private:
-  QList<ReadNote> kept_;
-  qsizetype unkept_ = 0;
-};
+// What the text says that the reader does not take as it stands, each note by the line
+// it is about (counted from 0; -1 for the file as a whole). Only as many as a message
+// lists are kept, so a file whose every line earns a note costs no more than those shown.
+using ReadNotes = ListedLines;
 
 // One line the build step makes something of, in file order.
 struct FormEntry {

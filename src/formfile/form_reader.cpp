@@ -12,7 +12,7 @@
 #include "designer/user_names.h"
 #include "formfile/form_parse.h"
 #include "platform/cp1252.h"
-#include "platform/dialogs.h"
+#include "platform/message_text.h"
 #include "platform/file_read.h"
 #include "platform/screen_metrics.h"
 #include "project/grid_services.h"
@@ -32,12 +32,13 @@ bool carries(const LineSpec& layout, const ParsedLine& parsed, QStringView tag) 
   return false;
 }
 
-// The kept notes, each with its line's number and on one line: a note may quote a name or
-// caption from the file, which may hold a line break.
-QStringList noteTexts(const ReadNotes& notes) {
-  QStringList out;
-  for (const ReadNote& n : notes.kept())
-    out << shownValue(n.line < 0 ? n.text : QStringLiteral("line ") + QString::number(n.line + 1) + QStringLiteral(": ") + n.text);
+// The notes as a message lists them, each with its line's number.
+ListedLines noteLines(const ReadNotes& notes) {
+  ListedLines out;
+  for (const ListedLines::Line& n : notes.kept())
+    out.add(n.order, n.order < 0 ? n.text : QStringLiteral("line ") + QString::number(n.order + 1) + QStringLiteral(": ") + n.text,
+            n.alwaysShown);
+  out.addUnlisted(notes.unlisted());
   return out;
 }
 
@@ -80,8 +81,7 @@ class FormBuilder {
 
  private:
   FormReadResult finishResult() {
-    result_.notes = noteTexts(notes_);
-    result_.moreNotes = notes_.unkept();
+    result_.notes = noteLines(notes_);
     return result_;
   }
 
@@ -270,7 +270,8 @@ class FormBuilder {
   // come back changed refuses the whole snapshot.
   bool checkSnapshot() {
     const auto refuse = [this](const QString& why) {
-      result_.notes = QStringList{why};
+      result_.notes = ListedLines();
+      result_.notes.add(why);
       return false;
     };
     const FormRec* rec = window_ ? formRecord(window_->number()) : nullptr;
@@ -367,7 +368,11 @@ formfile::FormReadResult LeerForm(const QString& path) {
     // The bytes go before the read: it holds the text and views of its lines.
     QString error;
     const auto bytes = readWholeFile(path, kMaxTextFileBytes, &error);
-    if (!bytes) return {0, {error}};
+    if (!bytes) {
+      formfile::FormReadResult unread;
+      unread.notes.add(error);
+      return unread;
+    }
     text = cp1252::decode(*bytes);
   }
   return formfile::readFormText(text, path);

@@ -3,6 +3,7 @@
 #include <QStringList>
 
 #include "formfile/form_lines.h"
+#include "platform/message_text.h"
 
 class DesignWindow;
 
@@ -28,11 +29,9 @@ struct ReadOptions {
 struct FormReadResult {
   // The form the file became; 0 when none was added (snapshot mode: when it was refused).
   int formNumber = 0;
-  // What could not be taken as the file has it, one entry a problem: "line n: ...", in
-  // the order of the lines; at most as many as a message lists.
-  QStringList notes;
-  // How many problems there are past those in `notes`.
-  qsizetype moreNotes = 0;
+  // What could not be taken as the file has it, one line a problem: "line n: ...", in
+  // the order of the lines; at most as many as a message lists, the others counted.
+  ListedLines notes;
 };
 
 // Reads a form file's text (marks as their Unicode characters); `path` is the file's.

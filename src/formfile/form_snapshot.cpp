@@ -58,7 +58,7 @@ bool LeerFormTemp(int formNumber, QString* error) {
   DesignWindow* window = formNumber >= 1 && formNumber < s.FormUsers.size() ? s.FormUsers[formNumber].data() : nullptr;
   const formfile::FormReadResult read =
       formfile::readFormText(QString::fromUtf8(*bytes), QString(), {formfile::Mode::Snapshot, window});
-  if (read.formNumber == 0) return fail(error, unreadable + read.notes.join(QLatin1Char(' ')));
+  if (read.formNumber == 0) return fail(error, unreadable + read.notes.lines().join(QLatin1Char(' ')));
   // The grid may have shown a control that is now another object: it shows the form.
   if (window && window == s.FormActivo) MostrarPropiedades(QStringLiteral("Form"), formRecord(formNumber)->Name);
   return true;

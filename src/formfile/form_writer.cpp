@@ -7,7 +7,7 @@
 #include "designer/design_window.h"
 #include "formfile/read_back.h"
 #include "platform/cp1252.h"
-#include "platform/dialogs.h"
+#include "platform/message_text.h"
 #include "platform/safe_save.h"
 #include "project/project_state.h"
 

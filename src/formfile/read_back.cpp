@@ -4,7 +4,7 @@
 #include "formfile/form_lists.h"
 #include "formfile/line_scanner.h"
 #include "platform/cp1252.h"
-#include "platform/dialogs.h"
+#include "platform/message_text.h"
 
 namespace formfile {
 namespace {
@@ -16,11 +16,8 @@ QString quotedCharacter(QChar c) {
 
 // What in `text` the code page lacks: the form file would hold "?" in its place.
 QString lackingPart(const QString& text) {
-  const QList<char32_t> lacking = cp1252::lacking(text);
-  if (lacking.isEmpty()) return {};
-  return (lacking.size() == 1 ? QStringLiteral("the character ") : QStringLiteral("the characters ")) +
-         shownCharacters(lacking) +
-         QStringLiteral(", which Windows-1252 lacks and the form file would save as \"?\"");
+  const QString part = outsideWindows1252(text);
+  return part.isEmpty() ? part : part + QStringLiteral(", which the form file would save as \"?\"");
 }
 
 // What an editor refuses: first what the file would not give back, then what it would

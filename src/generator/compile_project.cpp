@@ -12,6 +12,7 @@
 #include "platform/cp1252.h"
 #include "platform/safe_save.h"
 #include "platform/dialogs.h"
+#include "platform/message_text.h"
 #include "platform/paths.h"
 #include "platform/process_launcher.h"
 #include "platform/program_folder.h"
@@ -47,6 +48,17 @@ void warnUnencodable(const QStringList& notes) {
   if (notes.isEmpty()) return;
   report(QStringLiteral("The program source was written; some values cannot be written as they stand:\r\n") +
          listedLines(notes));
+}
+
+// The compiler, a Windows-1252 program, is given the source's and the program's paths, named
+// after the project file: one renamed outside the program can hold characters it cannot be
+// given. Save Project As refuses such a name; here the user hears of it and the compile goes on.
+void noteUngivenNames(const QString& sourcePath, QStringList& notes) {
+  for (const auto& [what, path] : {std::pair{"source", sourcePath}, std::pair{"program", project().ArchivoExe}})
+    if (const QString part = outsideWindows1252(paths::fileName(path)); !part.isEmpty())
+      notes << QStringLiteral("The ") + QLatin1String(what) + QStringLiteral(" file ") + shownValue(path) +
+                   QStringLiteral(": its name holds ") + part +
+                   QStringLiteral(", which the compiler cannot be given. Save Project As gives the project another name.");
 }
 
 // The last lines the compiler wrote, its errors among them.
@@ -161,6 +173,7 @@ bool CompilarProyecto(QString& sourcePath) {
   if (compileHooks().saveProject) compileHooks().saveProject();
   QStringList unencodable;
   if (!writeSource(sourcePath, programSource(&unencodable))) return false;
+  noteUngivenNames(sourcePath, unencodable);
   warnUnencodable(unencodable);
   return launchCompiler(sourcePath);
 }

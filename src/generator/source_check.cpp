@@ -6,7 +6,7 @@
 #include "designer/source_names.h"
 #include "generator/object_declarations.h"
 #include "generator/procedure_walk.h"
-#include "platform/dialogs.h"
+#include "platform/message_text.h"
 #include "platform/paths.h"
 #include "project/project_state.h"
 #include "project/settings.h"

@@ -9,7 +9,6 @@
 #include <QMessageBox>
 #include <QPointer>
 #include <QStringList>
-#include <algorithm>
 
 namespace {
 std::unique_ptr<Dialogs> gDialogs;
@@ -30,51 +29,6 @@ QWidget* Dialogs::ownerWindow() {
   if (QWidget* active = QApplication::activeWindow()) return active;
   return gParent;
 }
-
-namespace {
-QString withUnlisted(QString text, qsizetype unlisted) {
-  if (unlisted == 0) return text;
-  if (!text.isEmpty()) text += QStringLiteral("\r\n");
-  return text + QStringLiteral("... and ") + QString::number(unlisted) + QStringLiteral(" more.");
-}
-
-bool seen(char32_t c) { return QChar::isPrint(c) && !QChar::isSpace(c); }
-
-// A mark would sit on whatever stands before it in the message.
-bool isMark(char32_t c) {
-  const QChar::Category category = QChar::category(c);
-  return category == QChar::Mark_NonSpacing || category == QChar::Mark_SpacingCombining ||
-         category == QChar::Mark_Enclosing;
-}
-
-QString codeOf(char32_t c) { return QStringLiteral("U+%1").arg(uint(c), 4, 16, QLatin1Char('0')).toUpper(); }
-}  // namespace
-
-QString shownCharacter(char32_t c) { return seen(c) && !isMark(c) ? QString::fromUcs4(&c, 1) : codeOf(c); }
-
-QString shownCharacters(const QList<char32_t>& characters) {
-  QStringList shown;
-  for (const char32_t c : characters) shown << shownCharacter(c);
-  return shown.join(QStringLiteral(", "));
-}
-
-QString shownValue(const QString& value) {
-  QString shown;
-  for (const char32_t c : value.toUcs4())
-    shown += c == U' ' || seen(c) ? QString::fromUcs4(&c, 1) : QLatin1Char('<') + codeOf(c) + QLatin1Char('>');
-  return shown;
-}
-
-QString listedLines(const QStringList& lines, qsizetype shown) {
-  return withUnlisted(lines.mid(0, shown).join(QStringLiteral("\r\n")), std::max<qsizetype>(0, lines.size() - shown));
-}
-
-void ListedLines::add(const QString& line) {
-  if (lines_.size() < shown_) lines_ << shownValue(line);
-  else ++unlisted_;
-}
-
-QString ListedLines::text() const { return withUnlisted(lines_.join(QStringLiteral("\r\n")), unlisted_); }
 
 QString Dialogs::toQtFilter(const QString& filter) {
   const QStringList parts = filter.split(QLatin1Char('|'));

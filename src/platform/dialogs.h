@@ -44,43 +44,6 @@ class Dialogs {
   static QString toQtFilter(const QString& filter);
 };
 
-// How many lines a message lists before it counts the rest, so a long list still leaves
-// the box's buttons on the screen.
-inline constexpr qsizetype kListedLinesShown = 20;
-
-// `lines` one a line (CR LF) for a message, at most `shown` of them and the rest counted.
-QString listedLines(const QStringList& lines, qsizetype shown = kListedLinesShown);
-
-// The lines of a message gathered one by one: the first `shown` are kept, each on one line
-// (shownValue: a name or path quoted from a file can neither split its line nor hide part
-// of itself), and the others only counted, so a list of millions costs what its shown lines do.
-class ListedLines {
- public:
-  explicit ListedLines(qsizetype shown = kListedLinesShown) : shown_(shown) {}
-  void add(const QString& line);
-  // Lines counted past those kept, without their texts.
-  void addUnlisted(qsizetype count) { unlisted_ += count; }
-  bool isEmpty() const { return lines_.isEmpty() && unlisted_ == 0; }
-  // The kept lines one a line (CR LF), then "... and N more." for the ones counted.
-  QString text() const;
-
- private:
-  qsizetype shown_;
-  QStringList lines_;
-  qsizetype unlisted_ = 0;
-};
-
-// A character as a message shows it alone: itself when it can be seen, else its code
-// ("U+00A0"), for a blank, a control or format character, or a mark that would sit on
-// whatever stands before it.
-QString shownCharacter(char32_t c);
-// Such characters joined by ", ".
-QString shownCharacters(const QList<char32_t>& characters);
-// A value as a message quotes it: a character that cannot be seen, or could pass for a
-// plain blank (a line break, a tab, a no-break space, a zero-width one), is written as its
-// code, "<U+000A>", so what is wrong with a refused value shows.
-QString shownValue(const QString& value);
-
 // The desktop implementation.
 class QMessageBox;
 class QtDialogs : public Dialogs {

@@ -18,6 +18,7 @@
 #include "designer/design_control.h"
 #include "designer/design_window.h"
 #include "platform/dialogs.h"
+#include "platform/message_text.h"
 #include "platform/screen_metrics.h"
 #include "properties/grid_numbers.h"
 #include "properties/items_editor.h"

@@ -12,6 +12,7 @@
 #include "designer/design_window.h"
 #include "designer/source_names.h"
 #include "platform/dialogs.h"
+#include "platform/message_text.h"
 #include "properties/grid_hooks.h"
 #include "properties/grid_numbers.h"
 #include "properties/items_editor.h"

@@ -4,6 +4,7 @@
 
 #include "platform/cp1252.h"
 #include "platform/dialogs.h"
+#include "platform/message_text.h"
 #include "platform/file_read.h"
 #include "platform/paths.h"
 #include "platform/safe_save.h"
@@ -39,9 +40,10 @@ bool ConvertOldVersion(const QString& oldPath) {
   const OldVersionTargets targets = oldVersionTargets(oldPath);
   // The project file is Windows-1252: it could not name such a form file, and the
   // converted project would open without its form.
-  if (const QString formName = paths::fileName(targets.formFile); !cp1252::holds(formName)) {
-    dialogs.message(QStringLiteral("The form file name ") + formName +
-                        QStringLiteral(" holds characters outside Windows-1252, which a project file cannot name.\r\n"
+  const QString formName = paths::fileName(targets.formFile);
+  if (const QString part = outsideWindows1252(formName); !part.isEmpty()) {
+    dialogs.message(QStringLiteral("The form file name ") + formName + QStringLiteral(" holds ") + part +
+                        QStringLiteral(", which a project file cannot name.\r\n"
                                        "Nothing was converted; give the old project a name without them."),
                     Dialogs::Buttons::Ok, Dialogs::Icon::Warning);
     return false;

@@ -11,6 +11,7 @@
 #include "formfile/form_writer.h"
 #include "platform/cp1252.h"
 #include "platform/dialogs.h"
+#include "platform/message_text.h"
 #include "platform/paths.h"
 #include "platform/safe_save.h"
 #include "project/grid_services.h"
@@ -54,9 +55,7 @@ QString projectEntry(const QString& formPath) {
 // open would look for a file of another name). Either way the form would be left out.
 QString unlistablePart(const QString& entry) {
   if (entry.contains(QStringLiteral("\r\n"))) return QStringLiteral("a line break");
-  if (const QList<char32_t> lacking = cp1252::lacking(entry); !lacking.isEmpty())
-    return QStringLiteral("characters outside Windows-1252 (") + shownCharacters(lacking) + QLatin1Char(')');
-  return {};
+  return outsideWindows1252(entry);
 }
 
 // `refused`: the forms whose entries the project file could not give back as they are.
@@ -73,6 +72,10 @@ QString composeProjectFile(QStringList* refused = nullptr) {
   }
   return text + QStringLiteral("MF##") + s.MainForm + QStringLiteral("\r\n");
 }
+
+// "The File <path>" and a line break, where a question or a refusal about a chosen file
+// begins; the path is shown so that a line break in it cannot pass for the message's own.
+QString theFile(const QString& path) { return QStringLiteral("The File ") + shownValue(path) + QStringLiteral("\r\n"); }
 
 Dialogs::Answer ask(const QString& text) {
   return Dialogs::instance().message(text, Dialogs::Buttons::YesNo, Dialogs::Icon::Warning, QStringLiteral("Tarvelle"));
@@ -98,7 +101,7 @@ std::optional<QString> askSavePath(const QString& title, const QString& offer, c
     }
     const QFileInfo info(path);
     if (!info.exists() || !info.isFile()) return path;
-    if (ask(QStringLiteral("The File ") + path + QStringLiteral("\r\n") + question) == Dialogs::Answer::Yes) return path;
+    if (ask(theFile(path) + question) == Dialogs::Answer::Yes) return path;
   }
 }
 
@@ -116,11 +119,9 @@ void storePicturesRelative(const QString& fromFolder);
 // The project's name goes on into the names of its generated source and program, which the
 // compiler, a Windows-1252 program, is given: a character it cannot hold would name no file.
 QString projectFileRefusal(const QString& path) {
-  const QList<char32_t> lacking = cp1252::lacking(paths::fileName(path));
-  if (lacking.isEmpty()) return {};
-  return QStringLiteral("The File ") + path + QStringLiteral("\r\nholds characters outside Windows-1252 (") +
-         shownCharacters(lacking) +
-         QStringLiteral("), which the compiler cannot be given. Choose another name.");
+  const QString part = outsideWindows1252(paths::fileName(path));
+  if (part.isEmpty()) return {};
+  return theFile(path) + QStringLiteral("holds ") + part + QStringLiteral(", which the compiler cannot be given. Choose another name.");
 }
 
 // The project's save dialog; on a chosen file the caption and paths name it.
@@ -286,14 +287,16 @@ bool sameFile(const QString& a, const QString& b) {
 // Two forms of one project in one file: the next save keeps only the last one written.
 // A name the project file could not hold is refused as well.
 QString formFileRefusal(const QString& path, int formNumber) {
-  if (const QString part = unlistablePart(projectEntry(path)); !part.isEmpty())
-    return QStringLiteral("The File ") + path + QStringLiteral("\r\nholds ") + part +
-           QStringLiteral(", which the project file cannot hold. Choose another name.");
+  // An untitled project's folder is not chosen yet: a form saved beside the project file
+  // will be listed by its bare name, as the first Save lists it.
+  const QString entry = isUntitled() ? paths::fileName(path) : projectEntry(path);
+  if (const QString part = unlistablePart(entry); !part.isEmpty())
+    return theFile(path) + QStringLiteral("holds ") + part + QStringLiteral(", which the project file cannot hold. Choose another name.");
   const ProjectState& s = project();
   for (int n : liveForms()) {
     const QString& used = s.FormRecs[n].FilePath;
     if (n != formNumber && !used.isEmpty() && sameFile(used, path))
-      return QStringLiteral("The File ") + path + QStringLiteral("\r\nis the file of ") + s.FormRecs[n].Name +
+      return theFile(path) + QStringLiteral("is the file of ") + s.FormRecs[n].Name +
              QStringLiteral(" in this project. Choose another name.");
   }
   return {};

@@ -12,6 +12,7 @@
 #include "formfile/form_reader.h"
 #include "platform/cp1252.h"
 #include "platform/dialogs.h"
+#include "platform/message_text.h"
 #include "platform/file_read.h"
 #include "platform/paths.h"
 #include "platform/safe_save.h"
@@ -88,8 +89,7 @@ void readListedForms(const ProjectFileContents& contents, ListedLines& problems)
     // file, or every request would search a queue that grows with the project. This
     // reads no user input: no command can start in between.
     QCoreApplication::sendPostedEvents();
-    for (const QString& note : result.notes) problems.add(path + QStringLiteral(": ") + note);
-    problems.addUnlisted(result.moreNotes);
+    problems.addAll(result.notes, path + QStringLiteral(": "));
   }
 }
 

@@ -527,8 +527,8 @@ TEST_F(CodeWindowTest, ASwitchOfEventRefusesCodeTheFormFileWouldCutShort) {
 TEST_F(CodeWindowTest, CodeWithCharactersTheCodePageLacksIsRefused) {
   create("Button", {20, 20});
   const QString typed = QStringLiteral("ShowMessage \"\u2192 done \u2713\"");
-  const QString refusal = QStringLiteral("The code of Form1Btn1_OnClick cannot be kept as typed: it holds the characters "
-                                         "\u2192, \u2713, which Windows-1252 lacks and the form file would save as \"?\".");
+  const QString refusal = QStringLiteral("The code of Form1Btn1_OnClick cannot be kept as typed: it holds characters "
+                                         "outside Windows-1252 (\u2192, \u2713), which the form file would save as \"?\".");
   const QString kept = QStringLiteral("ShowMessage \"Pr\u00EAt: 5 \u20AC \u2014 fa\u00E7ade\"");
   CodeWindow* cw = open();
   cw->Editor()->setText(typed);

@@ -86,7 +86,7 @@ TEST_F(DeclarationsTest, TextTheCodePageLacksIsRefused) {
   QTest::mouseClick(d->Command1(0), Qt::LeftButton);
   EXPECT_EQ(dialogs->messages(), QStringList{QStringLiteral(
                                      "The text of the public declarations of Form1 cannot be kept as typed: it holds "
-                                     "the character \u2192, which Windows-1252 lacks and the form file would save as \"?\".")});
+                                     "characters outside Windows-1252 (\u2192), which the form file would save as \"?\".")});
   EXPECT_EQ(project().FormRecs[1].PublicDeclarations, "");
   d->EditorPublic()->setText(QStringLiteral("Const Price = \"5 \u20AC\""));
   QTest::mouseClick(d->Command1(0), Qt::LeftButton);

@@ -58,7 +58,7 @@ TEST_F(ReaderTest, NamesNoProgramCanDeclareGiveWayToFreeNames) {
   EXPECT_EQ(control(K::Label, 1)->tag(), "Btn(2)");
   EXPECT_EQ(control(K::Label, 2)->tag(), "Form1Label2");
   EXPECT_EQ(control(K::TextBox, 1)->tag(), "Form1Text1");
-  EXPECT_EQ(r.notes,
+  EXPECT_EQ(r.notes.lines(),
             QStringList({R"(line 1: the name Form 1 : Kill "x" is no name a program can declare; the form is named Form1.)",
                          R"(line 2: the name b1 : SHELL "evil" : REM is no name a program can declare; the control is named Form1Btn1.)",
                          "line 5: the name 2abc is no name a program can declare; the control is named Form1Label2."}));
@@ -84,7 +84,7 @@ TEST_F(ReaderTest, ItemAndMenuNamesNoProgramCanDeclareGiveWayToo) {
   EXPECT_EQ(m.MenuItems[0].Name, "mnuItem1");
   EXPECT_EQ(code("Form1.mnuItem1.OnClick"), "menu");
   const QString named = QStringLiteral(" is no name a program can declare; the item is named ");
-  EXPECT_EQ(r.notes, QStringList({R"(line 2: the name a : SHELL "x")" + named + "ppmItem1.",
+  EXPECT_EQ(r.notes.lines(), QStringList({R"(line 2: the name a : SHELL "x")" + named + "ppmItem1.",
                                   "line 3: the name s b" + named + "ppmItem2.", "line 4: the name m-1" + named + "mnuItem1.",
                                   "line 5: the name File Menu" + named + "mnuMenu1."}));
 }
@@ -123,7 +123,7 @@ TEST_F(ReaderTest, ItemsNamedLikeAControlsCodeKeyGetFreeNames) {
   EXPECT_EQ(m.MenuItems[1].Name, "Button1(2)");
   // The note holds whether or not the form has such a control: it has no timer.
   const QString kept = QStringLiteral(" is kept for the event procedures of a ");
-  EXPECT_EQ(r.notes, QStringList({"line 2: the name Button1" + kept + "Button at index 1; the item is named ppmItem1.",
+  EXPECT_EQ(r.notes.lines(), QStringList({"line 2: the name Button1" + kept + "Button at index 1; the item is named ppmItem1.",
                                   "line 4: the name label2" + kept + "Label at index 2; the item is named mnuItem1.",
                                   "line 6: the name POPUPMNU1" + kept + "popup menu at index 1; the item is named mnuMenu1.",
                                   "line 9: the name Time1" + kept + "Time at index 1; the item is named ppmItem2."}));
@@ -170,7 +170,7 @@ TEST_F(ReaderTest, CaptionsThatBeginWithTheItemMarkStayWhereTheFileHasThem) {
   const QString tail = QStringLiteral(" begins with \"...\", which marks an item of the line above; a blank is put before it.");
   const QString itemTail = QStringLiteral(
       " begins with \"...\", the menu editors' mark of an item, which they refuse in a caption; a blank is put before it.");
-  EXPECT_EQ(r.notes, QStringList({"line 2: the caption \"...a\" of popup item ppmA" + tail,
+  EXPECT_EQ(r.notes.lines(), QStringList({"line 2: the caption \"...a\" of popup item ppmA" + tail,
                                   "line 2: the caption \"...s\" of popup item ppmS" + itemTail,
                                   "line 4: the caption \"...File\" of menu mnuFile" + tail,
                                   "line 4: the caption \"...Open\" of menu item mnuOpen" + itemTail,
@@ -205,7 +205,7 @@ TEST_F(ReaderTest, NamesTheGridWouldRefuseGiveWayToFreeNamesOfTheirKind) {
   EXPECT_EQ(code("Form1.mnuItem1.OnClick"), "menu");
   EXPECT_EQ(menuStore(1).MenuTops.value(1).Name, "mnu(1)");
   const QString cut = QStringLiteral("... has 256 characters, more than a name may have (255); the ");
-  EXPECT_EQ(r.notes, QStringList({"line 1: the name " + QString(40, u'f') + cut + "form is named Form1.",
+  EXPECT_EQ(r.notes.lines(), QStringList({"line 1: the name " + QString(40, u'f') + cut + "form is named Form1.",
                                   "line 2: the name it(2) is no name a program can declare; the item is named ppmItem1.",
                                   "line 3: the name pm(1) is no name a program can declare; the control is named Form1pMenu1.",
                                   "line 4: the name " + tooLong.left(40) + cut + "control is named Form1Btn1.",
@@ -249,9 +249,9 @@ TEST_F(ReaderTest, FreeNamesOfOneReadAreSearchedOnce) {
 
 // A control line whose number is taken by its kind takes the next index after the highest
 // taken, or once that is the last, the lowest free; a form holds at most 10,000 controls,
-// so lines past them are left out, of every kind. The lowest free index is kept as indexes
-// are taken: before, each line of a kind with none left searched every index, and 64,000
-// lines of one kind took seconds (BM_ParseOverfullForm).
+// so lines past them are left out, of every kind, and told of in one note at the first of
+// them. The lowest free index is kept as indexes are taken: before, each line whose number
+// was taken with the highest searched the indexes from 1 (BM_ParseOverfullForm).
 TEST_F(ReaderTest, ControlLinesPastTheMostAFormHoldsAreLeftOut) {
   QStringList lines{"[Form](0) {Form1}", QStringLiteral("[Label] (%1) {Last}").arg(kMaxControlIndex)};
   for (int i = 1; i <= kMaxFormControls - 3; ++i) lines << QStringLiteral("[Label] (%1) {L%1}").arg(i);
@@ -262,14 +262,29 @@ TEST_F(ReaderTest, ControlLinesPastTheMostAFormHoldsAreLeftOut) {
   EXPECT_EQ(d.entries[kMaxFormControls - 2].index, kMaxFormControls - 2);
   EXPECT_EQ(d.entries.last().name, "B1");
   const qsizetype taken = lines.indexOf("[Label] (5) {Taken}");
-  ASSERT_EQ(d.notes.kept().size(), 3);
-  EXPECT_EQ(d.notes.kept()[0].line, taken);
+  ASSERT_EQ(d.notes.kept().size(), 2);
+  EXPECT_EQ(d.notes.kept()[0].order, taken);
   EXPECT_EQ(d.notes.kept()[0].text, "its number 5 is taken by an earlier control of its kind; the control takes index " +
                                         QString::number(kMaxFormControls - 2) + ".");
-  for (int i : {1, 2}) {
-    EXPECT_EQ(d.notes.kept()[i].line, taken + 1 + i);
-    EXPECT_EQ(d.notes.kept()[i].text, "the form holds 10,000 controls, the most a form can; left out.");
-  }
+  EXPECT_EQ(d.notes.kept()[1].order, taken + 2);
+  EXPECT_EQ(d.notes.kept()[1].text,
+            "the form holds 10,000 controls, the most a form can, so this control line and the 1 after it are left out.");
+}
+
+// The note of the controls left out is shown however many notes come before it: 10,050
+// labels all at index 1 earn 9,999 renumbering notes first. Before, each line left out
+// had a note of its own, last in line order, and the message never said that any was.
+TEST_F(ReaderTest, TheControlsLeftOutAreToldWhateverElseTheReadNotes) {
+  QStringList lines{"[Form](0) {Form1}"};
+  for (int i = 1; i <= kMaxFormControls + 50; ++i) lines << QStringLiteral("[Label] (1) {L%1}").arg(i);
+  const auto r = read(formText(lines));
+  ASSERT_EQ(r.formNumber, 1);
+  const QStringList shown = r.notes.lines();
+  ASSERT_EQ(shown.size(), kListedLinesShown + 1);
+  EXPECT_EQ(shown.first(), "line 3: its number 1 is taken by an earlier control of its kind; the control takes index 2.");
+  EXPECT_EQ(shown.last(), "line 10002: the form holds 10,000 controls, the most a form can, so this control line and the 49 "
+                          "after it are left out.");
+  EXPECT_EQ(r.notes.unlisted(), kMaxFormControls - 1 - kListedLinesShown);
 }
 
 // The generated source writes picture paths inside quotes.
@@ -285,7 +300,7 @@ TEST_F(ReaderTest, PicturePathsWithAQuoteOrALineBreakAreRefused) {
     EXPECT_FALSE(path.contains(u'"') || path.contains(u'\r') || path.contains(u'\n')) << path.toStdString();
   EXPECT_EQ(rec().Buttons[1].BmpFile, "(None)");
   const QString refused = QStringLiteral(" holds a path with a quote, a line break or another control character; it is left out.");
-  EXPECT_EQ(r.notes, QStringList({"line 1: Image" + refused, "line 1: Icon" + refused, "line 2: Image" + refused,
+  EXPECT_EQ(r.notes.lines(), QStringList({"line 1: Image" + refused, "line 1: Icon" + refused, "line 2: Image" + refused,
                                   "line 3: Image" + refused, "line 3: Icon" + refused, "line 4: Image" + refused}));
 }
 
@@ -297,7 +312,7 @@ TEST_F(ReaderTest, TheParseFuzzSeedIsAWrittenFormOfEveryKind) {
   const QByteArray bytes = seed.readAll();
   const auto r = formfile::readFormText(cp1252::decode(bytes), file(QStringLiteral("Form1.ftq")));
   ASSERT_EQ(r.formNumber, 1);
-  EXPECT_EQ(notesBesidesMissingPictures(r.notes), QStringList{});
+  EXPECT_EQ(notesBesidesMissingPictures(r.notes.lines()), QStringList{});
   for (const ControlKindInfo& info : controlKinds()) EXPECT_NE(control(info.kind, 1), nullptr) << info.objeto;
   EXPECT_EQ(formfile::encodeForm(formfile::composeForm(1, formfile::Mode::FormFile)->text, formfile::Mode::FormFile), bytes);
 }

@@ -22,7 +22,7 @@ TEST_F(ReaderTest, FieldsAreReadInTheirOrderNotWhereTheirTagFirstAppears) {
   EXPECT_EQ(code("Form1.OnClick"), "IF Form1.Hint<>\"\" THEN Beep\r\nTip<x>Tip");
   EXPECT_EQ(code("Form1.OnHint"), "h");
   EXPECT_EQ(rec().PublicDeclarations, "DIM s AS STRING\r\nIF s<>STRING$(2, 32) THEN");
-  EXPECT_EQ(r.notes, QStringList{});
+  EXPECT_EQ(r.notes.lines(), QStringList{});
 }
 
 TEST_F(ReaderTest, AFieldALineLacksKeepsTheDefaultOfANewControl) {
@@ -80,7 +80,7 @@ TEST_F(ReaderTest, NumbersOutOfRangeOrTakenGiveTheNextFreeIndex) {
   ASSERT_NE(control(K::PopUpMenu, 1), nullptr);
   EXPECT_EQ(popupStore(1, 1).Items.value(1).Name, "ppmA");
   // Every control that does not get its own number is named, with the index it took.
-  EXPECT_EQ(r.notes, QStringList({
+  EXPECT_EQ(r.notes.lines(), QStringList({
                          "line 4: its number (2147483647) is no index from 1 to 32767; the control takes index 4.",
                          "line 5: its number (0) is no index from 1 to 32767; the control takes index 5.",
                          "line 6: its number (-2) is no index from 1 to 32767; the control takes index 6.",
@@ -114,18 +114,18 @@ TEST_F(ReaderTest, OnlyTheFilesOwnFormLineMakesAFormAndOnlyItsLinesActOnIt) {
   // What follows a second form line is no control of the first form.
   EXPECT_EQ(named("L2"), nullptr);
   EXPECT_EQ(named("F1"), nullptr);
-  EXPECT_EQ(r.notes, QStringList({"line 1: stands before the form line; left out.",
+  EXPECT_EQ(r.notes.lines(), QStringList({"line 1: stands before the form line; left out.",
                                    "line 5: a second form line; a form file holds one form, so it and the 3 record "
                                    "lines after it are left out."}));
 
   const auto none = read(formText({"[Button] (1) {B}", "Left<1>Left"}), QStringLiteral("C.ftq"));
   EXPECT_EQ(none.formNumber, 0);
   EXPECT_EQ(project().FormCount, 2);
-  EXPECT_TRUE(none.notes.contains(QStringLiteral("no form line ([Form]); nothing was read.")));
+  EXPECT_TRUE(none.notes.lines().contains(QStringLiteral("no form line ([Form]); nothing was read.")));
 
   const auto frames = read(formText({"[Form](0) {FormD}", "[TransparentFrame] {F3}", "[TransparentFrame] {F4}"}),
                            QStringLiteral("D.ftq"));
-  EXPECT_EQ(frames.notes, QStringList{"line 3: a second transparent frame; a form has one. Left out."});
+  EXPECT_EQ(frames.notes.lines(), QStringList{"line 3: a second transparent frame; a form has one. Left out."});
 }
 
 TEST_F(ReaderTest, AFormAlreadyInTheProjectOrWithATakenNameIsRefused) {
@@ -136,8 +136,8 @@ TEST_F(ReaderTest, AFormAlreadyInTheProjectOrWithATakenNameIsRefused) {
   EXPECT_EQ(again.formNumber, 0);
   EXPECT_EQ(taken.formNumber, 0);
   // Said in the notes, which the open gathers into its one message.
-  EXPECT_EQ(again.notes, QStringList{"Form1 already exist!"});
-  EXPECT_EQ(taken.notes, QStringList{"FORM1 already exist!"});
+  EXPECT_EQ(again.notes.lines(), QStringList{"Form1 already exist!"});
+  EXPECT_EQ(taken.notes.lines(), QStringList{"FORM1 already exist!"});
   EXPECT_EQ(dialogs->messages(), QStringList{});
   EXPECT_EQ(project().Ocupado, 0);
   EXPECT_EQ(gridState().SincronizandoCombo, 0);
@@ -199,7 +199,7 @@ TEST_F(ReaderTest, PicturesComeOnlyFromRegularFilesWithRelativePathsInTheProject
                           "[Button]   (1) {Empty}  Image<(None)>Image",
                       }),
                       QStringLiteral("Form2.ftq"));
-  EXPECT_EQ(r.notes, QStringList({"line 1: the form's icon file gone.ico is missing or cannot be read; it stays empty.",
+  EXPECT_EQ(r.notes.lines(), QStringList({"line 1: the form's icon file gone.ico is missing or cannot be read; it stays empty.",
                                   "line 2: NoPicture's picture file gone.bmp is missing or cannot be read; it stays empty.",
                                   "line 3: NoIcon's picture file gone.ico is missing or cannot be read; it stays empty."}));
 }
@@ -276,7 +276,7 @@ TEST_F(ReaderTest, LinesInAnotherOrderIndentedOrDamagedKeepTheirControls) {
   ASSERT_NE(named("AfterNul"), nullptr);
   EXPECT_EQ(named("AfterNul")->left(), 75);
   EXPECT_NE(named("AfterText"), nullptr);
-  EXPECT_EQ(r.notes, QStringList({"line 4: begins with NUL bytes; it is read from its \"[\".",
+  EXPECT_EQ(r.notes.lines(), QStringList({"line 4: begins with NUL bytes; it is read from its \"[\".",
                                   "line 5: begins with text other than blanks; it is read from its \"[\"."}));
 }
 
@@ -304,11 +304,11 @@ TEST_F(ReaderTest, CountedItemListsBecomeTheirEntries) {
     EXPECT_EQ(rec(r.formNumber).ListBoxes[1].Items, record) << i;
     EXPECT_EQ(rec(r.formNumber).ComboBoxes[1].Items, record) << i;
     EXPECT_EQ(control(K::ListBox, 1, r.formNumber)->items(), cases[i].entries) << i;
-    EXPECT_EQ(r.notes, QStringList{}) << i;
+    EXPECT_EQ(r.notes.lines(), QStringList{}) << i;
   }
   const auto broken = read(formText({"[Form](0) {Broken}", "[ListBox] (1) {LB}  Items<{C}#{C}2{C}*{C}Red>Items"}),
                            QStringLiteral("Broken.ftq"));
-  EXPECT_EQ(broken.notes, QStringList{"line 2: Items holds a value that does not fit; the default stays."});
+  EXPECT_EQ(broken.notes.lines(), QStringList{"line 2: Items holds a value that does not fit; the default stays."});
 }
 
 // A read keeps the notes a message lists, the first in the order of their lines whichever
@@ -320,12 +320,12 @@ TEST_F(ReaderTest, NotesPastThoseListedAreCountedAndEachStaysOnOneLine) {
   for (int i = 1; i <= 30; ++i) lines << QStringLiteral("[Label]   (%1) {a\nb%1}").arg(i);
   const auto r = read(formText(lines));
   ASSERT_EQ(r.formNumber, 1);
-  ASSERT_EQ(r.notes.size(), 20);
-  EXPECT_EQ(r.moreNotes, 11);
+  ASSERT_EQ(r.notes.lines().size(), 20);
+  EXPECT_EQ(r.notes.unlisted(), 11);
   const QString renamed = QStringLiteral(" is no name a program can declare; the control is named Form1Label");
-  EXPECT_EQ(r.notes[0], "line 2: NoPicture's picture file gone.bmp is missing or cannot be read; it stays empty.");
-  EXPECT_EQ(r.notes[1], "line 3: the name a<U+000A>b1" + renamed + "1.");
-  EXPECT_EQ(r.notes[19], "line 21: the name a<U+000A>b19" + renamed + "19.");
+  EXPECT_EQ(r.notes.lines()[0], "line 2: NoPicture's picture file gone.bmp is missing or cannot be read; it stays empty.");
+  EXPECT_EQ(r.notes.lines()[1], "line 3: the name a<U+000A>b1" + renamed + "1.");
+  EXPECT_EQ(r.notes.lines()[19], "line 21: the name a<U+000A>b19" + renamed + "19.");
 }
 
 // Two items of one name would share one procedure: the first item's code is the one kept.
@@ -341,7 +341,7 @@ TEST_F(ReaderTest, ASecondItemOfTheSameNameKeepsTheFirstItemsCode) {
   }));
   EXPECT_EQ(code("Form1.ppmA.OnClick"), "first");
   EXPECT_EQ(code("Form1.mnuA.OnClick"), "");
-  EXPECT_EQ(r.notes, QStringList({"line 3: a second item named PPMA; its code is left out, the first item's stays.",
+  EXPECT_EQ(r.notes.lines(), QStringList({"line 3: a second item named PPMA; its code is left out, the first item's stays.",
                                   "line 6: a second item named mnuA; its code is left out, the first item's stays."}));
 }
 

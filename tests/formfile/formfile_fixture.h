@@ -119,8 +119,8 @@ class FormFileTest : public DesignerTest {
     for (auto& f : project().FormUsers) delete f.data();
     resetProject();
     const formfile::FormReadResult read = formfile::readFormText(written.text, QStringLiteral("Form1.ftq"));
-    ASSERT_EQ(read.formNumber, 1) << read.notes.join(QLatin1Char('\n')).toStdString();
-    EXPECT_EQ(notesBesidesMissingPictures(read.notes), QStringList{});
+    ASSERT_EQ(read.formNumber, 1) << read.notes.lines().join(QLatin1Char('\n')).toStdString();
+    EXPECT_EQ(notesBesidesMissingPictures(read.notes.lines()), QStringList{});
     EXPECT_EQ(design::describeForm(1), written.design);
     const auto again = formfile::composeForm(1, formfile::Mode::FormFile);
     ASSERT_TRUE(again);

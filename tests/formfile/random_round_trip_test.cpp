@@ -206,7 +206,7 @@ TEST_F(RandomRoundTripTest, DesignsOfEveryKindSaveOpenAndSaveToTheSameBytes) {
     const QByteArray bytes = encodeForm(saved->text, Mode::FormFile);
     const FormReadResult read = readFormText(cp1252::decode(bytes), QStringLiteral("Random.ftq"));
     ASSERT_EQ(read.formNumber, 1);
-    EXPECT_EQ(notesBesidesMissingPictures(read.notes), QStringList{});
+    EXPECT_EQ(notesBesidesMissingPictures(read.notes.lines()), QStringList{});
     EXPECT_EQ(design::describeForm(1), design);
     const auto again = composeForm(1, Mode::FormFile);
     ASSERT_TRUE(again);

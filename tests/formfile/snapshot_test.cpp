@@ -146,7 +146,7 @@ TEST_F(SnapshotTest, TheReaderRefusesASnapshotThatDoesNotMatchItsWindow) {
 
     const auto read = formfile::readFormText(text, QString(), {Mode::Snapshot, form});
     EXPECT_EQ(read.formNumber, 0);
-    EXPECT_TRUE(read.notes.join(' ').contains(QLatin1String(c.reason))) << read.notes.join(' ').toStdString();
+    EXPECT_TRUE(read.notes.lines().join(' ').contains(QLatin1String(c.reason))) << read.notes.lines().join(' ').toStdString();
     EXPECT_EQ(form->controls(), controls);
     for (const auto& control : alive) EXPECT_FALSE(control.isNull());
   }

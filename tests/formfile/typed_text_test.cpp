@@ -9,7 +9,7 @@
 using namespace formfile;
 
 namespace {
-const QString kLacks = QStringLiteral(", which Windows-1252 lacks and the form file would save as \"?\"");
+const QString kLacks = QStringLiteral("), which the form file would save as \"?\"");
 
 SavedValue control(ControlKind kind, const char* shown) { return {SavedValue::Line::Control, kind, QString::fromUtf8(shown)}; }
 
@@ -33,31 +33,31 @@ INSTANTIATE_TEST_SUITE_P(
     Values, TypedTextTest,
     ::testing::Values(
         TypedCase{"Caption", control(ControlKind::Button, "Caption"), QStringLiteral("Next \u2192 \u4E2D\u6587"),
-                  QStringLiteral("the characters \u2192, \u4E2D, \u6587") + kLacks},
+                  QStringLiteral("characters outside Windows-1252 (\u2192, \u4E2D, \u6587") + kLacks},
         TypedCase{"CodeEachCharacterOnce", control(ControlKind::Button, "OnClick"),
                   QStringLiteral("ShowMessage \"\u2192 done \u2713\" : ShowMessage \"\u2713 \u2192\""),
-                  QStringLiteral("the characters \u2192, \u2713") + kLacks},
+                  QStringLiteral("characters outside Windows-1252 (\u2192, \u2713") + kLacks},
         TypedCase{"OneCharacter", {SavedValue::Line::Form, ControlKind::Button, QStringLiteral("Caption")},
-                  QStringLiteral("\u2192 a \u2192"), QStringLiteral("the character \u2192") + kLacks},
+                  QStringLiteral("\u2192 a \u2192"), QStringLiteral("characters outside Windows-1252 (\u2192") + kLacks},
         TypedCase{"Declarations",
                   {SavedValue::Line::Declarations, ControlKind::Button, QStringLiteral("Public Declarations")},
-                  QStringLiteral("Const Arrow = \"\u2192\""), QStringLiteral("the character \u2192") + kLacks},
+                  QStringLiteral("Const Arrow = \"\u2192\""), QStringLiteral("characters outside Windows-1252 (\u2192") + kLacks},
         TypedCase{"PopupItemCode", {SavedValue::Line::PopupItemCode, ControlKind::Button, QStringLiteral("OnClick")},
-                  QStringLiteral("Print \"\u4E2D\""), QStringLiteral("the character \u4E2D") + kLacks},
+                  QStringLiteral("Print \"\u4E2D\""), QStringLiteral("characters outside Windows-1252 (\u4E2D") + kLacks},
         // Blanks, format characters and marks that sit on the character before are shown by
         // their code; so is half of a character without its other half.
         TypedCase{"InvisibleCharacters", control(ControlKind::Label, "Caption"),
                   QStringLiteral("a\u200Bb\u2003c\u0301d\u00A0e"),
-                  QStringLiteral("the characters U+200B, U+2003, U+0301") + kLacks},
+                  QStringLiteral("characters outside Windows-1252 (U+200B, U+2003, U+0301") + kLacks},
         TypedCase{"BeyondTheFirstPlane", control(ControlKind::Label, "Caption"),
                   QString::fromUtf8("\xF0\x9F\x98\x80 \xF3\xA0\x80\x81"),
-                  QStringLiteral("the characters ") + QString::fromUtf8("\xF0\x9F\x98\x80") +
+                  QStringLiteral("characters outside Windows-1252 (") + QString::fromUtf8("\xF0\x9F\x98\x80") +
                       QStringLiteral(", U+E0001") + kLacks},
         TypedCase{"LoneSurrogate", control(ControlKind::Label, "Caption"), QStringLiteral("a") + QChar(0xD83D),
-                  QStringLiteral("the character U+D83D") + kLacks},
+                  QStringLiteral("characters outside Windows-1252 (U+D83D") + kLacks},
         TypedCase{"PathOfAChosenPicture", control(ControlKind::Image, "BmpHandle"),
                   QStringLiteral("C:\\\u0424\u043E\u0442\u043E\\a.bmp"),
-                  QStringLiteral("the characters \u0424, \u043E, \u0442") + kLacks},
+                  QStringLiteral("characters outside Windows-1252 (\u0424, \u043E, \u0442") + kLacks},
         // What the file would not give back is named first.
         TypedCase{"ClosingTagFirst", control(ControlKind::Button, "Caption"), QStringLiteral("a >String \u2192"),
                   QStringLiteral("\">String\" followed by a blank, which the form file reads as the end of the value")},
@@ -91,7 +91,7 @@ TEST(TypedTextTest, TheUndefinedBytesAreLeftToTheFileTest) {
 TEST(TypedTextTest, ACaptionIsRefusedAtEveryLevelOfAMenu) {
   for (const CaptionOf where : {CaptionOf::MenuTitle, CaptionOf::MenuItem, CaptionOf::PopupItem, CaptionOf::PopupSubItem}) {
     SCOPED_TRACE(int(where));
-    EXPECT_EQ(unsavedCaption(where, QStringLiteral("\u00D6ffnen \u2192 neu")), QStringLiteral("the character \u2192") + kLacks);
+    EXPECT_EQ(unsavedCaption(where, QStringLiteral("\u00D6ffnen \u2192 neu")), QStringLiteral("characters outside Windows-1252 (\u2192") + kLacks);
     EXPECT_EQ(unsavedCaption(where, QStringLiteral("\u00D6ffnen \u20AC")), QString());
     // The file's own test comes first.
     const QString cut = where == CaptionOf::MenuTitle ? QStringLiteral("a >String b \u2192") : QStringLiteral("a >Items b \u2192");

@@ -8,6 +8,7 @@
 #include "platform/program_folder.h"
 #include "properties/property_grid_panel.h"
 #include "workspace/project_files.h"
+#include "workspace/project_open.h"
 #include "workspace/workspace_fixture.h"
 
 TEST_F(WorkspaceTest, CompileButtonSavesWritesAndStartsTheCompiler) {
@@ -69,5 +70,32 @@ TEST_F(WorkspaceTest, AMainFormRenamedAfterTheFirstSaveStartsTheProgram) {
   EXPECT_TRUE(source.contains("Dim Main As QForm"));
   EXPECT_TRUE(source.endsWith("\r\n\r\nMain.ShowModal\r\n\r\n")) << source.right(40).toStdString();
   EXPECT_TRUE(read(folder + QStringLiteral("/p.tqp")).endsWith("MF##Main ()\r\n"));
+  EXPECT_EQ(launcher->starts.size(), 1);
+}
+
+// A project file renamed by hand outside the code page, then opened: the compiler would be
+// given the source's and the program's names with characters it cannot take. Compile names
+// them, as it names values the source cannot hold, and goes on. Before, it said nothing.
+TEST_F(WorkspaceTest, CompileNamesASourceOrProgramNameTheCompilerCannotBeGiven) {
+  {
+    QFile compiler(file(QStringLiteral("Rc.exe")));
+    ASSERT_TRUE(compiler.open(QIODevice::WriteOnly));
+  }
+  const QString folder = programFolder();
+  dialogs->push(folder + QStringLiteral("/p"));
+  dialogs->push(folder + QStringLiteral("/Form1"));
+  ASSERT_TRUE(mnuSave_Click());
+  const QString renamed = folder + QStringLiteral("/проект.tqp");
+  ASSERT_TRUE(QFile::rename(folder + QStringLiteral("/p.tqp"), renamed));
+  ASSERT_TRUE(openProjectFile(renamed));
+  dialogs->calls.clear();
+
+  QTest::mouseClick(main->BtnMenu(10), Qt::LeftButton);
+  const QString tail = QStringLiteral(": its name holds characters outside Windows-1252 (п, р, о, е, к, т), which the "
+                                      "compiler cannot be given. Save Project As gives the project another name.");
+  EXPECT_EQ(dialogs->messages(),
+            QStringList{"The program source was written; some values cannot be written as they stand:\r\n"
+                        "The source file " + folder + "/проект.com" + tail + "\r\n"
+                        "The program file " + folder + "/проект.exe" + tail});
   EXPECT_EQ(launcher->starts.size(), 1);
 }

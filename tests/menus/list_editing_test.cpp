@@ -209,8 +209,8 @@ TEST_F(MenusTest, CaptionsWithCharactersTheCodePageLacksAreRefused) {
   create("PopUpMenu", {10, 60});
   const QString lacking = QStringLiteral("\u00D6ffnen \u2192 \u65B0");
   const QString refusal = QStringLiteral("The caption \"") + lacking +
-                          QStringLiteral("\" cannot be kept as typed: it holds the characters \u2192, \u65B0, which "
-                                         "Windows-1252 lacks and the form file would save as \"?\".");
+                          QStringLiteral("\" cannot be kept as typed: it holds characters outside Windows-1252 "
+                                         "(\u2192, \u65B0), which the form file would save as \"?\".");
   for (const bool popup : {false, true}) {
     SCOPED_TRACE(popup ? "popup-menu editor" : "menu editor");
     MenuListEditor* ed = popup ? static_cast<MenuListEditor*>(openPopupEditor()) : openMenuEditor();

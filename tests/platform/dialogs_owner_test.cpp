@@ -35,24 +35,3 @@ TEST(DialogsMessage, ShowsItsTextAsTheCharactersItHolds) {
   EXPECT_EQ(box->textFormat(), Qt::PlainText);
   EXPECT_EQ(box->text(), typed);
 }
-
-// A refused value is quoted with what cannot be seen, or passes for a blank, as its code;
-// every other character, a plain blank and a character outside the basic plane among them,
-// as it is.
-TEST(DialogsMessage, AQuotedValueShowsTheCharactersThatCannotBeSeen) {
-  const struct {
-    QString value;
-    const char* shown;
-  } cases[] = {
-      {QStringLiteral("AF_INET\n"), "AF_INET<U+000A>"},
-      {QStringLiteral("\tIPPROTO_TCP\r"), "<U+0009>IPPROTO_TCP<U+000D>"},
-      {QStringLiteral("SOCK\u00A0STREAM"), "SOCK<U+00A0>STREAM"},
-      {QStringLiteral("a\u200Bb\u00AD\uFEFF"), "a<U+200B>b<U+00AD><U+FEFF>"},
-      {QString(QChar(0)) + QStringLiteral("\x1A\x7F"), "<U+0000><U+001A><U+007F>"},
-      {QStringLiteral(" a b <U+1> \u00E9\u20AC\U0001F600"), " a b <U+1> \u00E9\u20AC\U0001F600"},
-      // A Windows path as it stands; the bytes the form file uses as marks, a line separator.
-      {QStringLiteral("C:\\pics\\new.bmp"), "C:\\pics\\new.bmp"},
-      {QString(QChar(0x8D)) + QChar(0x2028), "<U+008D><U+2028>"},
-  };
-  for (const auto& c : cases) EXPECT_EQ(shownValue(c.value), QString::fromUtf8(c.shown)) << c.shown;
-}

@@ -284,8 +284,8 @@ TEST_F(EditorsTest, AChosenFileOrFontTheCodePageLacksIsRefused) {
     }
     ASSERT_EQ(dialogs->messages().size(), 1);
     EXPECT_EQ(dialogs->messages()[0], "The file '" + c.file +
-                                          "' cannot be used: the form file takes a text without the characters "
-                                          "\u0424, \u043E, \u0442, which Windows-1252 lacks and the form file "
+                                          "' cannot be used: the form file takes a text without characters outside "
+                                          "Windows-1252 (\u0424, \u043E, \u0442), which the form file "
                                           "would save as \"?\". Rename the file or choose another.");
   }
   EXPECT_EQ(LeerIni("Path", "All"), accented);
@@ -298,8 +298,8 @@ TEST_F(EditorsTest, AChosenFileOrFontTheCodePageLacksIsRefused) {
   press("Font");
   ASSERT_EQ(dialogs->messages().size(), 1);
   EXPECT_EQ(dialogs->messages()[0], QStringLiteral("The font '\u5B8B\u4F53' cannot be used: the form file takes a text "
-                                                   "without the characters \u5B8B, \u4F53, which Windows-1252 lacks "
-                                                   "and the form file would save as \"?\". Choose another font."));
+                                                   "without characters outside Windows-1252 (\u5B8B, \u4F53), "
+                                                   "which the form file would save as \"?\". Choose another font."));
   EXPECT_EQ(proxyFont(button).value_or(QFont()).family(), family);
 }
 
@@ -396,8 +396,8 @@ TEST_F(EditorsTest, ItemsTheCodePageLacksAreRefusedAtOk) {
   editor->Command1_Click(0);
   ASSERT_EQ(dialogs->messages().size(), 1);
   EXPECT_EQ(dialogs->messages()[0], "The item list of " + list->tag() +
-                                        " cannot be kept as typed: it holds the character \u2192, which Windows-1252 "
-                                        "lacks and the form file would save as \"?\".");
+                                        " cannot be kept as typed: it holds characters outside Windows-1252 (\u2192), "
+                                        "which the form file would save as \"?\".");
   EXPECT_EQ(rec().ListBoxes[1].Items, "one");
   EXPECT_TRUE(editor->isVisible());
   editor->TextAdd()->setPlainText(QStringLiteral("one\ndeux \u20AC \u00E9t\u00E9"));

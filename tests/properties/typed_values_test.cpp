@@ -167,8 +167,8 @@ TEST_F(TypedValuesTest, ATextRowRefusesCharactersTheCodePageLacks) {
   enter("Caption");
   ASSERT_EQ(dialogs->messages().size(), 1);
   EXPECT_EQ(dialogs->messages()[0], QStringLiteral("'Go \u2192 \u4E2D\u6587 \u2192' is not a valid Caption: it takes a "
-                                                   "text without the characters \u2192, \u4E2D, \u6587, which "
-                                                   "Windows-1252 lacks and the form file would save as \"?\". Caption "
+                                                   "text without characters outside Windows-1252 (\u2192, \u4E2D, \u6587), "
+                                                   "which the form file would save as \"?\". Caption "
                                                    "stays ") + accented + QLatin1Char('.'));
 }
 

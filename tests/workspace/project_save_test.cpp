@@ -227,7 +227,8 @@ TEST_F(ProjectSaveTest, AValueTheFormFileWouldNotGiveBackStopsTheSaveAndKeepsThe
 struct UnlistableName {
   const char* name;
   const char16_t* file;
-  const char* part;  // what the messages say the name holds
+  const char* shown;  // the file's name as the messages quote it
+  const char* part;   // what the messages say the name holds
 };
 
 class UnlistableNameTest : public ProjectSaveTest, public ::testing::WithParamInterface<UnlistableName> {};
@@ -236,17 +237,19 @@ class UnlistableNameTest : public ProjectSaveTest, public ::testing::WithParamIn
 // held a line break would come back as two entries naming no file, one holding another
 // character as "?", and either way the next open would leave the form out. The Save Form
 // dialog refuses such a name and comes back; a path that came another way (a form added
-// from such a file) stops the save before anything is written.
+// from such a file) stops the save before anything is written. Both messages show a line
+// break in the name by its codes, where it split the message's line.
 TEST_P(UnlistableNameTest, AFormFileTheProjectFileCouldNotNameIsRefused) {
   const UnlistableName& c = GetParam();
   const QString broken = in(QString::fromUtf16(c.file));
+  const QString shown = QString::fromUtf8(c.shown);
   const QString part = QString::fromUtf8(c.part);
   dialogs->push(in(QStringLiteral("Demo")));
   dialogs->push(broken);
   dialogs->pushAnswer(Answer::Ok);
   dialogs->push(in(QStringLiteral("Form1")));
   ASSERT_TRUE(mnuSave_Click());
-  EXPECT_EQ(dialogs->messages(), QStringList{"The File " + broken + "\r\nholds " + part +
+  EXPECT_EQ(dialogs->messages(), QStringList{"The File " + in(shown) + "\r\nholds " + part +
                                              ", which the project file cannot hold. Choose another name."});
   EXPECT_EQ(bytes(in(QStringLiteral("Demo.tqp"))), "1\x95" "Form1.ftq\r\nMF##Form1 ()\r\n");
   EXPECT_EQ(folderFiles(), (QStringList{"Demo.tqp", "Form1.ftq"}));
@@ -257,7 +260,7 @@ TEST_P(UnlistableNameTest, AFormFileTheProjectFileCouldNotNameIsRefused) {
   EXPECT_FALSE(mnuSave_Click());
   ASSERT_EQ(dialogs->messages().size(), 1);
   EXPECT_EQ(dialogs->messages()[0], "The project file was not written: it could not name these as they are.\r\n"
-                                    "Form1: its file's name, " + paths::fileName(broken) + ", holds " + part +
+                                    "Form1: its file's name, " + shown + ", holds " + part +
                                     ", which the project file cannot hold.\r\nSave Form As gives a form a file of "
                                     "another name.\r\nNothing was saved; the files stay as they were.");
   EXPECT_EQ(bytes(in(QStringLiteral("Demo.tqp"))), "1\x95" "Form1.ftq\r\nMF##Form1 ()\r\n");
@@ -266,8 +269,9 @@ TEST_P(UnlistableNameTest, AFormFileTheProjectFileCouldNotNameIsRefused) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, UnlistableNameTest,
-                         ::testing::Values(UnlistableName{"lineBreak", u"a\r\nb.ftq", "a line break"},
-                                           UnlistableName{"cyrillic", u"форма.ftq",
+                         ::testing::Values(UnlistableName{"lineBreak", u"a\r\nb.ftq", "a<U+000D><U+000A>b.ftq",
+                                                          "a line break"},
+                                           UnlistableName{"cyrillic", u"форма.ftq", "форма.ftq",
                                                           "characters outside Windows-1252 (ф, о, р, м, а)"}),
                          [](const auto& info) { return std::string(info.param.name); });
 
@@ -284,6 +288,24 @@ TEST_F(ProjectSaveTest, AProjectNameTheCompilerCouldNotBeGivenIsRefused) {
                                              "\r\nholds characters outside Windows-1252 (п, р, о, е, к, т, →), "
                                              "which the compiler cannot be given. Choose another name."});
   EXPECT_EQ(folderFiles(), (QStringList{"Café€.tqp", "Form1.ftq"}));
+}
+
+// An untitled project's form saved into a folder whose name Windows-1252 lacks: the
+// project saved beside it lists it by its bare name, so only the file's own name is
+// checked, as the first Save checks it. Before, its whole path was, and Save Form refused
+// the folder that Save Project took.
+TEST_F(ProjectSaveTest, AnUntitledProjectsFormMaySaveIntoAFolderNamedOutsideTheCodePage) {
+  const QString documents = in(QStringLiteral("Документы"));
+  ASSERT_TRUE(QDir().mkpath(documents));
+  ASSERT_TRUE(isUntitled());
+  dialogs->push(documents + QStringLiteral("/Form1"));
+  ASSERT_TRUE(mnuSaveForm_Click());
+  EXPECT_EQ(dialogs->messages(), QStringList{});
+  EXPECT_TRUE(bytes(documents + QStringLiteral("/Form1.ftq")).startsWith("[Form]("));
+  dialogs->push(documents + QStringLiteral("/Demo"));
+  ASSERT_TRUE(mnuSave_Click());
+  EXPECT_EQ(dialogs->messages(), QStringList{});
+  EXPECT_EQ(bytes(documents + QStringLiteral("/Demo.tqp")), "1\x95" "Form1.ftq\r\nMF##Form1 ()\r\n");
 }
 
 // Another program saving the project: after a moment's wait this save writes nothing, and
