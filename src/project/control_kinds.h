@@ -18,7 +18,9 @@ inline constexpr int kMaxControlIndex = 32767;
 // The controls one form holds at most, whatever their kinds. Each control of the program
 // is a window, and Windows lets a program have 10,000 of them, so no form with more can
 // run; the design surface paints its controls one within the other, so tens of thousands
-// would exhaust the program's stack while drawing them.
+// would exhaust the program's stack while drawing them. The cap was measured with an 8 MiB
+// main-thread stack, Linux's; Windows builds are linked with that stack too (the build
+// files' tarvelle_main_stack), since its default of 1 MiB overflows at 5,000 labels.
 inline constexpr int kMaxFormControls = 10000;
 // "holds 10,000 controls, the most a form can", as the messages that refuse one more say it.
 QString holdsMostControlsText();
