@@ -11,11 +11,26 @@
 #include "workspace/project_open.h"
 #include "workspace/workspace_fixture.h"
 
-TEST_F(WorkspaceTest, CompileButtonSavesWritesAndStartsTheCompiler) {
-  {
+namespace {
+// A compiler in the program folder, which the launcher fakes.
+class CompileButtonTest : public WorkspaceTest {
+ protected:
+  void SetUp() override {
+    WorkspaceTest::SetUp();
     QFile compiler(file(QStringLiteral("Rc.exe")));
     ASSERT_TRUE(compiler.open(QIODevice::WriteOnly));
   }
+  // The project saved as p.tqp with Form1.ftq in the program folder.
+  void saveAsP() {
+    dialogs->push(programFolder() + QStringLiteral("/p"));
+    dialogs->push(programFolder() + QStringLiteral("/Form1"));
+    ASSERT_TRUE(mnuSave_Click());
+  }
+};
+}  // namespace
+
+
+TEST_F(CompileButtonTest, CompileButtonSavesWritesAndStartsTheCompiler) {
   QTest::mouseClick(main->BtnMenu(10), Qt::LeftButton);
 
   // The save of the untitled project asks first; unanswered, the compile goes on untitled.
@@ -43,15 +58,9 @@ TEST_F(WorkspaceTest, CompileButtonSavesWritesAndStartsTheCompiler) {
 // The main form renamed in the grid after the project was saved (its list text then has
 // its file, the stored main form does not) still starts the program, and the project
 // file names it under its new name.
-TEST_F(WorkspaceTest, AMainFormRenamedAfterTheFirstSaveStartsTheProgram) {
-  {
-    QFile compiler(file(QStringLiteral("Rc.exe")));
-    ASSERT_TRUE(compiler.open(QIODevice::WriteOnly));
-  }
+TEST_F(CompileButtonTest, AMainFormRenamedAfterTheFirstSaveStartsTheProgram) {
   const QString folder = programFolder();
-  dialogs->push(folder + QStringLiteral("/p"));
-  dialogs->push(folder + QStringLiteral("/Form1"));
-  ASSERT_TRUE(mnuSave_Click());
+  saveAsP();
   ASSERT_EQ(listTexts(), QStringList{"Form1 (Form1.ftq)"});
   ASSERT_EQ(s().MainForm, "Form1 ()");
 
@@ -76,15 +85,9 @@ TEST_F(WorkspaceTest, AMainFormRenamedAfterTheFirstSaveStartsTheProgram) {
 // A project file renamed by hand outside the code page, then opened: the compiler would be
 // given the source's and the program's names with characters it cannot take. Compile names
 // them, as it names values the source cannot hold, and goes on. Before, it said nothing.
-TEST_F(WorkspaceTest, CompileNamesASourceOrProgramNameTheCompilerCannotBeGiven) {
-  {
-    QFile compiler(file(QStringLiteral("Rc.exe")));
-    ASSERT_TRUE(compiler.open(QIODevice::WriteOnly));
-  }
+TEST_F(CompileButtonTest, CompileNamesASourceOrProgramNameTheCompilerCannotBeGiven) {
   const QString folder = programFolder();
-  dialogs->push(folder + QStringLiteral("/p"));
-  dialogs->push(folder + QStringLiteral("/Form1"));
-  ASSERT_TRUE(mnuSave_Click());
+  saveAsP();
   const QString renamed = folder + QStringLiteral("/проект.tqp");
   ASSERT_TRUE(QFile::rename(folder + QStringLiteral("/p.tqp"), renamed));
   ASSERT_TRUE(openProjectFile(renamed));
