@@ -11,6 +11,8 @@
 #include <memory>
 #include <system_error>
 
+#include "platform/save_lock.h"
+
 #ifdef Q_OS_WIN
 #include <io.h>
 #else
@@ -259,21 +261,13 @@ class SaveLocks {
       auto lock = std::make_unique<QLockFile>(lockName(target));
       // A save lasts seconds; a lock this old is left by a program on another machine that died.
       lock->setStaleLockTime(5 * 60 * 1000);
-      if (!lock->tryLock(waitMs)) return refusal(target, lock->error(), busy);
+      if (const QString why = takeSaveLock(*lock, waitMs, busy); !why.isEmpty()) return failure(target, why);
       locks_.push_back(std::move(lock));
     }
     return {};
   }
 
  private:
-  static QString refusal(const QString& target, QLockFile::LockError error, bool* busy) {
-    *busy = error == QLockFile::LockFailedError;
-    if (*busy)
-      return failure(target, QStringLiteral("another program is saving it now (it holds ") +
-                                 QDir::toNativeSeparators(lockName(target)) + QStringLiteral(")."));
-    return failure(target, QStringLiteral("its save's lock file ") + QDir::toNativeSeparators(lockName(target)) +
-                               QStringLiteral(" cannot be made in its folder."));
-  }
   std::vector<std::unique_ptr<QLockFile>> locks_;
 };
 }  // namespace

@@ -25,6 +25,8 @@ class QFileDevice;
 // Two programs saving one file at once would meet on those names: a batch holds a lock
 // beside each of its targets ("name.tarvelle-lock") from before it clears or writes anything
 // until it is done, and a batch that cannot have every lock within a moment writes nothing.
+// A lock left by a save that did not finish is taken over; what else holds a lock's name is
+// named in the refusal, never taken for another program's save (see save_lock.h).
 class FileBatch {
  public:
   virtual ~FileBatch() = default;
