@@ -106,12 +106,16 @@ QString inTheWay(const QString& target, const QString& leftover) {
 // afresh. Its kept-aside file holds what the target held before a save that replaced it:
 // gone with nothing lost when the target holds it still (the kill came before the rename);
 // otherwise it may be the only copy of that file's last contents, perhaps one a message
-// pointed to, so it stays and the save is refused, naming it. Empty when the save may go on.
+// pointed to, so it stays and the save is refused, naming it. A save keeps aside only
+// regular files: a folder or a link of that name is the user's, and the refusal says so.
+// Empty when the save may go on.
 QString clearLeftovers(const QString& target) {
   const QString staged = stagedName(target);
   if (present(staged) && !QFile::remove(staged)) return inTheWay(target, staged);
   const QString kept = keptName(target);
   if (!present(kept)) return {};
+  if (const QString why = notAFileInTheWay(kept, QStringLiteral("a copy of the old contents")); !why.isEmpty())
+    return failure(target, why);
   if (!QFileInfo(target).isFile() || !holdsNothingMore(kept, target))
     return failure(target, QDir::toNativeSeparators(kept) +
                                QStringLiteral(" holds what it held before a save that did not finish, and may be the only copy of "

@@ -505,7 +505,11 @@ INSTANTIATE_TEST_SUITE_P(
     Cases, InTheWayTest,
     ::testing::Values(InTheWay{"lockFolder", ".tarvelle-lock", "a folder", "its lock file", makeFolder, removeFolder},
                       InTheWay{"lockLink", ".tarvelle-lock", "a link", "its lock file", makeDanglingLink, removeEntry},
-                      InTheWay{"lockPipe", ".tarvelle-lock", "not a regular file", "its lock file", makePipe, removeEntry}),
+                      InTheWay{"lockPipe", ".tarvelle-lock", "not a regular file", "its lock file", makePipe, removeEntry},
+                      InTheWay{"keptFolder", ".tarvelle-old", "a folder", "a copy of the old contents", makeFolder,
+                               removeFolder},
+                      InTheWay{"keptLink", ".tarvelle-old", "a link", "a copy of the old contents", makeDanglingLink,
+                               removeEntry}),
     [](const auto& info) { return std::string(info.param.name); });
 
 struct NamelessLock {
