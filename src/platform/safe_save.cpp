@@ -155,6 +155,7 @@ bool writable(const QFileInfo& info) {
 QString refusal(const QString& path) {
   if (path.isEmpty()) return QStringLiteral("A file to save has no name.");
   if (isLeftoverName(path)) return failure(path, QStringLiteral("that name is kept for the temporary files of a save."));
+  if (const QString tooLong = saveNameRefusal(path); !tooLong.isEmpty()) return failure(path, QStringLiteral("it ") + tooLong);
   const QFileInfo info(path);
   if (!info.dir().exists())
     return failure(path, QStringLiteral("its folder ") + QDir::toNativeSeparators(info.absolutePath()) +
@@ -314,6 +315,27 @@ bool FileBatch::commit(QString* error) {
   entries_.clear();
   if (error) *error = reason;
   return reason.isEmpty();
+}
+
+QString saveNameRefusal(const QString& path) {
+  const QString name = QFileInfo(followLinks(path)).fileName();
+  const QString longest = takeOverName(lockName(name));
+#ifdef Q_OS_WIN
+  const qsizetype size = name.size(), extra = longest.size() - size;
+  const QLatin1String units("characters");
+#else
+  const qsizetype size = QFile::encodeName(name).size(), extra = QFile::encodeName(longest).size() - size;
+  const QLatin1String units("bytes");
+#endif
+  // Most file systems take names of at most 255 bytes (Windows: UTF-16 units); the longest
+  // of a save's names is the one it takes to remove a stale lock.
+  const qsizetype most = 255 - extra;
+  if (size <= most) return {};
+  return QStringLiteral("has a name too long to have its save's temporary files beside it (%1 %2; at most %3). Choose a "
+                        "shorter name.")
+      .arg(size)
+      .arg(units)
+      .arg(most);
 }
 
 QStringList saveLeftoversBeside(const QString& target) {

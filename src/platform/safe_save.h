@@ -62,6 +62,11 @@ class FileBatch {
 // contents, its kept-aside old ones); empty when there are none.
 QStringList saveLeftoversBeside(const QString& target);
 
+// Why the file `path` cannot be saved, to follow "The file <path>" in a message, when its
+// name leaves no room in its folder for the names of its save's files beside it (its name
+// and a suffix, within a file system's limit on one name); empty when it does.
+QString saveNameRefusal(const QString& path);
+
 // One file through a batch of one.
 bool saveFileWhole(const QString& path, const QByteArray& bytes, QString* error);
 

@@ -660,3 +660,42 @@ INSTANTIATE_TEST_SUITE_P(
                                   EACCES},
                       ForeignLock{"unreadableAndOld", false, 0600, 10 * 60, nullptr, 0}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// A save puts files of its target's name and a suffix beside it, the longest while it takes
+// over a lock a killed save left, and a file system takes names of at most 255 bytes. A name
+// that leaves no room for them is refused before anything is written, saying why; one at the
+// limit saves, and takes over such a lock.
+TEST_F(SafeSaveTest, ANameTooLongForTheSavesFilesIsRefusedSayingWhy) {
+  struct Case {
+    QString name;
+    int bytes;
+  };
+  const QString e = QString::fromUtf8("\xc3\xa9");  // two bytes in the file system's encoding
+  const QList<Case> cases = {{QString(230, 'a') + ".ftq", 234}, {e.repeated(115) + ".ftq", 234},
+                             {QString(231, 'a') + ".ftq", 235}, {e.repeated(116) + ".ftq", 236},
+                             {QString(238, 'a') + ".ftq", 242}};
+  for (const Case& c : cases) {
+    const QString target = path(c.name);
+    ASSERT_EQ(QFile::encodeName(c.name).size(), c.bytes);
+    const bool locked = c.bytes + 14 <= 255;  // the lock of a killed save, where its name fits
+    if (locked) write(c.name + ".tarvelle-lock", deadProgramsLock());
+    const QString tooLong = saveNameRefusal(target);
+    QString error;
+    const bool saved = saveFileWhole(target, "new", &error);
+    if (c.bytes <= 234) {
+      EXPECT_TRUE(tooLong.isEmpty()) << tooLong.toStdString();
+      EXPECT_TRUE(saved) << error.toStdString();
+      EXPECT_EQ(read(c.name), "new");
+      EXPECT_EQ(leftovers(), QStringList{c.name});
+    } else {
+      const QString reason = QString("has a name too long to have its save's temporary files beside it (%1 bytes; at "
+                                     "most 234). Choose a shorter name.")
+                                 .arg(c.bytes);
+      EXPECT_EQ(tooLong, reason);
+      EXPECT_FALSE(saved);
+      EXPECT_EQ(error, savedFailure(target, "it " + reason));
+      EXPECT_EQ(leftovers(), locked ? QStringList{c.name + ".tarvelle-lock"} : QStringList{});
+    }
+    for (const QString& name : leftovers()) QFile::remove(path(name));
+  }
+}
