@@ -188,7 +188,7 @@ bool stage(const QString& path, const QByteArray& bytes, bool keepOld, QString& 
   }
   temp = file.fileName();
   if (info.exists()) file.setPermissions(info.permissions());
-  if (!writeAndFlush(file, bytes) || file.size() != bytes.size()) why = file.errorString();
+  if (!writeAndFlush(file, bytes) || file.size() != bytes.size()) why = writeRefusal(file);
   else if (!syncToDisk(file)) why = qt_error_string(errno);
   file.close();
   if (why.isEmpty() && keepOld && info.exists()) {
@@ -208,6 +208,10 @@ bool writeAndFlush(QFileDevice& device, const QByteArray& bytes) {
     done += n;
   }
   return device.flush();
+}
+
+QString writeRefusal(const QFileDevice& device) {
+  return device.error() == QFileDevice::ResourceError ? QStringLiteral("the disk is full") : device.errorString();
 }
 
 void FileBatch::add(const QString& path, const QByteArray& bytes) { entries_.append({path, bytes}); }

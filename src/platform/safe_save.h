@@ -74,3 +74,6 @@ bool saveFileWhole(const QString& path, const QByteArray& bytes, QString* error)
 // that only filled a buffer proves nothing: on a full disk the bytes fail at the flush.
 // A write the system took only in part is carried on, so a refusal comes with its reason.
 bool writeAndFlush(QFileDevice& device, const QByteArray& bytes);
+
+// Why `device` refused a write, in the user's words: a full disk says so.
+QString writeRefusal(const QFileDevice& device);

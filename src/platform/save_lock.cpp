@@ -13,6 +13,8 @@
 #include <cstdlib>
 #include <limits>
 
+#include "platform/safe_save.h"
+
 #ifdef Q_OS_WIN
 #ifndef NOMINMAX
 #define NOMINMAX
@@ -109,8 +111,22 @@ Found look(const QLockFile& lock) {
   return (here ? !programRuns(pid) : age > lock.staleLockTime()) ? Found::Abandoned : Found::Held;
 }
 
-QString cannotMake(const QString& name) {
-  return QStringLiteral("its save's lock file ") + native(name) + QStringLiteral(" cannot be made in its folder.");
+// QLockFile keeps the system's reason to itself when it cannot make its file: making a
+// file of that name as it does tells it. Empty when that works after all.
+QString whyCannotMake(const QString& name) {
+  QFile probe(name);
+  if (!probe.open(QIODevice::WriteOnly | QIODevice::NewOnly | QIODevice::Unbuffered))
+    return present(name) ? QString() : probe.errorString();
+  const QByteArray someBytes("0\n");
+  const QString why = probe.write(someBytes) == someBytes.size() ? QString() : writeRefusal(probe);
+  probe.remove();
+  return why;
+}
+
+QString cannotMake(const QString& name, const QString& why) {
+  return QStringLiteral("its save's lock file ") + native(name) +
+         (why.isEmpty() ? QStringLiteral(" cannot be made in its folder.")
+                        : QStringLiteral(" cannot be made: ") + why + QLatin1Char('.'));
 }
 
 QString cannotRemove(const QString& name, const QString& why) {
@@ -154,9 +170,11 @@ TakeOver takeOver(QLockFile& lock, QString* why) {
   QLockFile turn(takeOverName(name));
   if (!turn.tryLock(0)) {
     if (turn.error() == QLockFile::LockFailedError) return TakeOver::NotNow;
+    const QString cause = whyCannotMake(turn.fileName());
     *why = QStringLiteral("its save's lock file ") + native(name) +
            QStringLiteral(", left by a save that did not finish, cannot be taken over: ") + native(turn.fileName()) +
-           QStringLiteral(" cannot be made.");
+           QStringLiteral(" cannot be made") + (cause.isEmpty() ? QString() : QStringLiteral(": ") + cause) +
+           QLatin1Char('.');
     return TakeOver::Refused;
   }
   if (look(lock) != Found::Abandoned) return TakeOver::NotNow;
@@ -180,7 +198,7 @@ Found tryOnce(QLockFile& lock, QString* why) {
   if (*why = notAFileOfLock(name); !why->isEmpty()) return Found::NotAFile;
   if (lock.tryLock(0)) return Found::Mine;
   if (lock.error() != QLockFile::LockFailedError) {
-    *why = cannotMake(name);
+    if (const QString cause = whyCannotMake(name); !cause.isEmpty()) *why = cannotMake(name, cause);
     return Found::Unmade;
   }
   const Found found = look(lock);
@@ -191,6 +209,7 @@ Found tryOnce(QLockFile& lock, QString* why) {
 
 // Why the lock is not had when the wait is over.
 QString verdict(Found found, const QString& name, bool* busy) {
+  if (found == Found::Unmade) return cannotMake(name, {});
   if (found == Found::Nameless)
     return QStringLiteral("its save's lock file ") + native(name) +
            QStringLiteral(" names no program: a save stopped as it began leaves it so. A save takes it over once it is ") +

@@ -699,3 +699,38 @@ TEST_F(SafeSaveTest, ANameTooLongForTheSavesFilesIsRefusedSayingWhy) {
     for (const QString& name : leftovers()) QFile::remove(path(name));
   }
 }
+
+// The lock cannot be made: the system's reason is given, not only that it failed.
+TEST_F(SafeSaveTest, ALockThatCannotBeMadeIsRefusedWithTheSystemsReason) {
+  write("a.ftq", "old");
+  QString error;
+  bool saved = true;
+  FileBatch batch;
+  batch.add(path("a.ftq"), "new");
+  {
+    FileSizeLimit limit(0);
+    saved = batch.commit(&error);
+  }
+  EXPECT_FALSE(saved);
+  EXPECT_FALSE(batch.savedElsewhere());
+  EXPECT_EQ(error, savedFailure(path("a.ftq"), "its save's lock file " + native(path("a.ftq.tarvelle-lock")) +
+                                                   " cannot be made: " + qt_error_string(EFBIG) + "."));
+  EXPECT_EQ(read("a.ftq"), "old");
+  EXPECT_EQ(leftovers(), QStringList{"a.ftq"});
+}
+
+// A write the system refuses: a full disk is said in the user's words, any other refusal
+// with the system's reason.
+TEST_F(SafeSaveTest, AWriteRefusalSaysWhy) {
+  if (!isCharDevice("/dev/full")) GTEST_SKIP() << "needs /dev/full";
+  QFile full("/dev/full");
+  ASSERT_TRUE(full.open(QIODevice::WriteOnly | QIODevice::Unbuffered));
+  EXPECT_FALSE(writeAndFlush(full, "bytes"));
+  EXPECT_EQ(writeRefusal(full), "the disk is full");
+
+  QFile limited(path("limited"));
+  ASSERT_TRUE(limited.open(QIODevice::WriteOnly | QIODevice::Unbuffered));
+  FileSizeLimit limit(0);
+  EXPECT_FALSE(writeAndFlush(limited, "bytes"));
+  EXPECT_EQ(writeRefusal(limited), qt_error_string(EFBIG));
+}
