@@ -11,6 +11,8 @@
 #include <memory>
 #include <system_error>
 
+#include "platform/save_lock.h"
+
 #ifdef Q_OS_WIN
 #include <io.h>
 #else
@@ -104,12 +106,16 @@ QString inTheWay(const QString& target, const QString& leftover) {
 // afresh. Its kept-aside file holds what the target held before a save that replaced it:
 // gone with nothing lost when the target holds it still (the kill came before the rename);
 // otherwise it may be the only copy of that file's last contents, perhaps one a message
-// pointed to, so it stays and the save is refused, naming it. Empty when the save may go on.
+// pointed to, so it stays and the save is refused, naming it. A save keeps aside only
+// regular files: a folder or a link of that name is the user's, and the refusal says so.
+// Empty when the save may go on.
 QString clearLeftovers(const QString& target) {
   const QString staged = stagedName(target);
   if (present(staged) && !QFile::remove(staged)) return inTheWay(target, staged);
   const QString kept = keptName(target);
   if (!present(kept)) return {};
+  if (const QString why = notAFileInTheWay(kept, QStringLiteral("a copy of the old contents")); !why.isEmpty())
+    return failure(target, why);
   if (!QFileInfo(target).isFile() || !holdsNothingMore(kept, target))
     return failure(target, QDir::toNativeSeparators(kept) +
                                QStringLiteral(" holds what it held before a save that did not finish, and may be the only copy of "
@@ -149,6 +155,7 @@ bool writable(const QFileInfo& info) {
 QString refusal(const QString& path) {
   if (path.isEmpty()) return QStringLiteral("A file to save has no name.");
   if (isLeftoverName(path)) return failure(path, QStringLiteral("that name is kept for the temporary files of a save."));
+  if (const QString tooLong = saveNameRefusal(path); !tooLong.isEmpty()) return failure(path, QStringLiteral("it ") + tooLong);
   const QFileInfo info(path);
   if (!info.dir().exists())
     return failure(path, QStringLiteral("its folder ") + QDir::toNativeSeparators(info.absolutePath()) +
@@ -181,7 +188,7 @@ bool stage(const QString& path, const QByteArray& bytes, bool keepOld, QString& 
   }
   temp = file.fileName();
   if (info.exists()) file.setPermissions(info.permissions());
-  if (!writeAndFlush(file, bytes) || file.size() != bytes.size()) why = file.errorString();
+  if (!writeAndFlush(file, bytes) || file.size() != bytes.size()) why = writeRefusal(file);
   else if (!syncToDisk(file)) why = qt_error_string(errno);
   file.close();
   if (why.isEmpty() && keepOld && info.exists()) {
@@ -201,6 +208,10 @@ bool writeAndFlush(QFileDevice& device, const QByteArray& bytes) {
     done += n;
   }
   return device.flush();
+}
+
+QString writeRefusal(const QFileDevice& device) {
+  return device.error() == QFileDevice::ResourceError ? QStringLiteral("the disk is full") : device.errorString();
 }
 
 void FileBatch::add(const QString& path, const QByteArray& bytes) { entries_.append({path, bytes}); }
@@ -259,21 +270,13 @@ class SaveLocks {
       auto lock = std::make_unique<QLockFile>(lockName(target));
       // A save lasts seconds; a lock this old is left by a program on another machine that died.
       lock->setStaleLockTime(5 * 60 * 1000);
-      if (!lock->tryLock(waitMs)) return refusal(target, lock->error(), busy);
+      if (const QString why = takeSaveLock(*lock, waitMs, busy); !why.isEmpty()) return failure(target, why);
       locks_.push_back(std::move(lock));
     }
     return {};
   }
 
  private:
-  static QString refusal(const QString& target, QLockFile::LockError error, bool* busy) {
-    *busy = error == QLockFile::LockFailedError;
-    if (*busy)
-      return failure(target, QStringLiteral("another program is saving it now (it holds ") +
-                                 QDir::toNativeSeparators(lockName(target)) + QStringLiteral(")."));
-    return failure(target, QStringLiteral("its save's lock file ") + QDir::toNativeSeparators(lockName(target)) +
-                               QStringLiteral(" cannot be made in its folder."));
-  }
   std::vector<std::unique_ptr<QLockFile>> locks_;
 };
 }  // namespace
@@ -316,6 +319,27 @@ bool FileBatch::commit(QString* error) {
   entries_.clear();
   if (error) *error = reason;
   return reason.isEmpty();
+}
+
+QString saveNameRefusal(const QString& path) {
+  const QString name = QFileInfo(followLinks(path)).fileName();
+  const QString longest = takeOverName(lockName(name));
+#ifdef Q_OS_WIN
+  const qsizetype size = name.size(), extra = longest.size() - size;
+  const QLatin1String units("characters");
+#else
+  const qsizetype size = QFile::encodeName(name).size(), extra = QFile::encodeName(longest).size() - size;
+  const QLatin1String units("bytes");
+#endif
+  // Most file systems take names of at most 255 bytes (Windows: UTF-16 units); the longest
+  // of a save's names is the one it takes to remove a stale lock.
+  const qsizetype most = 255 - extra;
+  if (size <= most) return {};
+  return QStringLiteral("has a name too long to have its save's temporary files beside it (%1 %2; at most %3). Choose a "
+                        "shorter name.")
+      .arg(size)
+      .arg(units)
+      .arg(most);
 }
 
 QStringList saveLeftoversBeside(const QString& target) {

@@ -25,6 +25,8 @@ class QFileDevice;
 // Two programs saving one file at once would meet on those names: a batch holds a lock
 // beside each of its targets ("name.tarvelle-lock") from before it clears or writes anything
 // until it is done, and a batch that cannot have every lock within a moment writes nothing.
+// A lock left by a save that did not finish is taken over; what else holds a lock's name is
+// named in the refusal, never taken for another program's save (see save_lock.h).
 class FileBatch {
  public:
   virtual ~FileBatch() = default;
@@ -60,6 +62,11 @@ class FileBatch {
 // contents, its kept-aside old ones); empty when there are none.
 QStringList saveLeftoversBeside(const QString& target);
 
+// Why the file `path` cannot be saved, to follow "The file <path>" in a message, when its
+// name leaves no room in its folder for the names of its save's files beside it (its name
+// and a suffix, within a file system's limit on one name); empty when it does.
+QString saveNameRefusal(const QString& path);
+
 // One file through a batch of one.
 bool saveFileWhole(const QString& path, const QByteArray& bytes, QString* error);
 
@@ -67,3 +74,6 @@ bool saveFileWhole(const QString& path, const QByteArray& bytes, QString* error)
 // that only filled a buffer proves nothing: on a full disk the bytes fail at the flush.
 // A write the system took only in part is carried on, so a refusal comes with its reason.
 bool writeAndFlush(QFileDevice& device, const QByteArray& bytes);
+
+// Why `device` refused a write, in the user's words: a full disk says so.
+QString writeRefusal(const QFileDevice& device);

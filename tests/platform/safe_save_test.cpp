@@ -1,3 +1,4 @@
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -6,15 +7,18 @@
 #include <QTemporaryDir>
 #include <cerrno>
 #include <csignal>
+#include <fcntl.h>
 #include <functional>
 #include <gtest/gtest.h>
 #include <limits>
+#include <sys/file.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include "platform/safe_save.h"
+#include "support/test_env.h"
 
 namespace {
 class SafeSaveTest : public ::testing::Test {
@@ -432,4 +436,301 @@ TEST_F(SafeSaveTest, DiskFullHalfWayLeavesTheOldFile) {
     EXPECT_EQ(read("p.tqp"), "old project");
     EXPECT_EQ(leftovers(), QStringList{"p.tqp"});
   }
+}
+
+namespace {
+QString native(const QString& path) { return QDir::toNativeSeparators(path); }
+
+QString savedFailure(const QString& target, const QString& reason) {
+  return "The file " + native(target) + " could not be saved: " + reason;
+}
+
+// A lock file as QLockFile writes it, of a program that is not running on this machine.
+QByteArray deadProgramsLock() {
+  return QByteArray::number(std::numeric_limits<int>::max()) + "\ntarvelle\n" + QSysInfo::machineHostName().toUtf8() + "\n";
+}
+
+bool ageFile(const QString& path, int seconds) {
+  QFile file(path);
+  return file.open(QIODevice::ReadWrite) &&
+         file.setFileTime(QDateTime::currentDateTime().addSecs(-seconds), QFileDevice::FileModificationTime);
+}
+}  // namespace
+
+struct InTheWay {
+  const char* name;
+  const char* suffix;  // the save's name it takes
+  const char* kind;    // what the refusal says it is
+  const char* use;     // what the refusal says the save keeps under that name
+  std::function<bool(const QString&)> make;
+  std::function<bool(const QString&)> remove;
+};
+
+void PrintTo(const InTheWay& c, std::ostream* os) { *os << c.name; }
+
+class InTheWayTest : public SafeSaveTest, public ::testing::WithParamInterface<InTheWay> {};
+
+// No save makes a folder, a link or a pipe under one of its names: such a thing is nobody's
+// save under way, and waiting or saving again does not move it. The save names it, says what
+// it is, and writes nothing; once the user has moved it, the save goes through.
+TEST_P(InTheWayTest, ANameOfTheSaveTakenByWhatNoSaveMakesIsNamedAndSaid) {
+  const InTheWay& c = GetParam();
+  write("a.ftq", "old");
+  const QString obstacle = path(QStringLiteral("a.ftq") + c.suffix);
+  ASSERT_TRUE(c.make(obstacle));
+  FileBatch batch;
+  batch.add(path("a.ftq"), "new");
+  QString error;
+  EXPECT_FALSE(batch.commit(&error));
+  EXPECT_FALSE(batch.savedElsewhere());
+  EXPECT_EQ(error, savedFailure(path("a.ftq"), native(obstacle) + " is in the way of its save, which keeps " + c.use +
+                                                   " under that name: it is " + c.kind +
+                                                   ". Move or remove it, then save again."));
+  EXPECT_EQ(read("a.ftq"), "old");
+  EXPECT_EQ(leftovers(), QStringList{"a.ftq"});
+  ASSERT_TRUE(c.remove(obstacle));
+  ASSERT_TRUE(saveFileWhole(path("a.ftq"), "new", &error)) << error.toStdString();
+  EXPECT_EQ(read("a.ftq"), "new");
+}
+
+namespace {
+bool makeFolder(const QString& p) { return QDir().mkdir(p); }
+bool removeFolder(const QString& p) { return QDir().rmdir(p); }
+bool makeDanglingLink(const QString& p) { return QFile::link(p + ".gone", p); }
+bool makePipe(const QString& p) { return ::mkfifo(QFile::encodeName(p).constData(), 0600) == 0; }
+bool removeEntry(const QString& p) { return QFile::remove(p); }
+}  // namespace
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, InTheWayTest,
+    ::testing::Values(InTheWay{"lockFolder", ".tarvelle-lock", "a folder", "its lock file", makeFolder, removeFolder},
+                      InTheWay{"lockLink", ".tarvelle-lock", "a link", "its lock file", makeDanglingLink, removeEntry},
+                      InTheWay{"lockPipe", ".tarvelle-lock", "not a regular file", "its lock file", makePipe, removeEntry},
+                      InTheWay{"keptFolder", ".tarvelle-old", "a folder", "a copy of the old contents", makeFolder,
+                               removeFolder},
+                      InTheWay{"keptLink", ".tarvelle-old", "a link", "a copy of the old contents", makeDanglingLink,
+                               removeEntry}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+struct NamelessLock {
+  const char* name;
+  QByteArray contents;
+  int ageSeconds;
+  int waitMs;  // negative: the commit's own wait
+  bool saves;
+};
+
+void PrintTo(const NamelessLock& c, std::ostream* os) { *os << c.name; }
+
+class NamelessLockTest : public SafeSaveTest, public ::testing::WithParamInterface<NamelessLock> {};
+
+// A save killed between making its lock file and writing its program into it leaves the
+// file empty. No program holds it: once it is a few seconds old, well within the wait of a
+// commit, a save takes it over, and one that gives up before says so, never that another
+// program is saving.
+TEST_P(NamelessLockTest, ALockThatNamesNoProgramIsTakenOver) {
+  const NamelessLock& c = GetParam();
+  write("a.ftq", "old");
+  write("a.ftq.tarvelle-lock", c.contents);
+  if (c.ageSeconds) ASSERT_TRUE(ageFile(path("a.ftq.tarvelle-lock"), c.ageSeconds));
+  FileBatch batch;
+  if (c.waitMs >= 0) batch.setLockWait(c.waitMs);
+  batch.add(path("a.ftq"), "new");
+  QString error;
+  EXPECT_EQ(batch.commit(&error), c.saves) << error.toStdString();
+  EXPECT_FALSE(batch.savedElsewhere());
+  if (c.saves) {
+    EXPECT_EQ(read("a.ftq"), "new");
+    EXPECT_EQ(leftovers(), QStringList{"a.ftq"});
+    return;
+  }
+  EXPECT_EQ(error, savedFailure(path("a.ftq"), "its save's lock file " + native(path("a.ftq.tarvelle-lock")) +
+                                                   " names no program: a save stopped as it began leaves it so. A save "
+                                                   "takes it over once it is 2 seconds old; save again in a moment."));
+  EXPECT_EQ(read("a.ftq"), "old");
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, NamelessLockTest,
+                         ::testing::Values(NamelessLock{"emptyOld", "", 10, 0, true},
+                                           NamelessLock{"garbledOld", "not a lock\n", 10, 0, true},
+                                           NamelessLock{"emptyFresh", "", 0, -1, true},
+                                           NamelessLock{"emptyFreshShortWait", "", 0, 50, false}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// A program that holds an empty lock file, as QLockFile does from the moment it makes it, is
+// saving: its lock stays, however old. Once it lets go, the file is taken over.
+TEST_F(SafeSaveTest, AnEmptyLockIsTakenOverOnlyWhenNoProgramHoldsIt) {
+  write("a.ftq", "old");
+  write("a.ftq.tarvelle-lock", "");
+  ASSERT_TRUE(ageFile(path("a.ftq.tarvelle-lock"), 10));
+  const int held = ::open(QFile::encodeName(path("a.ftq.tarvelle-lock")).constData(), O_RDONLY);
+  ASSERT_GE(held, 0);
+  ASSERT_EQ(::flock(held, LOCK_EX | LOCK_NB), 0);
+  FileBatch batch;
+  batch.setLockWait(100);
+  batch.add(path("a.ftq"), "new");
+  QString error;
+  EXPECT_FALSE(batch.commit(&error));
+  EXPECT_TRUE(batch.savedElsewhere()) << error.toStdString();
+  EXPECT_TRUE(QFileInfo::exists(path("a.ftq.tarvelle-lock")));
+  ::close(held);
+  FileBatch after;
+  after.setLockWait(0);
+  after.add(path("a.ftq"), "new");
+  ASSERT_TRUE(after.commit(&error)) << error.toStdString();
+  EXPECT_EQ(read("a.ftq"), "new");
+}
+
+struct ForeignLock {
+  const char* name;
+  bool sticky;       // the folder lets only a file's owner remove it
+  int mode;          // of the lock file
+  int ageSeconds;
+  const char* told;  // nullptr: saved; else the refusal's reason, %1 the lock, %2 the system's reason
+  int why;           // that reason's error number
+};
+
+void PrintTo(const ForeignLock& c, std::ostream* os) { *os << c.name; }
+
+class ForeignLockTest : public SafeSaveTest, public ::testing::WithParamInterface<ForeignLock> {};
+
+// The lock of another user's save that was killed, in a folder both users write: this user
+// cannot open it to take it over the usual way. It is removed by name where the folder
+// allows; where it does not, the refusal says whose it is and what to do. A lock this user
+// cannot read may be a save under way until it is older than a save can last.
+TEST_P(ForeignLockTest, AnotherUsersLockIsTakenOverOrNamedWithItsOwner) {
+  const ForeignLock& c = GetParam();
+  if (::geteuid() != 0) GTEST_SKIP() << "needs the superuser to act as another user";
+  ASSERT_TRUE(QFile::setPermissions(dir.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner |
+                                                    QFile::ReadOther | QFile::ExeOther));
+  const QString shared = path("shared");
+  ASSERT_TRUE(QDir().mkdir(shared));
+  ASSERT_EQ(::chmod(QFile::encodeName(shared).constData(), c.sticky ? 01777 : 0777), 0);
+  const QString target = shared + "/a.ftq";
+  const QString lock = target + ".tarvelle-lock";
+  write("shared/a.ftq.tarvelle-lock", deadProgramsLock());
+  ASSERT_EQ(::chmod(QFile::encodeName(lock).constData(), c.mode), 0);
+  if (c.ageSeconds) ASSERT_TRUE(ageFile(lock, c.ageSeconds));
+  int report[2];
+  ASSERT_EQ(::pipe(report), 0);
+  const pid_t child = fork();
+  ASSERT_GE(child, 0);
+  if (child == 0) {
+    ::close(report[0]);
+    if (::setresgid(65534, 65534, 65534) != 0 || ::setresuid(65534, 65534, 65534) != 0) _exit(2);
+    FileBatch batch;
+    batch.setLockWait(100);
+    batch.add(target, "new");
+    QString error;
+    const QByteArray saved = batch.commit(&error) ? "saved" : batch.savedElsewhere() ? "busy" : "refused";
+    const QByteArray told = saved + "\n" + error.toUtf8();
+    _exit(::write(report[1], told.constData(), told.size()) == told.size() ? 0 : 3);
+  }
+  ::close(report[1]);
+  QByteArray told;
+  char buffer[4096];
+  for (ssize_t n; (n = ::read(report[0], buffer, sizeof buffer)) > 0;) told.append(buffer, n);
+  ::close(report[0]);
+  int status = 0;
+  ASSERT_EQ(waitpid(child, &status, 0), child);
+  ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
+  if (!c.told) {
+    EXPECT_EQ(told, "saved\n");
+    EXPECT_EQ(read("shared/a.ftq"), "new");
+    EXPECT_EQ(QDir(shared).entryList(QDir::Files | QDir::Hidden | QDir::System), QStringList{"a.ftq"});
+    return;
+  }
+  EXPECT_EQ(QString::fromUtf8(told),
+            "refused\n" + savedFailure(target, QString(c.told).arg(native(lock), qt_error_string(c.why))));
+  EXPECT_EQ(read("shared/a.ftq"), "(missing)");
+  EXPECT_EQ(read("shared/a.ftq.tarvelle-lock"), deadProgramsLock());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, ForeignLockTest,
+    ::testing::Values(ForeignLock{"stickyFolder", true, 0644, 0,
+                                  "%1 is a lock file of another user (root) left by a save that did not finish, and it "
+                                  "cannot be removed: %2. Move or remove it (its owner or an administrator can), then "
+                                  "save again.",
+                                  EPERM},
+                      ForeignLock{"sharedFolder", false, 0644, 0, nullptr, 0},
+                      ForeignLock{"unreadable", false, 0600, 0,
+                                  "%1 is a lock file of another user (root) that cannot be read (%2), so whether a save "
+                                  "still holds it cannot be told; if none does, move or remove it, then save again.",
+                                  EACCES},
+                      ForeignLock{"unreadableAndOld", false, 0600, 10 * 60, nullptr, 0}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// A save puts files of its target's name and a suffix beside it, the longest while it takes
+// over a lock a killed save left, and a file system takes names of at most 255 bytes. A name
+// that leaves no room for them is refused before anything is written, saying why; one at the
+// limit saves, and takes over such a lock.
+TEST_F(SafeSaveTest, ANameTooLongForTheSavesFilesIsRefusedSayingWhy) {
+  struct Case {
+    QString name;
+    int bytes;
+  };
+  const QString e = QString::fromUtf8("\xc3\xa9");  // two bytes in the file system's encoding
+  const QList<Case> cases = {{QString(230, 'a') + ".ftq", 234}, {e.repeated(115) + ".ftq", 234},
+                             {QString(231, 'a') + ".ftq", 235}, {e.repeated(116) + ".ftq", 236},
+                             {QString(238, 'a') + ".ftq", 242}};
+  for (const Case& c : cases) {
+    const QString target = path(c.name);
+    ASSERT_EQ(QFile::encodeName(c.name).size(), c.bytes);
+    const bool locked = c.bytes + 14 <= 255;  // the lock of a killed save, where its name fits
+    if (locked) write(c.name + ".tarvelle-lock", deadProgramsLock());
+    const QString tooLong = saveNameRefusal(target);
+    QString error;
+    const bool saved = saveFileWhole(target, "new", &error);
+    if (c.bytes <= 234) {
+      EXPECT_TRUE(tooLong.isEmpty()) << tooLong.toStdString();
+      EXPECT_TRUE(saved) << error.toStdString();
+      EXPECT_EQ(read(c.name), "new");
+      EXPECT_EQ(leftovers(), QStringList{c.name});
+    } else {
+      const QString reason = QString("has a name too long to have its save's temporary files beside it (%1 bytes; at "
+                                     "most 234). Choose a shorter name.")
+                                 .arg(c.bytes);
+      EXPECT_EQ(tooLong, reason);
+      EXPECT_FALSE(saved);
+      EXPECT_EQ(error, savedFailure(target, "it " + reason));
+      EXPECT_EQ(leftovers(), locked ? QStringList{c.name + ".tarvelle-lock"} : QStringList{});
+    }
+    for (const QString& name : leftovers()) QFile::remove(path(name));
+  }
+}
+
+// The lock cannot be made: the system's reason is given, not only that it failed.
+TEST_F(SafeSaveTest, ALockThatCannotBeMadeIsRefusedWithTheSystemsReason) {
+  write("a.ftq", "old");
+  QString error;
+  bool saved = true;
+  FileBatch batch;
+  batch.add(path("a.ftq"), "new");
+  {
+    FileSizeLimit limit(0);
+    saved = batch.commit(&error);
+  }
+  EXPECT_FALSE(saved);
+  EXPECT_FALSE(batch.savedElsewhere());
+  EXPECT_EQ(error, savedFailure(path("a.ftq"), "its save's lock file " + native(path("a.ftq.tarvelle-lock")) +
+                                                   " cannot be made: " + qt_error_string(EFBIG) + "."));
+  EXPECT_EQ(read("a.ftq"), "old");
+  EXPECT_EQ(leftovers(), QStringList{"a.ftq"});
+}
+
+// A write the system refuses: a full disk is said in the user's words, any other refusal
+// with the system's reason.
+TEST_F(SafeSaveTest, AWriteRefusalSaysWhy) {
+  if (!isCharDevice("/dev/full")) GTEST_SKIP() << "needs /dev/full";
+  QFile full("/dev/full");
+  ASSERT_TRUE(full.open(QIODevice::WriteOnly | QIODevice::Unbuffered));
+  EXPECT_FALSE(writeAndFlush(full, "bytes"));
+  EXPECT_EQ(writeRefusal(full), "the disk is full");
+
+  QFile limited(path("limited"));
+  ASSERT_TRUE(limited.open(QIODevice::WriteOnly | QIODevice::Unbuffered));
+  FileSizeLimit limit(0);
+  EXPECT_FALSE(writeAndFlush(limited, "bytes"));
+  EXPECT_EQ(writeRefusal(limited), qt_error_string(EFBIG));
 }
