@@ -118,7 +118,9 @@ void storePicturesRelative(const QString& fromFolder);
 
 // The project's name goes on into the names of its generated source and program, which the
 // compiler, a Windows-1252 program, is given: a character it cannot hold would name no file.
+// A name too long to have a save's temporary files beside it could never be saved.
 QString projectFileRefusal(const QString& path) {
+  if (const QString tooLong = saveNameRefusal(path); !tooLong.isEmpty()) return theFile(path) + tooLong;
   const QString part = outsideWindows1252(paths::fileName(path));
   if (part.isEmpty()) return {};
   return theFile(path) + QStringLiteral("holds ") + part + QStringLiteral(", which the compiler cannot be given. Choose another name.");
@@ -285,8 +287,9 @@ bool sameFile(const QString& a, const QString& b) {
 }
 
 // Two forms of one project in one file: the next save keeps only the last one written.
-// A name the project file could not hold is refused as well.
+// A name the project file could not hold is refused as well, and one too long to be saved.
 QString formFileRefusal(const QString& path, int formNumber) {
+  if (const QString tooLong = saveNameRefusal(path); !tooLong.isEmpty()) return theFile(path) + tooLong;
   // An untitled project's folder is not chosen yet: a form saved beside the project file
   // will be listed by its bare name, as the first Save lists it.
   const QString entry = isUntitled() ? paths::fileName(path) : projectEntry(path);

@@ -290,6 +290,24 @@ TEST_F(ProjectSaveTest, AProjectNameTheCompilerCouldNotBeGivenIsRefused) {
   EXPECT_EQ(folderFiles(), (QStringList{"Café€.tqp", "Form1.ftq"}));
 }
 
+// A file name too long for its save's temporary files beside it could never be saved: the
+// project's and the form's save dialogs refuse it, saying why, and come back.
+TEST_F(ProjectSaveTest, ANameTooLongToBeSavedIsRefusedWhereItIsChosen) {
+  const QString project = in(QString(238, u'p') + QStringLiteral(".tqp"));
+  const QString form = in(QString(238, u'f') + QStringLiteral(".ftq"));
+  for (const QString& refused : {project, form}) {
+    dialogs->push(refused);
+    dialogs->pushAnswer(Answer::Ok);
+    dialogs->push(in(refused == project ? QStringLiteral("Demo") : QStringLiteral("Form1")));
+  }
+  ASSERT_TRUE(mnuSave_Click());
+  const QString tooLong = QStringLiteral(
+      "\r\nhas a name too long to have its save's temporary files beside it (242 bytes; at most 234). Choose a shorter "
+      "name.");
+  EXPECT_EQ(dialogs->messages(), QStringList({"The File " + project + tooLong, "The File " + form + tooLong}));
+  EXPECT_EQ(folderFiles(), (QStringList{"Demo.tqp", "Form1.ftq"}));
+}
+
 // An untitled project's form saved into a folder whose name Windows-1252 lacks: the
 // project saved beside it lists it by its bare name, so only the file's own name is
 // checked, as the first Save checks it. Before, its whole path was, and Save Form refused
