@@ -270,7 +270,6 @@ class FormBuilder {
   // come back changed refuses the whole snapshot.
   bool checkSnapshot() {
     const auto refuse = [this](const QString& why) {
-      result_.notes = ListedLines();
       result_.notes.add(why);
       return false;
     };

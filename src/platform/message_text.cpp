@@ -29,7 +29,7 @@ void ListedLines::add(qsizetype order, const QString& line, bool alwaysShown) {
     kept_.removeAt(kept_.crend() - last - 1);
     --listed_;
   }
-  kept_.insert(std::min(index, kept_.size()), Line{order, shownValue(line), alwaysShown});
+  kept_.insert(index, Line{order, shownValue(line), alwaysShown});
   if (!alwaysShown) ++listed_;
 }
 

@@ -73,12 +73,6 @@ bool isLeftoverName(const QString& path) {
   return false;
 }
 
-// A dangling link is there too: it takes the name.
-bool present(const QString& path) {
-  const QFileInfo info(path);
-  return info.exists() || info.isSymLink();
-}
-
 // Whether removing `copy` loses nothing `target` does not hold: the same file under a second
 // name, or the same bytes.
 bool holdsNothingMore(const QString& copy, const QString& target) {
@@ -111,9 +105,9 @@ QString inTheWay(const QString& target, const QString& leftover) {
 // Empty when the save may go on.
 QString clearLeftovers(const QString& target) {
   const QString staged = stagedName(target);
-  if (present(staged) && !QFile::remove(staged)) return inTheWay(target, staged);
+  if (namePresent(staged) && !QFile::remove(staged)) return inTheWay(target, staged);
   const QString kept = keptName(target);
-  if (!present(kept)) return {};
+  if (!namePresent(kept)) return {};
   if (const QString why = notAFileInTheWay(kept, QStringLiteral("a copy of the old contents")); !why.isEmpty())
     return failure(target, why);
   if (!QFileInfo(target).isFile() || !holdsNothingMore(kept, target))
@@ -345,7 +339,7 @@ QString saveNameRefusal(const QString& path) {
 QStringList saveLeftoversBeside(const QString& target) {
   QStringList found;
   for (const QString& name : {stagedName(target), keptName(target)})
-    if (present(name)) found << name;
+    if (namePresent(name)) found << name;
   return found;
 }
 

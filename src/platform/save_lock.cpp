@@ -37,12 +37,6 @@ constexpr qint64 kLookAgainMs = 50;
 
 QString native(const QString& path) { return QDir::toNativeSeparators(path); }
 
-// A dangling link is there too: it takes the name.
-bool present(const QString& path) {
-  const QFileInfo info(path);
-  return info.exists() || info.isSymLink();
-}
-
 QString kindOfNonFile(const QString& path) {
   const QFileInfo info(path);
   if (info.isSymLink()) return QStringLiteral("a link");
@@ -99,11 +93,11 @@ enum class Found {
 
 Found look(const QLockFile& lock) {
   const QString name = lock.fileName();
-  if (!present(name)) return Found::Gone;
+  if (!namePresent(name)) return Found::Gone;
   if (!kindOfNonFile(name).isEmpty()) return Found::NotAFile;
   const qint64 age = ageMs(name);
   if (QFile file(name); !file.open(QIODevice::ReadOnly))
-    return !present(name) ? Found::Gone : age > lock.staleLockTime() ? Found::Abandoned : Found::Unreadable;
+    return !namePresent(name) ? Found::Gone : age > lock.staleLockTime() ? Found::Abandoned : Found::Unreadable;
   qint64 pid = 0;
   QString host, program;
   if (!lock.getLockInfo(&pid, &host, &program)) return age >= kTakeOverAgeMs ? Found::Abandoned : Found::Nameless;
@@ -116,7 +110,7 @@ Found look(const QLockFile& lock) {
 QString whyCannotMake(const QString& name) {
   QFile probe(name);
   if (!probe.open(QIODevice::WriteOnly | QIODevice::NewOnly | QIODevice::Unbuffered))
-    return present(name) ? QString() : probe.errorString();
+    return namePresent(name) ? QString() : probe.errorString();
   const QByteArray someBytes("0\n");
   const QString why = probe.write(someBytes) == someBytes.size() ? QString() : writeRefusal(probe);
   probe.remove();
@@ -178,14 +172,14 @@ TakeOver takeOver(QLockFile& lock, QString* why) {
     return TakeOver::Refused;
   }
   if (look(lock) != Found::Abandoned) return TakeOver::NotNow;
-  if (lock.removeStaleLockFile() || !present(name)) return TakeOver::Done;
+  if (lock.removeStaleLockFile() || !namePresent(name)) return TakeOver::Done;
   return removeUnlessHeld(name, why);
 }
 
 // What no save made that stands in the way of the lock, or of taking over the one there.
 // QLockFile reads what it finds under either name, and a pipe there would keep it waiting.
 QString notAFileOfLock(const QString& name) {
-  if (!present(name)) return {};
+  if (!namePresent(name)) return {};
   QString why = notAFileInTheWay(name, QStringLiteral("its lock file"));
   if (why.isEmpty())
     why = notAFileInTheWay(takeOverName(name), QStringLiteral("the lock for taking over its lock file"));
@@ -223,6 +217,11 @@ QString verdict(Found found, const QString& name, bool* busy) {
   return QStringLiteral("another program is saving it now (it holds ") + native(name) + QStringLiteral(").");
 }
 }  // namespace
+
+bool namePresent(const QString& path) {
+  const QFileInfo info(path);
+  return info.exists() || info.isSymLink();
+}
 
 QString takeOverName(const QString& lockName) { return lockName + QStringLiteral(".rmlock"); }
 

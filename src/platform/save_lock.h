@@ -15,6 +15,9 @@ class QLockFile;
 // be saved: ", with `busy` set when another program is saving.
 QString takeSaveLock(QLockFile& lock, int waitMs, bool* busy);
 
+// Whether anything stands under the name `path`: a dangling link takes the name too.
+bool namePresent(const QString& path);
+
 // The name under which QLockFile, and a save with it, takes turns to remove the stale lock
 // `lockName`: the longest name a save puts beside its target.
 QString takeOverName(const QString& lockName);
