@@ -57,6 +57,12 @@ class FormComposer {
   void warn(const QString& where, const QString& what) { warnings_ << where + QStringLiteral(": ") + what; }
   void refuse(const QString& where, const QString& what) { refused_ << where + QStringLiteral(": ") + what; }
 
+  // What the code page lacks in the form file is saved as "?": a warning names it, the save goes on.
+  void warnLacking(const QString& where, const QString& what, const QString& text) {
+    if (mode_ == Mode::FormFile && !cp1252::holds(text))
+      warn(where, what + QStringLiteral(" holds characters outside Windows-1252; they are saved as \"?\"."));
+  }
+
   // Everything the reader would not give back as the field holds it is refused; what the
   // code page lacks is saved as "?" and named.
   void check(const FieldValue& v, const QString& where) {
@@ -64,16 +70,14 @@ class FormComposer {
     if (v.field->captionList) return;
     if (const QString part = unreadablePart(*v.field, v.value); !part.isEmpty())
       refuse(where, nameOf(*v.field) + QStringLiteral(" holds ") + part + QLatin1Char('.'));
-    if (mode_ == Mode::FormFile && !cp1252::holds(v.value))
-      warn(where, nameOf(*v.field) + QStringLiteral(" holds characters outside Windows-1252; they are saved as \"?\"."));
+    warnLacking(where, nameOf(*v.field), v.value);
   }
 
   void checkName(const LineSpec& layout, const QString& name, const QString& where) {
     if (!layout.nameGap) return;
     if (name.contains(QLatin1Char('}')))
       refuse(where, QStringLiteral("its name holds \"}\", which would end the name early."));
-    if (mode_ == Mode::FormFile && !cp1252::holds(name))
-      warn(where, QStringLiteral("its name holds characters outside Windows-1252; they are saved as \"?\"."));
+    warnLacking(where, QStringLiteral("its name"), name);
   }
 
   bool writeLine(const LineSpec& layout, std::optional<int> number, const QString& name, const LineTarget& t,
@@ -132,8 +136,7 @@ class FormComposer {
   void checkCaption(const QString& where, CaptionOf kind, const QString& caption) {
     if (const QString part = unreadableCaption(kind, caption); !part.isEmpty())
       refuse(where, QStringLiteral("its caption holds ") + part + QLatin1Char('.'));
-    if (mode_ == Mode::FormFile && !cp1252::holds(caption))
-      warn(where, QStringLiteral("its caption holds characters outside Windows-1252; they are saved as \"?\"."));
+    warnLacking(where, QStringLiteral("its caption"), caption);
   }
 
   void writeSub(const QString& name, const QString& popupName) {

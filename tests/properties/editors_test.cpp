@@ -366,43 +366,41 @@ TEST_F(EditorsTest, AChosenPictureTheSourceCannotQuoteIsNamedWithWhatIsWrong) {
   EXPECT_EQ(rec().Images[1].BmpFile, "(None)");
 }
 
-// Items the form file would cut short are refused at Ok: the record keeps its items and
-// the editor stays open on the text.
-TEST_F(EditorsTest, ItemsTheFormFileWouldCutShortAreRefusedAtOk) {
-  DesignControl* combo = create("ComboBox", {10, 10});
-  rec().ComboBoxes[1].Items = "one";
-  ItemsEditor* editor = openItemsEditor();
-  ASSERT_NE(editor, nullptr);
-  editor->TextAdd()->setPlainText("one\ntwo>Items three");
-  editor->Command1_Click(0);
-  ASSERT_EQ(dialogs->messages().size(), 1);
-  EXPECT_EQ(dialogs->messages()[0], "The item list of " + combo->tag() +
-                                        " cannot be kept as typed: it holds \">Items\" followed by a blank, which the "
-                                        "form file reads as the end of the value.");
-  EXPECT_EQ(rec().ComboBoxes[1].Items, "one");
-  EXPECT_TRUE(editor->isVisible());
-  editor->TextAdd()->setPlainText("one\ntwo>Items");
-  editor->Command1_Click(0);
-  EXPECT_EQ(rec().ComboBoxes[1].Items, QString("one") + datamarks::LineMark + "two>Items");
-}
-
-// Items with characters Windows-1252 lacks are refused at Ok as well; accented items are kept.
-TEST_F(EditorsTest, ItemsTheCodePageLacksAreRefusedAtOk) {
-  DesignControl* list = create("ListBox", {10, 10});
-  rec().ListBoxes[1].Items = "one";
-  ItemsEditor* editor = openItemsEditor();
-  ASSERT_NE(editor, nullptr);
-  editor->TextAdd()->setPlainText(QStringLiteral("one\n\u2192 two"));
-  editor->Command1_Click(0);
-  ASSERT_EQ(dialogs->messages().size(), 1);
-  EXPECT_EQ(dialogs->messages()[0], "The item list of " + list->tag() +
-                                        " cannot be kept as typed: it holds characters outside Windows-1252 (\u2192), "
-                                        "which the form file would save as \"?\".");
-  EXPECT_EQ(rec().ListBoxes[1].Items, "one");
-  EXPECT_TRUE(editor->isVisible());
-  editor->TextAdd()->setPlainText(QStringLiteral("one\ndeux \u20AC \u00E9t\u00E9"));
-  editor->Command1_Click(0);
-  EXPECT_EQ(rec().ListBoxes[1].Items, QStringLiteral("one") + datamarks::LineMark + QStringLiteral("deux \u20AC \u00E9t\u00E9"));
+// Items the form file would not keep as typed are refused at Ok: the record keeps its
+// items and the editor stays open on the text, and Ok takes the list once it can be kept.
+TEST_F(EditorsTest, ItemsTheFormFileWouldNotKeepAreRefusedAtOk) {
+  struct Case {
+    const char* kind;
+    QString refused;
+    QString why;
+    QString accepted;  // a line the file keeps, near to what was refused
+  };
+  const QList<Case> cases = {
+      {"ComboBox", "two>Items three",
+       "it holds \">Items\" followed by a blank, which the form file reads as the end of the value.", "two>Items"},
+      {"ListBox", QStringLiteral("\u2192 two"),
+       QStringLiteral("it holds characters outside Windows-1252 (\u2192), which the form file would save as \"?\"."),
+       QStringLiteral("deux \u20AC \u00E9t\u00E9")},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.kind);
+    const ControlKind kind = *kindFromObjeto(c.kind);
+    DesignControl* control = create(c.kind, {10, 10});
+    ControlRec& record = (*controlRecs(rec(), kind))[1];
+    record.Items = "one";
+    ItemsEditor* editor = openItemsEditor();
+    ASSERT_NE(editor, nullptr);
+    dialogs->calls.clear();
+    editor->TextAdd()->setPlainText("one\n" + c.refused);
+    editor->Command1_Click(0);
+    ASSERT_EQ(dialogs->messages().size(), 1);
+    EXPECT_EQ(dialogs->messages()[0], "The item list of " + control->tag() + " cannot be kept as typed: " + c.why);
+    EXPECT_EQ(record.Items, "one");
+    EXPECT_TRUE(editor->isVisible());
+    editor->TextAdd()->setPlainText("one\n" + c.accepted);
+    editor->Command1_Click(0);
+    EXPECT_EQ((*controlRecs(rec(), kind))[1].Items, QString("one") + datamarks::LineMark + c.accepted);
+  }
 }
 
 // The items editor opens with the keyboard in its text box: what the user types after the
