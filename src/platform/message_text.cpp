@@ -1,5 +1,6 @@
 #include "platform/message_text.h"
 
+#include <QDir>
 #include <algorithm>
 
 #include "platform/cp1252.h"
@@ -72,6 +73,8 @@ QString shownValue(const QString& value) {
     shown += c == U' ' || seen(c) ? QString::fromUcs4(&c, 1) : QLatin1Char('<') + codeOf(c) + QLatin1Char('>');
   return shown;
 }
+
+QString shownPath(const QString& path) { return shownValue(QDir::toNativeSeparators(path)); }
 
 QString outsideWindows1252(const QString& text) {
   const QList<char32_t> lacking = cp1252::lacking(text);

@@ -63,6 +63,9 @@ QString shownCharacters(const QList<char32_t>& characters);
 // plain blank (a line break, a tab, a no-break space, a zero-width one), is written as its
 // code, "<U+000A>", so what is wrong with a refused value shows.
 QString shownValue(const QString& value);
+// A path as a message quotes it: in the system's separators, and shown as shownValue shows
+// a value, so that a line break in a file's name cannot split the message.
+QString shownPath(const QString& path);
 
 // What of `text` the files' code page cannot hold, worded to follow "holds":
 // "characters outside Windows-1252 (Д, ж)"; empty when it holds it all.

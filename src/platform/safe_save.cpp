@@ -11,6 +11,7 @@
 #include <memory>
 #include <system_error>
 
+#include "platform/message_text.h"
 #include "platform/save_lock.h"
 
 #ifdef Q_OS_WIN
@@ -23,8 +24,7 @@ namespace {
 namespace fs = std::filesystem;
 
 QString failure(const QString& path, const QString& reason) {
-  return QStringLiteral("The file ") + QDir::toNativeSeparators(path) + QStringLiteral(" could not be saved: ") +
-         reason;
+  return QStringLiteral("The file ") + shownPath(path) + QStringLiteral(" could not be saved: ") + reason;
 }
 
 QString samePathKey(const QString& path) {
@@ -88,7 +88,7 @@ bool holdsNothingMore(const QString& copy, const QString& target) {
 }
 
 QString inTheWay(const QString& target, const QString& leftover) {
-  return failure(target, QDir::toNativeSeparators(leftover) + QStringLiteral(" is in the way of its save and cannot be removed") +
+  return failure(target, shownPath(leftover) + QStringLiteral(" is in the way of its save and cannot be removed") +
                              (QFileInfo(leftover).isDir() ? QStringLiteral(" (it is a folder)") : QString()) +
                              QStringLiteral("; remove or rename it, then save again."));
 }
@@ -111,7 +111,7 @@ QString clearLeftovers(const QString& target) {
   if (const QString why = notAFileInTheWay(kept, QStringLiteral("a copy of the old contents")); !why.isEmpty())
     return failure(target, why);
   if (!QFileInfo(target).isFile() || !holdsNothingMore(kept, target))
-    return failure(target, QDir::toNativeSeparators(kept) +
+    return failure(target, shownPath(kept) +
                                QStringLiteral(" holds what it held before a save that did not finish, and may be the only copy of "
                                               "that; move it away or delete it, then save again."));
   if (!QFile::remove(kept)) return inTheWay(target, kept);
@@ -152,7 +152,7 @@ QString refusal(const QString& path) {
   if (const QString tooLong = saveNameRefusal(path); !tooLong.isEmpty()) return failure(path, QStringLiteral("it ") + tooLong);
   const QFileInfo info(path);
   if (!info.dir().exists())
-    return failure(path, QStringLiteral("its folder ") + QDir::toNativeSeparators(info.absolutePath()) +
+    return failure(path, QStringLiteral("its folder ") + shownPath(info.absolutePath()) +
                              QStringLiteral(" does not exist."));
   if (!info.exists()) return {};
   if (!info.isFile()) return failure(path, QStringLiteral("it is not a regular file."));
@@ -240,9 +240,9 @@ bool FileBatch::renameAll(QList<Staged>& staged, QString* error) {
       continue;
     }
     replacedAnyway_.prepend(s.target);
-    kept.prepend(QDir::toNativeSeparators(s.target) +
-                 (s.keptAside.isEmpty() ? QString() : QStringLiteral(" (its old contents are in ") +
-                                                          QDir::toNativeSeparators(s.keptAside) + QLatin1Char(')')));
+    kept.prepend(shownPath(s.target) + (s.keptAside.isEmpty() ? QString()
+                                                              : QStringLiteral(" (its old contents are in ") +
+                                                                    shownPath(s.keptAside) + QLatin1Char(')')));
     s.keptAside.clear();  // it is the only copy of the old contents now: it stays
   }
   if (!kept.isEmpty())
@@ -262,8 +262,6 @@ class SaveLocks {
     std::sort(targets.begin(), targets.end(), [](const QString& a, const QString& b) { return samePathKey(a) < samePathKey(b); });
     for (const QString& target : std::as_const(targets)) {
       auto lock = std::make_unique<QLockFile>(lockName(target));
-      // A save lasts seconds; a lock this old is left by a program on another machine that died.
-      lock->setStaleLockTime(5 * 60 * 1000);
       if (const QString why = takeSaveLock(*lock, waitMs, busy); !why.isEmpty()) return failure(target, why);
       locks_.push_back(std::move(lock));
     }
@@ -317,7 +315,7 @@ bool FileBatch::commit(QString* error) {
 
 QString saveNameRefusal(const QString& path) {
   const QString name = QFileInfo(followLinks(path)).fileName();
-  const QString longest = takeOverName(lockName(name));
+  const QString longest = longestLockName(lockName(name));
 #ifdef Q_OS_WIN
   const qsizetype size = name.size(), extra = longest.size() - size;
   const QLatin1String units("characters");
@@ -326,7 +324,7 @@ QString saveNameRefusal(const QString& path) {
   const QLatin1String units("bytes");
 #endif
   // Most file systems take names of at most 255 bytes (Windows: UTF-16 units); the longest
-  // of a save's names is the one it takes to remove a stale lock.
+  // of a save's names is one it takes turns by to clear a lock left behind.
   const qsizetype most = 255 - extra;
   if (size <= most) return {};
   return QStringLiteral("has a name too long to have its save's temporary files beside it (%1 %2; at most %3). Choose a "

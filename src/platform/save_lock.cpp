@@ -12,7 +12,9 @@
 #include <cerrno>
 #include <cstdlib>
 #include <limits>
+#include <optional>
 
+#include "platform/message_text.h"
 #include "platform/safe_save.h"
 
 #ifdef Q_OS_WIN
@@ -32,10 +34,35 @@ namespace {
 // none this long after was left by a save killed in between. Well within the wait of a
 // commit, so that the save after such a kill takes the lock over rather than give up.
 constexpr qint64 kTakeOverAgeMs = 2000;
+// A save lasts seconds: the lock of a program on another machine, whose process cannot be
+// looked at from here, is left behind once it is this old.
+constexpr qint64 kOtherMachineStaleMs = 5 * 60 * 1000;
 // How often a save looks again at a lock another program holds.
 constexpr qint64 kLookAgainMs = 50;
+// A lock holds a process id, a program, a host and two ids of the machine: a file longer
+// than this is no lock.
+constexpr qint64 kLongestLock = 1024;
+// The lock is level 0; clearing one left behind takes turns by a lock of the level below,
+// and clearing one of those left behind by one more. The deepest is removed without turns.
+constexpr int kDeepestTurn = 2;
 
-QString native(const QString& path) { return QDir::toNativeSeparators(path); }
+QString turnName(const QString& name) { return name + QStringLiteral(".rmlock"); }
+
+// What a save keeps under the name of a level: in the words of its messages.
+struct Role {
+  QLatin1String title;    // "its save's lock file <name> names no program"
+  QLatin1String purpose;  // "which keeps <purpose> under that name"
+  QLatin1String leftBy;   // "<name> is a lock file ... <leftBy>, and it cannot be removed"
+};
+
+const Role& roleOf(int level) {
+  static const Role lock{QLatin1String("its save's lock file"), QLatin1String("its lock file"),
+                         QLatin1String("left by a save that did not finish")};
+  static const Role turn{QLatin1String("the lock for taking over its save's lock file"),
+                         QLatin1String("a lock for taking over its lock file"),
+                         QLatin1String("left by a save that did not finish taking over a lock file")};
+  return level == 0 ? lock : turn;
+}
 
 QString kindOfNonFile(const QString& path) {
   const QFileInfo info(path);
@@ -48,21 +75,6 @@ QString kindOfNonFile(const QString& path) {
 // A file from the future, after a clock was set back, ages all the same, as QLockFile has it.
 qint64 ageMs(const QString& path) {
   return std::abs(QFileInfo(path).lastModified().msecsTo(QDateTime::currentDateTime()));
-}
-
-bool programRuns(qint64 pid) {
-#ifdef Q_OS_WIN
-  if (pid <= 0 || pid > std::numeric_limits<DWORD>::max()) return false;
-  const HANDLE process = OpenProcess(PROCESS_QUERY_LIMITED_INFORMATION, FALSE, DWORD(pid));
-  if (!process) return GetLastError() != ERROR_INVALID_PARAMETER;
-  DWORD code = 0;
-  const bool runs = GetExitCodeProcess(process, &code) && code == STILL_ACTIVE;
-  CloseHandle(process);
-  return runs;
-#else
-  if (pid <= 0 || pid > std::numeric_limits<pid_t>::max()) return false;
-  return ::kill(pid_t(pid), 0) == 0 || errno != ESRCH;
-#endif
 }
 
 // " of another user (name)" for a file that is not this user's; empty where the system
@@ -79,30 +91,153 @@ QString ofAnotherUser(const QString& path) {
 #endif
 }
 
-// What a try at a lock found under its name.
-enum class Found {
-  Mine,        // nothing: the lock is taken
-  Gone,        // nothing any more: another holder let it go, or it was taken over
-  NotAFile,    // no save's lock at all
-  Unmade,      // nothing, and yet no file can be made there
-  Held,        // the lock of a program that is saving
-  Nameless,    // it names no program yet: a save only beginning, or one killed a moment ago
-  Unreadable,  // this user cannot tell whose it is
-  Abandoned,   // left by a save that did not finish: to take over
+// The lines QLockFile writes: the process id, the program's file name, the host, and, for
+// locks of this machine, its id and the id of the boot the process started in.
+struct LockLines {
+  qint64 pid = 0;
+  QByteArray program, host, machineId, bootId;
 };
 
-Found look(const QLockFile& lock) {
-  const QString name = lock.fileName();
-  if (!namePresent(name)) return Found::Gone;
-  if (!kindOfNonFile(name).isEmpty()) return Found::NotAFile;
+// Only what reads as such lines whole is a save's lock; anything else under its name is
+// someone's file.
+std::optional<LockLines> lockLines(const QByteArray& bytes) {
+  if (!bytes.endsWith('\n') || bytes.size() > kLongestLock) return std::nullopt;
+  const QList<QByteArray> lines = bytes.chopped(1).split('\n');
+  if (lines.size() < 3 || lines.size() > 5) return std::nullopt;
+  const QByteArray& pid = lines[0];
+  if (pid.isEmpty() || pid.size() > 19 || !std::all_of(pid.begin(), pid.end(), [](char c) { return c >= '0' && c <= '9'; }))
+    return std::nullopt;
+  LockLines found{pid.toLongLong(), lines[1], lines[2], lines.value(3), lines.value(4)};
+  if (found.pid <= 0) return std::nullopt;
+  return found;
+}
+
+// The file name of the program `pid` runs, where the system tells it.
+QByteArray programOf(qint64 pid) {
+#ifdef Q_OS_LINUX
+  // A program whose file was replaced since it started runs all the same.
+  QString target = QFileInfo(QStringLiteral("/proc/%1/exe").arg(pid)).symLinkTarget();
+  if (target.endsWith(QLatin1String(" (deleted)"))) target.chop(10);
+  return QFile::encodeName(QFileInfo(target).fileName());
+#else
+  Q_UNUSED(pid);
+  return {};
+#endif
+}
+
+bool processRuns(qint64 pid) {
+#ifdef Q_OS_WIN
+  if (pid > std::numeric_limits<DWORD>::max()) return false;
+  const HANDLE process = OpenProcess(PROCESS_QUERY_LIMITED_INFORMATION, FALSE, DWORD(pid));
+  if (!process) return GetLastError() != ERROR_INVALID_PARAMETER;
+  DWORD code = 0;
+  const bool runs = GetExitCodeProcess(process, &code) && code == STILL_ACTIVE;
+  CloseHandle(process);
+  return runs;
+#else
+  if (pid > std::numeric_limits<pid_t>::max()) return false;
+  return ::kill(pid_t(pid), 0) == 0 || errno != ESRCH;
+#endif
+}
+
+// Whether the program a lock of this machine names is gone: its process ended, its id
+// was since given to another program, or it ran before the machine last started.
+bool holderGone(const LockLines& lock) {
+  if (!lock.bootId.isEmpty() && lock.machineId == QSysInfo::machineUniqueId() && lock.bootId != QSysInfo::bootUniqueId())
+    return true;
+  if (!processRuns(lock.pid)) return true;
+  const QByteArray running = programOf(lock.pid);
+  return !running.isEmpty() && !lock.program.isEmpty() && running != lock.program;
+}
+
+// A file's contents as a save judges them, and whether a program holds the file as
+// QLockFile holds its lock, from the moment it makes it.
+struct Contents {
+  bool read = false;
+  QString error;  // why it could not be read
+  bool held = false;
+  QByteArray bytes;
+};
+
+Contents contentsOf(const QString& path) {
+  Contents c;
+#ifdef Q_OS_WIN
+  QFile file(path);
+  if (!file.open(QIODevice::ReadOnly)) {
+    c.error = file.errorString();
+    return c;
+  }
+  c.bytes = file.read(kLongestLock + 1);
+  c.read = file.error() == QFileDevice::NoError;
+  if (!c.read) c.error = file.errorString();
+#else
+  // Without blocking: what is here may have become a pipe since it was looked at.
+  const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOFOLLOW);
+  if (fd < 0) {
+    c.error = qt_error_string(errno);
+    return c;
+  }
+  c.held = ::flock(fd, LOCK_SH | LOCK_NB) != 0 && errno == EWOULDBLOCK;
+  char buffer[kLongestLock + 1];
+  qint64 got = 0;
+  while (got < qint64(sizeof buffer)) {
+    const ssize_t n = ::read(fd, buffer + got, sizeof buffer - got);
+    if (n == 0) break;
+    if (n > 0) got += n;
+    else if (errno != EINTR) {
+      c.error = qt_error_string(errno);
+      break;
+    }
+  }
+  ::close(fd);
+  c.bytes = QByteArray(buffer, got);
+  c.read = c.error.isEmpty();
+#endif
+  return c;
+}
+
+// What a save found under the name of a lock of some level.
+enum class Found {
+  Mine,        // nothing: the lock is taken
+  Gone,        // nothing (any more): look again at once
+  Unmade,      // nothing, and yet no lock can be made there
+  Held,        // a program holds it: a save under way, or one taking over a lock
+  Beginning,   // empty and only a moment old: a save beginning, or one killed a moment ago
+  Unreadable,  // this user cannot tell whose it is
+  Abandoned,   // left by a save that did not finish: to clear
+  Refused,     // in the way for good: a folder, a user's file, a lock that cannot be removed
+};
+
+struct Standing {
+  Found found = Found::Gone;
+  QString name;  // what stands there
+  int level = 0;
+  QString told;  // for Refused, the refusal; for Unreadable, the system's reason
+};
+
+QString inTheWay(const QString& path, const QString& purpose, const QString& kind) {
+  return shownPath(path) + QStringLiteral(" is in the way of its save, which keeps ") + purpose +
+         QStringLiteral(" under that name: it is ") + kind + QStringLiteral(". Move or remove it, then save again.");
+}
+
+Standing judge(const QString& name, int level) {
+  if (!namePresent(name)) return {Found::Gone, name, level};
+  const Role& role = roleOf(level);
+  if (const QString kind = kindOfNonFile(name); !kind.isEmpty())
+    return {Found::Refused, name, level, inTheWay(name, role.purpose, kind)};
   const qint64 age = ageMs(name);
-  if (QFile file(name); !file.open(QIODevice::ReadOnly))
-    return !namePresent(name) ? Found::Gone : age > lock.staleLockTime() ? Found::Abandoned : Found::Unreadable;
-  qint64 pid = 0;
-  QString host, program;
-  if (!lock.getLockInfo(&pid, &host, &program)) return age >= kTakeOverAgeMs ? Found::Abandoned : Found::Nameless;
-  const bool here = host.isEmpty() || host == QSysInfo::machineHostName();
-  return (here ? !programRuns(pid) : age > lock.staleLockTime()) ? Found::Abandoned : Found::Held;
+  const Contents c = contentsOf(name);
+  if (!c.read) return {namePresent(name) ? Found::Unreadable : Found::Gone, name, level, c.error};
+  if (c.held) return {Found::Held, name, level};
+  if (c.bytes.isEmpty()) return {age >= kTakeOverAgeMs ? Found::Abandoned : Found::Beginning, name, level};
+  const std::optional<LockLines> lock = lockLines(c.bytes);
+  if (!lock)
+    return {Found::Refused, name, level,
+            inTheWay(name, role.purpose, QStringLiteral("a file") + ofAnotherUser(name) +
+                                             QStringLiteral(" whose contents are not a save's lock"))};
+  const bool here = lock->host.isEmpty() || lock->host == QSysInfo::machineHostName().toUtf8();
+  const bool gone = here ? holderGone(*lock) : age > kOtherMachineStaleMs;
+  return {gone ? Found::Abandoned : Found::Held, name, level};
 }
 
 // QLockFile keeps the system's reason to itself when it cannot make its file: making a
@@ -118,103 +253,98 @@ QString whyCannotMake(const QString& name) {
 }
 
 QString cannotMake(const QString& name, const QString& why) {
-  return QStringLiteral("its save's lock file ") + native(name) +
+  return QStringLiteral("its save's lock file ") + shownPath(name) +
          (why.isEmpty() ? QStringLiteral(" cannot be made in its folder.")
                         : QStringLiteral(" cannot be made: ") + why + QLatin1Char('.'));
 }
 
-QString cannotRemove(const QString& name, const QString& why) {
-  const QString owner = ofAnotherUser(name);
-  return native(name) + QStringLiteral(" is a lock file") + owner +
-         QStringLiteral(" left by a save that did not finish, and it cannot be removed: ") + why +
-         QStringLiteral(". Move or remove it") +
-         (owner.isEmpty() ? QString() : QStringLiteral(" (its owner or an administrator can)")) +
-         QStringLiteral(", then save again.");
-}
-
-enum class TakeOver { Done, NotNow, Refused };
-
 // Removes, as QLockFile does, the file of `path` unless a program holds it the way
 // QLockFile holds its lock; it needs no right to write the file, only to remove it from
 // its folder, as for another user's lock in a folder both write.
-TakeOver removeUnlessHeld(const QString& path, QString* why) {
+Standing removeUnlessHeld(const QString& path, int level) {
 #ifndef Q_OS_WIN
-  const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+  const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOFOLLOW);
   if (fd >= 0 && ::flock(fd, LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK) {
     ::close(fd);
-    return TakeOver::NotNow;
+    return {Found::Held, path, level};
   }
 #endif
   QFile file(path);
-  const bool removed = file.remove();
-  if (!removed) *why = cannotRemove(path, file.errorString());
+  Standing result{Found::Gone, path, level};
+  if (!file.remove() && namePresent(path)) {
+    const QString owner = ofAnotherUser(path);
+    result = {Found::Refused, path, level,
+              shownPath(path) + QStringLiteral(" is a lock file") + owner + QLatin1Char(' ') + roleOf(level).leftBy +
+                  QStringLiteral(", and it cannot be removed: ") + file.errorString() +
+                  QStringLiteral(". Move or remove it") +
+                  (owner.isEmpty() ? QString() : QStringLiteral(" (its owner or an administrator can)")) +
+                  QStringLiteral(", then save again.")};
+  }
 #ifndef Q_OS_WIN
   if (fd >= 0) ::close(fd);
 #endif
-  return removed ? TakeOver::Done : TakeOver::Refused;
+  return result;
 }
 
-// Removes a lock left by a save that did not finish. Removers take turns through the lock
-// QLockFile uses for that and look again once it is theirs: between two looks another one
-// may have removed the lock and a program made a new one, which must stay. QLockFile's
-// removal holds the file as its holder does, so it never removes a lock a program holds;
-// a file this user cannot write is removed the same way by name.
-TakeOver takeOver(QLockFile& lock, QString* why) {
-  const QString name = lock.fileName();
-  QLockFile turn(takeOverName(name));
+// Clears `path`, judged left behind. Removers take turns through the lock of the level
+// below, judged first as this one is, and look again once it is theirs: between two looks
+// another one may have cleared it and a program made a new one, which must stay. The
+// turn's own lock is made with no stale time, so that QLockFile never judges by age alone
+// what stands under its name.
+Standing clear(const QString& path, int level) {
+  if (level == kDeepestTurn) return removeUnlessHeld(path, level);
+  const QString turnPath = turnName(path);
+  Standing turnStands = judge(turnPath, level + 1);
+  if (turnStands.found == Found::Abandoned) turnStands = clear(turnPath, level + 1);
+  if (turnStands.found != Found::Gone) return turnStands;
+  QLockFile turn(turnPath);
+  turn.setStaleLockTime(0);
   if (!turn.tryLock(0)) {
-    if (turn.error() == QLockFile::LockFailedError) return TakeOver::NotNow;
-    const QString cause = whyCannotMake(turn.fileName());
-    *why = QStringLiteral("its save's lock file ") + native(name) +
-           QStringLiteral(", left by a save that did not finish, cannot be taken over: ") + native(turn.fileName()) +
-           QStringLiteral(" cannot be made") + (cause.isEmpty() ? QString() : QStringLiteral(": ") + cause) +
-           QLatin1Char('.');
-    return TakeOver::Refused;
+    if (turn.error() == QLockFile::LockFailedError) return {Found::Gone, turnPath, level + 1};
+    const QString cause = whyCannotMake(turnPath);
+    return {Found::Refused, turnPath, level + 1,
+            QStringLiteral("its save's lock file ") + shownPath(path) +
+                QStringLiteral(", left by a save that did not finish, cannot be taken over: ") + shownPath(turnPath) +
+                QStringLiteral(" cannot be made") + (cause.isEmpty() ? QString() : QStringLiteral(": ") + cause) +
+                QLatin1Char('.')};
   }
-  if (look(lock) != Found::Abandoned) return TakeOver::NotNow;
-  if (lock.removeStaleLockFile() || !namePresent(name)) return TakeOver::Done;
-  return removeUnlessHeld(name, why);
+  const Standing now = judge(path, level);
+  return now.found == Found::Abandoned ? removeUnlessHeld(path, level) : now;
 }
 
-// What no save made that stands in the way of the lock, or of taking over the one there.
-// QLockFile reads what it finds under either name, and a pipe there would keep it waiting.
-QString notAFileOfLock(const QString& name) {
-  if (!namePresent(name)) return {};
-  QString why = notAFileInTheWay(name, QStringLiteral("its lock file"));
-  if (why.isEmpty())
-    why = notAFileInTheWay(takeOverName(name), QStringLiteral("the lock for taking over its lock file"));
-  return why;
-}
-
-// One try at the lock; `why` is set when what stands in its way will not go.
-Found tryOnce(QLockFile& lock, QString* why) {
+// One try at the lock. What stands under its name is judged before QLockFile tries, which
+// is made with no stale time for the same reason as the turns' locks.
+Standing tryOnce(QLockFile& lock) {
   const QString name = lock.fileName();
-  if (*why = notAFileOfLock(name); !why->isEmpty()) return Found::NotAFile;
-  if (lock.tryLock(0)) return Found::Mine;
-  if (lock.error() != QLockFile::LockFailedError) {
-    if (const QString cause = whyCannotMake(name); !cause.isEmpty()) *why = cannotMake(name, cause);
-    return Found::Unmade;
-  }
-  const Found found = look(lock);
-  if (found == Found::NotAFile) return Found::Gone;  // the next try says what it is
-  if (found != Found::Abandoned) return found;
-  return takeOver(lock, why) == TakeOver::Done ? Found::Gone : found;
+  Standing stands = judge(name, 0);
+  if (stands.found == Found::Abandoned) stands = clear(name, 0);
+  if (stands.found != Found::Gone) return stands;
+  if (lock.tryLock(0)) return {Found::Mine, name};
+  if (lock.error() == QLockFile::LockFailedError) return stands;  // made a moment ago: look at it
+  if (const QString cause = whyCannotMake(name); !cause.isEmpty()) return {Found::Refused, name, 0, cannotMake(name, cause)};
+  return {Found::Unmade, name};
 }
 
 // Why the lock is not had when the wait is over.
-QString verdict(Found found, const QString& name, bool* busy) {
-  if (found == Found::Unmade) return cannotMake(name, {});
-  if (found == Found::Nameless)
-    return QStringLiteral("its save's lock file ") + native(name) +
-           QStringLiteral(" names no program: a save stopped as it began leaves it so. A save takes it over once it is ") +
-           QString::number(kTakeOverAgeMs / 1000) + QStringLiteral(" seconds old; save again in a moment.");
-  if (QFile file(name); found == Found::Unreadable && !file.open(QIODevice::ReadOnly))
-    return native(name) + QStringLiteral(" is a lock file") + ofAnotherUser(name) +
-           QStringLiteral(" that cannot be read (") + file.errorString() +
-           QStringLiteral("), so whether a save still holds it cannot be told; if none does, move or remove it, then "
-                          "save again.");
-  *busy = true;
-  return QStringLiteral("another program is saving it now (it holds ") + native(name) + QStringLiteral(").");
+QString verdict(const Standing& stands, bool* busy) {
+  const QString& name = stands.name;
+  switch (stands.found) {
+    case Found::Unmade:
+      return cannotMake(name, {});
+    case Found::Beginning:
+      return roleOf(stands.level).title + QLatin1Char(' ') + shownPath(name) +
+             QStringLiteral(" names no program: a save stopped as it began leaves it so. A save takes it over once "
+                            "it is ") +
+             QString::number(kTakeOverAgeMs / 1000) + QStringLiteral(" seconds old; save again in a moment.");
+    case Found::Unreadable:
+      return shownPath(name) + QStringLiteral(" is a file") + ofAnotherUser(name) +
+             QStringLiteral(" that cannot be read (") + stands.told +
+             QStringLiteral("), so whether a save holds it cannot be told, and it is kept; if none does, move or remove "
+                            "it, then save again.");
+    default:
+      *busy = true;
+      return QStringLiteral("another program is saving it now (it holds ") + shownPath(name) + QStringLiteral(").");
+  }
 }
 }  // namespace
 
@@ -223,27 +353,30 @@ bool namePresent(const QString& path) {
   return info.exists() || info.isSymLink();
 }
 
-QString takeOverName(const QString& lockName) { return lockName + QStringLiteral(".rmlock"); }
+QString longestLockName(const QString& lockName) {
+  QString name = lockName;
+  for (int level = 0; level < kDeepestTurn; ++level) name = turnName(name);
+  return name;
+}
 
 QString notAFileInTheWay(const QString& path, const QString& purpose) {
   const QString kind = kindOfNonFile(path);
-  if (kind.isEmpty()) return {};
-  return native(path) + QStringLiteral(" is in the way of its save, which keeps ") + purpose +
-         QStringLiteral(" under that name: it is ") + kind + QStringLiteral(". Move or remove it, then save again.");
+  return kind.isEmpty() ? QString() : inTheWay(path, purpose, kind);
 }
 
 QString takeSaveLock(QLockFile& lock, int waitMs, bool* busy) {
   *busy = false;
+  lock.setStaleLockTime(0);
   const QDeadlineTimer deadline(waitMs);
   for (bool lastTry = false;;) {
-    QString why;
-    const Found found = tryOnce(lock, &why);
-    if (found == Found::Mine || !why.isEmpty()) return why;
+    const Standing stands = tryOnce(lock);
+    if (stands.found == Found::Mine) return {};
+    if (stands.found == Found::Refused) return stands.told;
     // A name just freed is tried once more, however short the wait.
     if (deadline.hasExpired()) {
-      if (found != Found::Gone || lastTry) return verdict(found, lock.fileName(), busy);
+      if (stands.found != Found::Gone || lastTry) return verdict(stands, busy);
       lastTry = true;
-    } else if (found != Found::Gone) {
+    } else if (stands.found != Found::Gone) {
       const qint64 left = deadline.remainingTime();  // negative when the wait has no end
       QThread::msleep(left < 0 ? kLookAgainMs : std::min(kLookAgainMs, left));
     }

@@ -11,6 +11,7 @@
 #include <functional>
 #include <gtest/gtest.h>
 #include <limits>
+#include <optional>
 #include <sys/file.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
@@ -439,7 +440,10 @@ TEST_F(SafeSaveTest, DiskFullHalfWayLeavesTheOldFile) {
 }
 
 namespace {
-QString native(const QString& path) { return QDir::toNativeSeparators(path); }
+// A path as the messages show it: a line break in a name by its code.
+QString native(const QString& path) {
+  return QDir::toNativeSeparators(path).replace(QLatin1Char('\n'), QStringLiteral("<U+000A>"));
+}
 
 QString savedFailure(const QString& target, const QString& reason) {
   return "The file " + native(target) + " could not be saved: " + reason;
@@ -455,6 +459,12 @@ bool ageFile(const QString& path, int seconds) {
   return file.open(QIODevice::ReadWrite) &&
          file.setFileTime(QDateTime::currentDateTime().addSecs(-seconds), QFileDevice::FileModificationTime);
 }
+
+const char* const kLock = ".tarvelle-lock";
+const char* const kTurn = ".tarvelle-lock.rmlock";
+const char* const kDeepestTurn = ".tarvelle-lock.rmlock.rmlock";
+const char* const kLockUse = "its lock file";
+const char* const kTurnUse = "a lock for taking over its lock file";
 }  // namespace
 
 struct InTheWay {
@@ -464,33 +474,43 @@ struct InTheWay {
   const char* use;     // what the refusal says the save keeps under that name
   std::function<bool(const QString&)> make;
   std::function<bool(const QString&)> remove;
+  QStringList deadLocksBeside = {};  // suffixes of a killed save's locks, which lead the save to the name
+  QString target = "a.ftq";
 };
 
 void PrintTo(const InTheWay& c, std::ostream* os) { *os << c.name; }
 
 class InTheWayTest : public SafeSaveTest, public ::testing::WithParamInterface<InTheWay> {};
 
-// No save makes a folder, a link or a pipe under one of its names: such a thing is nobody's
-// save under way, and waiting or saving again does not move it. The save names it, says what
-// it is, and writes nothing; once the user has moved it, the save goes through.
-TEST_P(InTheWayTest, ANameOfTheSaveTakenByWhatNoSaveMakesIsNamedAndSaid) {
+// What no save makes under one of its names (a folder, a link, a pipe, a user's file,
+// however old) is nobody's save under way, and waiting or saving again does not move it.
+// The save names it, says what it is, keeps it as it is and writes nothing; once the user
+// has moved it, the save goes through, and takes over the locks a killed save left.
+TEST_P(InTheWayTest, ANameOfTheSaveTakenByWhatNoSaveMakesIsNamedAndKept) {
   const InTheWay& c = GetParam();
-  write("a.ftq", "old");
-  const QString obstacle = path(QStringLiteral("a.ftq") + c.suffix);
+  write(c.target, "old");
+  for (const QString& suffix : c.deadLocksBeside) write(c.target + suffix, deadProgramsLock());
+  const QString obstacle = path(c.target + c.suffix);
   ASSERT_TRUE(c.make(obstacle));
+  const QStringList before = QDir(dir.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::System);
+  // A pipe is never read: that would wait for a writer.
+  const auto contents = [&] { return QFileInfo(obstacle).isFile() ? read(c.target + c.suffix) : QByteArray(); };
+  const QByteArray kept = contents();
   FileBatch batch;
-  batch.add(path("a.ftq"), "new");
+  batch.add(path(c.target), "new");
   QString error;
   EXPECT_FALSE(batch.commit(&error));
   EXPECT_FALSE(batch.savedElsewhere());
-  EXPECT_EQ(error, savedFailure(path("a.ftq"), native(obstacle) + " is in the way of its save, which keeps " + c.use +
-                                                   " under that name: it is " + c.kind +
-                                                   ". Move or remove it, then save again."));
-  EXPECT_EQ(read("a.ftq"), "old");
-  EXPECT_EQ(leftovers(), QStringList{"a.ftq"});
+  EXPECT_EQ(error, savedFailure(path(c.target), native(obstacle) + " is in the way of its save, which keeps " + c.use +
+                                                    " under that name: it is " + c.kind +
+                                                    ". Move or remove it, then save again."));
+  EXPECT_EQ(read(c.target), "old");
+  EXPECT_EQ(QDir(dir.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::System), before);
+  EXPECT_EQ(contents(), kept);
   ASSERT_TRUE(c.remove(obstacle));
-  ASSERT_TRUE(saveFileWhole(path("a.ftq"), "new", &error)) << error.toStdString();
-  EXPECT_EQ(read("a.ftq"), "new");
+  ASSERT_TRUE(saveFileWhole(path(c.target), "new", &error)) << error.toStdString();
+  EXPECT_EQ(read(c.target), "new");
+  EXPECT_EQ(leftovers(), QStringList{c.target});
 }
 
 namespace {
@@ -499,86 +519,144 @@ bool removeFolder(const QString& p) { return QDir().rmdir(p); }
 bool makeDanglingLink(const QString& p) { return QFile::link(p + ".gone", p); }
 bool makePipe(const QString& p) { return ::mkfifo(QFile::encodeName(p).constData(), 0600) == 0; }
 bool removeEntry(const QString& p) { return QFile::remove(p); }
+// A user's notes, older than any wait for a save, that happen to take the name.
+bool makeNotes(const QString& p) {
+  QFile f(p);
+  return f.open(QIODevice::WriteOnly) && f.write("my notes\n") == 9 && (f.close(), ageFile(p, 10 * 60));
+}
+bool makeReadOnlyNotes(const QString& p) { return makeNotes(p) && QFile::setPermissions(p, QFile::ReadOwner); }
+// A file whose first line could be a process id, yet which holds no save's lock.
+bool makeNumbers(const QString& p) {
+  QFile f(p);
+  return f.open(QIODevice::WriteOnly) && f.write("1\n2\n") == 4 && (f.close(), ageFile(p, 10 * 60));
+}
+const char* const kNotALock = "a file whose contents are not a save's lock";
 }  // namespace
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, InTheWayTest,
-    ::testing::Values(InTheWay{"lockFolder", ".tarvelle-lock", "a folder", "its lock file", makeFolder, removeFolder},
-                      InTheWay{"lockLink", ".tarvelle-lock", "a link", "its lock file", makeDanglingLink, removeEntry},
-                      InTheWay{"lockPipe", ".tarvelle-lock", "not a regular file", "its lock file", makePipe, removeEntry},
+    ::testing::Values(InTheWay{"lockFolder", kLock, "a folder", kLockUse, makeFolder, removeFolder},
+                      InTheWay{"lockLink", kLock, "a link", kLockUse, makeDanglingLink, removeEntry},
+                      InTheWay{"lockPipe", kLock, "not a regular file", kLockUse, makePipe, removeEntry},
+                      InTheWay{"lockNotes", kLock, kNotALock, kLockUse, makeNotes, removeEntry},
+                      InTheWay{"lockReadOnlyNotes", kLock, kNotALock, kLockUse, makeReadOnlyNotes, removeEntry},
+                      InTheWay{"lockNumbers", kLock, kNotALock, kLockUse, makeNumbers, removeEntry},
+                      InTheWay{"turnFolder", kTurn, "a folder", kTurnUse, makeFolder, removeFolder, {kLock}},
+                      InTheWay{"turnNotes", kTurn, kNotALock, kTurnUse, makeNotes, removeEntry, {kLock}},
+                      InTheWay{"deepestTurnNotes", kDeepestTurn, kNotALock, kTurnUse, makeNotes, removeEntry,
+                               {kLock, kTurn}},
                       InTheWay{"keptFolder", ".tarvelle-old", "a folder", "a copy of the old contents", makeFolder,
                                removeFolder},
                       InTheWay{"keptLink", ".tarvelle-old", "a link", "a copy of the old contents", makeDanglingLink,
-                               removeEntry}),
+                               removeEntry},
+                      InTheWay{"lineFeedInName", kLock, "a folder", kLockUse, makeFolder, removeFolder, {}, "a\nb.ftq"}),
     [](const auto& info) { return std::string(info.param.name); });
 
-struct NamelessLock {
+enum class Outcome { Saves, Busy, NamesNoProgram };
+
+struct LeftLock {
   const char* name;
+  const char* suffix;  // where the file stands; beside a killed save's lock where it is a turn
   QByteArray contents;
   int ageSeconds;
   int waitMs;  // negative: the commit's own wait
-  bool saves;
+  Outcome outcome;
+  const char* title = "its save's lock file";  // what a refusal calls the file
 };
 
-void PrintTo(const NamelessLock& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const LeftLock& c, std::ostream* os) { *os << c.name; }
 
-class NamelessLockTest : public SafeSaveTest, public ::testing::WithParamInterface<NamelessLock> {};
+class LeftLockTest : public SafeSaveTest, public ::testing::WithParamInterface<LeftLock> {};
 
-// A save killed between making its lock file and writing its program into it leaves the
-// file empty. No program holds it: once it is a few seconds old, well within the wait of a
-// commit, a save takes it over, and one that gives up before says so, never that another
-// program is saving.
-TEST_P(NamelessLockTest, ALockThatNamesNoProgramIsTakenOver) {
-  const NamelessLock& c = GetParam();
+// A save killed while it held its lock, or while it took turns to clear a lock left behind,
+// leaves the file it held: empty when the kill came between making it and writing into it,
+// else naming its program. Once no program holds it (its process gone; empty and a few
+// seconds old, well within the wait of a commit) a save clears it. One of another machine,
+// whose process cannot be looked at from here, is a save under way until it is older than
+// any save lasts, whatever process of this machine has its id. A save that gives up before
+// says why; it says another program is saving only while one holds the file.
+TEST_P(LeftLockTest, ALockLeftBehindIsClearedOnceNoProgramHoldsIt) {
+  const LeftLock& c = GetParam();
   write("a.ftq", "old");
-  write("a.ftq.tarvelle-lock", c.contents);
-  if (c.ageSeconds) ASSERT_TRUE(ageFile(path("a.ftq.tarvelle-lock"), c.ageSeconds));
+  if (QString(c.suffix) != kLock) write(QString("a.ftq") + kLock, deadProgramsLock());
+  const QString left = path(QString("a.ftq") + c.suffix);
+  write(QString("a.ftq") + c.suffix, c.contents);
+  if (c.ageSeconds) ASSERT_TRUE(ageFile(left, c.ageSeconds));
   FileBatch batch;
   if (c.waitMs >= 0) batch.setLockWait(c.waitMs);
   batch.add(path("a.ftq"), "new");
   QString error;
-  EXPECT_EQ(batch.commit(&error), c.saves) << error.toStdString();
-  EXPECT_FALSE(batch.savedElsewhere());
-  if (c.saves) {
+  EXPECT_EQ(batch.commit(&error), c.outcome == Outcome::Saves) << error.toStdString();
+  EXPECT_EQ(batch.savedElsewhere(), c.outcome == Outcome::Busy);
+  if (c.outcome == Outcome::Saves) {
     EXPECT_EQ(read("a.ftq"), "new");
     EXPECT_EQ(leftovers(), QStringList{"a.ftq"});
     return;
   }
-  EXPECT_EQ(error, savedFailure(path("a.ftq"), "its save's lock file " + native(path("a.ftq.tarvelle-lock")) +
-                                                   " names no program: a save stopped as it began leaves it so. A save "
-                                                   "takes it over once it is 2 seconds old; save again in a moment."));
+  EXPECT_EQ(error, savedFailure(path("a.ftq"), c.outcome == Outcome::Busy
+                                                   ? "another program is saving it now (it holds " + native(left) + ")."
+                                                   : QString(c.title) + " " + native(left) +
+                                                         " names no program: a save stopped as it began leaves it "
+                                                         "so. A save takes it over once it is 2 seconds old; save "
+                                                         "again in a moment."));
   EXPECT_EQ(read("a.ftq"), "old");
+  EXPECT_EQ(read(QString("a.ftq") + c.suffix), c.contents);
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, NamelessLockTest,
-                         ::testing::Values(NamelessLock{"emptyOld", "", 10, 0, true},
-                                           NamelessLock{"garbledOld", "not a lock\n", 10, 0, true},
-                                           NamelessLock{"emptyFresh", "", 0, -1, true},
-                                           NamelessLock{"emptyFreshShortWait", "", 0, 50, false}),
-                         [](const auto& info) { return std::string(info.param.name); });
+namespace {
+QByteArray otherMachinesLock() { return QByteArray::number(::getpid()) + "\ntarvelle\nanother-host\n"; }
+// This very process's id, named as another program's: that program is gone.
+QByteArray reusedIdsLock() {
+  return QByteArray::number(::getpid()) + "\nno-such-program\n" + QSysInfo::machineHostName().toUtf8() + "\n";
+}
+const char* const kTurnTitle = "the lock for taking over its save's lock file";
+}  // namespace
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, LeftLockTest,
+    ::testing::Values(LeftLock{"lockDead", kLock, deadProgramsLock(), 0, 0, Outcome::Saves},
+                      LeftLock{"lockEmptyOld", kLock, "", 10, 0, Outcome::Saves},
+                      LeftLock{"lockEmptyFresh", kLock, "", 0, -1, Outcome::Saves},
+                      LeftLock{"lockEmptyFreshShortWait", kLock, "", 0, 50, Outcome::NamesNoProgram},
+                      LeftLock{"lockOfAReusedId", kLock, reusedIdsLock(), 0, 0, Outcome::Saves},
+                      LeftLock{"lockOfAnotherMachine", kLock, otherMachinesLock(), 0, 50, Outcome::Busy},
+                      LeftLock{"lockOfAnotherMachineOld", kLock, otherMachinesLock(), 10 * 60, 0, Outcome::Saves},
+                      LeftLock{"turnDead", kTurn, deadProgramsLock(), 0, 0, Outcome::Saves},
+                      LeftLock{"turnEmptyOld", kTurn, "", 10, 0, Outcome::Saves},
+                      LeftLock{"turnEmptyFresh", kTurn, "", 0, -1, Outcome::Saves},
+                      LeftLock{"turnEmptyFreshShortWait", kTurn, "", 0, 50, Outcome::NamesNoProgram, kTurnTitle},
+                      LeftLock{"turnOfAnotherMachine", kTurn, otherMachinesLock(), 0, 50, Outcome::Busy}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 // A program that holds an empty lock file, as QLockFile does from the moment it makes it, is
-// saving: its lock stays, however old. Once it lets go, the file is taken over.
+// saving: its lock stays, however old. Once it lets go, the file is taken over. The same
+// holds for the lock a save takes turns by to clear a lock left behind.
 TEST_F(SafeSaveTest, AnEmptyLockIsTakenOverOnlyWhenNoProgramHoldsIt) {
-  write("a.ftq", "old");
-  write("a.ftq.tarvelle-lock", "");
-  ASSERT_TRUE(ageFile(path("a.ftq.tarvelle-lock"), 10));
-  const int held = ::open(QFile::encodeName(path("a.ftq.tarvelle-lock")).constData(), O_RDONLY);
-  ASSERT_GE(held, 0);
-  ASSERT_EQ(::flock(held, LOCK_EX | LOCK_NB), 0);
-  FileBatch batch;
-  batch.setLockWait(100);
-  batch.add(path("a.ftq"), "new");
-  QString error;
-  EXPECT_FALSE(batch.commit(&error));
-  EXPECT_TRUE(batch.savedElsewhere()) << error.toStdString();
-  EXPECT_TRUE(QFileInfo::exists(path("a.ftq.tarvelle-lock")));
-  ::close(held);
-  FileBatch after;
-  after.setLockWait(0);
-  after.add(path("a.ftq"), "new");
-  ASSERT_TRUE(after.commit(&error)) << error.toStdString();
-  EXPECT_EQ(read("a.ftq"), "new");
+  for (const char* suffix : {kLock, kTurn}) {
+    write("a.ftq", "old");
+    if (QString(suffix) != kLock) write(QString("a.ftq") + kLock, deadProgramsLock());
+    const QString held = path(QString("a.ftq") + suffix);
+    write(QString("a.ftq") + suffix, "");
+    ASSERT_TRUE(ageFile(held, 10));
+    const int fd = ::open(QFile::encodeName(held).constData(), O_RDONLY);
+    ASSERT_GE(fd, 0);
+    ASSERT_EQ(::flock(fd, LOCK_EX | LOCK_NB), 0);
+    FileBatch batch;
+    batch.setLockWait(100);
+    batch.add(path("a.ftq"), "new");
+    QString error;
+    EXPECT_FALSE(batch.commit(&error));
+    EXPECT_TRUE(batch.savedElsewhere()) << error.toStdString();
+    EXPECT_EQ(error, savedFailure(path("a.ftq"), "another program is saving it now (it holds " + native(held) + ")."));
+    EXPECT_TRUE(QFileInfo::exists(held));
+    ::close(fd);
+    FileBatch after;
+    after.setLockWait(0);
+    after.add(path("a.ftq"), "new");
+    ASSERT_TRUE(after.commit(&error)) << error.toStdString();
+    EXPECT_EQ(read("a.ftq"), "new");
+    EXPECT_EQ(leftovers(), QStringList{"a.ftq"}) << suffix;
+  }
 }
 
 struct ForeignLock {
@@ -586,8 +664,10 @@ struct ForeignLock {
   bool sticky;       // the folder lets only a file's owner remove it
   int mode;          // of the lock file
   int ageSeconds;
-  const char* told;  // nullptr: saved; else the refusal's reason, %1 the lock, %2 the system's reason
+  const char* told;  // nullptr: saved; else the refusal's reason, %1 the file it names, %2 the system's reason
   int why;           // that reason's error number
+  QByteArray lock = deadProgramsLock();
+  std::optional<QByteArray> turn = {};  // the contents of a lock a save takes turns by, where there is one
 };
 
 void PrintTo(const ForeignLock& c, std::ostream* os) { *os << c.name; }
@@ -596,8 +676,8 @@ class ForeignLockTest : public SafeSaveTest, public ::testing::WithParamInterfac
 
 // The lock of another user's save that was killed, in a folder both users write: this user
 // cannot open it to take it over the usual way. It is removed by name where the folder
-// allows; where it does not, the refusal says whose it is and what to do. A lock this user
-// cannot read may be a save under way until it is older than a save can last.
+// allows; where it does not, the refusal says whose it is and what to do. Whatever this user
+// cannot read, or cannot read as a lock, is kept however old, and named.
 TEST_P(ForeignLockTest, AnotherUsersLockIsTakenOverOrNamedWithItsOwner) {
   const ForeignLock& c = GetParam();
   if (::geteuid() != 0) GTEST_SKIP() << "needs the superuser to act as another user";
@@ -607,10 +687,12 @@ TEST_P(ForeignLockTest, AnotherUsersLockIsTakenOverOrNamedWithItsOwner) {
   ASSERT_TRUE(QDir().mkdir(shared));
   ASSERT_EQ(::chmod(QFile::encodeName(shared).constData(), c.sticky ? 01777 : 0777), 0);
   const QString target = shared + "/a.ftq";
-  const QString lock = target + ".tarvelle-lock";
-  write("shared/a.ftq.tarvelle-lock", deadProgramsLock());
+  const QString lock = target + kLock;
+  const QString turn = target + kTurn;
+  write("shared/a.ftq.tarvelle-lock", c.lock);
   ASSERT_EQ(::chmod(QFile::encodeName(lock).constData(), c.mode), 0);
   if (c.ageSeconds) ASSERT_TRUE(ageFile(lock, c.ageSeconds));
+  if (c.turn) write("shared/a.ftq.tarvelle-lock.rmlock", *c.turn);
   int report[2];
   ASSERT_EQ(::pipe(report), 0);
   const pid_t child = fork();
@@ -641,10 +723,18 @@ TEST_P(ForeignLockTest, AnotherUsersLockIsTakenOverOrNamedWithItsOwner) {
     return;
   }
   EXPECT_EQ(QString::fromUtf8(told),
-            "refused\n" + savedFailure(target, QString(c.told).arg(native(lock), qt_error_string(c.why))));
+            "refused\n" + savedFailure(target, c.why ? QString(c.told).arg(native(c.turn ? turn : lock), qt_error_string(c.why))
+                                                     : QString(c.told).arg(native(c.turn ? turn : lock))));
   EXPECT_EQ(read("shared/a.ftq"), "(missing)");
-  EXPECT_EQ(read("shared/a.ftq.tarvelle-lock"), deadProgramsLock());
+  EXPECT_EQ(read("shared/a.ftq.tarvelle-lock"), c.lock);
+  if (c.turn) EXPECT_EQ(read("shared/a.ftq.tarvelle-lock.rmlock"), *c.turn);
 }
+
+namespace {
+const char* const kCannotBeRead =
+    "%1 is a file of another user (root) that cannot be read (%2), so whether a save holds it cannot be told, and it "
+    "is kept; if none does, move or remove it, then save again.";
+}  // namespace
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, ForeignLockTest,
@@ -654,47 +744,59 @@ INSTANTIATE_TEST_SUITE_P(
                                   "save again.",
                                   EPERM},
                       ForeignLock{"sharedFolder", false, 0644, 0, nullptr, 0},
-                      ForeignLock{"unreadable", false, 0600, 0,
-                                  "%1 is a lock file of another user (root) that cannot be read (%2), so whether a save "
-                                  "still holds it cannot be told; if none does, move or remove it, then save again.",
-                                  EACCES},
-                      ForeignLock{"unreadableAndOld", false, 0600, 10 * 60, nullptr, 0}),
+                      ForeignLock{"unreadable", false, 0600, 0, kCannotBeRead, EACCES},
+                      ForeignLock{"unreadableAndOld", false, 0600, 10 * 60, kCannotBeRead, EACCES},
+                      ForeignLock{"stickyNotes", true, 0644, 10 * 60,
+                                  "%1 is in the way of its save, which keeps its lock file under that name: it is a "
+                                  "file of another user (root) whose contents are not a save's lock. Move or remove "
+                                  "it, then save again.",
+                                  0, "my notes\n"},
+                      ForeignLock{"stickyTurn", true, 0644, 0,
+                                  "%1 is a lock file of another user (root) left by a save that did not finish taking "
+                                  "over a lock file, and it cannot be removed: %2. Move or remove it (its owner or an "
+                                  "administrator can), then save again.",
+                                  EPERM, deadProgramsLock(), deadProgramsLock()},
+                      ForeignLock{"sharedTurn", false, 0644, 0, nullptr, 0, deadProgramsLock(), deadProgramsLock()}),
     [](const auto& info) { return std::string(info.param.name); });
 
-// A save puts files of its target's name and a suffix beside it, the longest while it takes
-// over a lock a killed save left, and a file system takes names of at most 255 bytes. A name
-// that leaves no room for them is refused before anything is written, saying why; one at the
-// limit saves, and takes over such a lock.
+// A save puts files of its target's name and a suffix beside it, the longest while it clears
+// the lock a save killed while taking over a lock left, and a file system takes names of at
+// most 255 bytes. A name that leaves no room for them is refused before anything is
+// written, saying why; one at the limit saves, and clears such locks.
 TEST_F(SafeSaveTest, ANameTooLongForTheSavesFilesIsRefusedSayingWhy) {
   struct Case {
     QString name;
     int bytes;
   };
   const QString e = QString::fromUtf8("\xc3\xa9");  // two bytes in the file system's encoding
-  const QList<Case> cases = {{QString(230, 'a') + ".ftq", 234}, {e.repeated(115) + ".ftq", 234},
-                             {QString(231, 'a') + ".ftq", 235}, {e.repeated(116) + ".ftq", 236},
-                             {QString(238, 'a') + ".ftq", 242}};
+  const QList<Case> cases = {{QString(223, 'a') + ".ftq", 227}, {e.repeated(111) + "a.ftq", 227},
+                             {QString(224, 'a') + ".ftq", 228}, {e.repeated(112) + ".ftq", 228},
+                             {QString(230, 'a') + ".ftq", 234}, {QString(238, 'a') + ".ftq", 242}};
   for (const Case& c : cases) {
     const QString target = path(c.name);
     ASSERT_EQ(QFile::encodeName(c.name).size(), c.bytes);
-    const bool locked = c.bytes + 14 <= 255;  // the lock of a killed save, where its name fits
-    if (locked) write(c.name + ".tarvelle-lock", deadProgramsLock());
+    // The locks of a save killed while it took over another's, where their names fit.
+    QStringList left;
+    for (const char* suffix : {kLock, kTurn})
+      if (c.bytes + qsizetype(strlen(suffix)) <= 255) left << c.name + suffix;
+    for (const QString& name : left) write(name, deadProgramsLock());
     const QString tooLong = saveNameRefusal(target);
     QString error;
     const bool saved = saveFileWhole(target, "new", &error);
-    if (c.bytes <= 234) {
+    if (c.bytes <= 227) {
       EXPECT_TRUE(tooLong.isEmpty()) << tooLong.toStdString();
       EXPECT_TRUE(saved) << error.toStdString();
       EXPECT_EQ(read(c.name), "new");
       EXPECT_EQ(leftovers(), QStringList{c.name});
     } else {
       const QString reason = QString("has a name too long to have its save's temporary files beside it (%1 bytes; at "
-                                     "most 234). Choose a shorter name.")
+                                     "most 227). Choose a shorter name.")
                                  .arg(c.bytes);
       EXPECT_EQ(tooLong, reason);
       EXPECT_FALSE(saved);
       EXPECT_EQ(error, savedFailure(target, "it " + reason));
-      EXPECT_EQ(leftovers(), locked ? QStringList{c.name + ".tarvelle-lock"} : QStringList{});
+      left.sort();
+      EXPECT_EQ(leftovers(), left);
     }
     for (const QString& name : leftovers()) QFile::remove(path(name));
   }

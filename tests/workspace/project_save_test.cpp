@@ -302,7 +302,7 @@ TEST_F(ProjectSaveTest, ANameTooLongToBeSavedIsRefusedWhereItIsChosen) {
   }
   ASSERT_TRUE(mnuSave_Click());
   const QString tooLong = QStringLiteral(
-      "\r\nhas a name too long to have its save's temporary files beside it (242 bytes; at most 234). Choose a shorter "
+      "\r\nhas a name too long to have its save's temporary files beside it (242 bytes; at most 227). Choose a shorter "
       "name.");
   EXPECT_EQ(dialogs->messages(), QStringList({"The File " + project + tooLong, "The File " + form + tooLong}));
   EXPECT_EQ(folderFiles(), (QStringList{"Demo.tqp", "Form1.ftq"}));
