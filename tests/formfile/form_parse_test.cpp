@@ -253,8 +253,9 @@ TEST_F(ReaderTest, FreeNamesOfOneReadAreSearchedOnce) {
 // A control line whose number is taken by its kind takes the next index after the highest
 // taken, or once that is the last, the lowest free; a form holds at most 10,000 controls,
 // so lines past them are left out, of every kind, and told of in one note at the first of
-// them. The lowest free index is kept as indexes are taken: before, each line whose number
-// was taken with the highest searched the indexes from 1 (BM_ParseOverfullForm).
+// them (one line alone as that line). The lowest free index is kept as indexes are taken:
+// before, each line whose number was taken with the highest searched the indexes from 1
+// (BM_ParseOverfullForm).
 TEST_F(ReaderTest, ControlLinesPastTheMostAFormHoldsAreLeftOut) {
   QStringList lines{"[Form](0) {Form1}", QStringLiteral("[Label] (%1) {Last}").arg(kMaxControlIndex)};
   for (int i = 1; i <= kMaxFormControls - 3; ++i) lines << QStringLiteral("[Label] (%1) {L%1}").arg(i);
@@ -272,6 +273,12 @@ TEST_F(ReaderTest, ControlLinesPastTheMostAFormHoldsAreLeftOut) {
   EXPECT_EQ(d.notes.kept()[1].order, taken + 2);
   EXPECT_EQ(d.notes.kept()[1].text,
             "the form holds 10,000 controls, the most a form can, so this control line and the 1 after it are left out.");
+
+  lines.removeLast();
+  const FormDescription one = parseFormText(formText(lines));
+  ASSERT_EQ(one.notes.kept().size(), 2);
+  EXPECT_TRUE(one.notes.kept()[1].text.contains("so this control line is left out")) << one.notes.kept()[1].text.toStdString();
+  EXPECT_FALSE(one.notes.kept()[1].text.contains("after it")) << one.notes.kept()[1].text.toStdString();
 }
 
 // The note of the controls left out is shown however many notes come before it: 10,050
