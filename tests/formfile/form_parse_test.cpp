@@ -134,20 +134,22 @@ TEST_F(ReaderTest, ItemsNamedLikeAControlsCodeKeyGetFreeNames) {
 // dots, at the read and through the editor's lines (its Ok), and the open names it. Before,
 // the first menu became an item of nothing and was gone at the next save, and a later one
 // an item of the menu before it. An item's or sub-item's caption gets the blank too, and
-// keeps it through the editor's lines, where the editors refuse the bare dots.
+// keeps it through the editor's lines, where the editors refuse the bare dots; the k-th
+// caption of all menus is the k-th item line's, so a later menu's item is named by its own.
 TEST_F(ReaderTest, CaptionsThatBeginWithTheItemMarkStayWhereTheFileHasThem) {
   const auto r = read(formText({
       "[Form](0) {Form1}",
       "[PopUpMenu]  (1) {P1}  Items<...a{C}1{C}ppmA{C}...s{E}ppmS{C2}{C}b{C}0{C}ppmB{C}{C}>Items",
       "[MenuItem]   (0)  {mnuOpen}  Click<>Click",
+      "[MenuItem]   (1)  {mnuCut}  Click<>Click",
       "[Menu]  (1) {mnuFile} String<...File>String   Items<{C}#{C}1{E}#{C}{C}*{C}...Open{C}*{C}>Items",
-      "[Menu]   (2)  {mnuEdit}  String<...Edit>String   Items<{C}#{C}0{E}#{C}{C}*{C}>Items",
+      "[Menu]   (2)  {mnuEdit}  String<...Edit>String   Items<{C}#{C}1{E}#{C}{C}*{C}...Cut{C}*{C}>Items",
   }));
   const MenuStore& m = menuStore(1);
   ASSERT_EQ(m.MenuTops.size(), 3);
   EXPECT_EQ(m.MenuTops[1].Caption, " ...File");
   EXPECT_EQ(m.MenuTops[2].Caption, " ...Edit");
-  ASSERT_EQ(m.MenuItems.size(), 1);
+  ASSERT_EQ(m.MenuItems.size(), 2);
   EXPECT_EQ(m.MenuItems[0].Parent, 1);
   EXPECT_EQ(m.MenuItems[0].Caption, " ...Open");
   MenuStore again;
@@ -172,9 +174,10 @@ TEST_F(ReaderTest, CaptionsThatBeginWithTheItemMarkStayWhereTheFileHasThem) {
       " begins with \"...\", the menu editors' mark of an item, which they refuse in a caption; a blank is put before it.");
   EXPECT_EQ(r.notes.lines(), QStringList({"line 2: the caption \"...a\" of popup item ppmA" + tail,
                                   "line 2: the caption \"...s\" of popup item ppmS" + itemTail,
-                                  "line 4: the caption \"...File\" of menu mnuFile" + tail,
-                                  "line 4: the caption \"...Open\" of menu item mnuOpen" + itemTail,
-                                  "line 5: the caption \"...Edit\" of menu mnuEdit" + tail}));
+                                  "line 5: the caption \"...File\" of menu mnuFile" + tail,
+                                  "line 5: the caption \"...Open\" of menu item mnuOpen" + itemTail,
+                                  "line 6: the caption \"...Edit\" of menu mnuEdit" + tail,
+                                  "line 6: the caption \"...Cut\" of menu item mnuCut" + itemTail}));
 }
 
 // The grid's rule for each kind of name: a form's, a popup menu's and a popup item's name
@@ -250,8 +253,9 @@ TEST_F(ReaderTest, FreeNamesOfOneReadAreSearchedOnce) {
 // A control line whose number is taken by its kind takes the next index after the highest
 // taken, or once that is the last, the lowest free; a form holds at most 10,000 controls,
 // so lines past them are left out, of every kind, and told of in one note at the first of
-// them. The lowest free index is kept as indexes are taken: before, each line whose number
-// was taken with the highest searched the indexes from 1 (BM_ParseOverfullForm).
+// them (one line alone as that line). The lowest free index is kept as indexes are taken:
+// before, each line whose number was taken with the highest searched the indexes from 1
+// (BM_ParseOverfullForm).
 TEST_F(ReaderTest, ControlLinesPastTheMostAFormHoldsAreLeftOut) {
   QStringList lines{"[Form](0) {Form1}", QStringLiteral("[Label] (%1) {Last}").arg(kMaxControlIndex)};
   for (int i = 1; i <= kMaxFormControls - 3; ++i) lines << QStringLiteral("[Label] (%1) {L%1}").arg(i);
@@ -269,6 +273,12 @@ TEST_F(ReaderTest, ControlLinesPastTheMostAFormHoldsAreLeftOut) {
   EXPECT_EQ(d.notes.kept()[1].order, taken + 2);
   EXPECT_EQ(d.notes.kept()[1].text,
             "the form holds 10,000 controls, the most a form can, so this control line and the 1 after it are left out.");
+
+  lines.removeLast();
+  const FormDescription one = parseFormText(formText(lines));
+  ASSERT_EQ(one.notes.kept().size(), 2);
+  EXPECT_TRUE(one.notes.kept()[1].text.contains("so this control line is left out")) << one.notes.kept()[1].text.toStdString();
+  EXPECT_FALSE(one.notes.kept()[1].text.contains("after it")) << one.notes.kept()[1].text.toStdString();
 }
 
 // The note of the controls left out is shown however many notes come before it: 10,050

@@ -33,16 +33,17 @@ TEST(MessageText, AListKeepsItsFirstLinesInOrderAndThoseAlwaysShown) {
   list.add(5, QStringLiteral("e2"));
   list.add(7, QStringLiteral("g"));
   list.add(0, QStringLiteral("z"));
-  EXPECT_EQ(list.lines(), (QStringList{"z", "a", "e", "left out<U+000A>"}));
-  EXPECT_EQ(list.unlisted(), 2);
-  EXPECT_EQ(list.size(), 6);
-  EXPECT_EQ(list.text(), "z\r\na\r\ne\r\nleft out<U+000A>\r\n... and 2 more.");
+  list.add(3, QStringLiteral("c"));
+  EXPECT_EQ(list.lines(), (QStringList{"z", "a", "c", "left out<U+000A>"}));
+  EXPECT_EQ(list.unlisted(), 3);
+  EXPECT_EQ(list.size(), 7);
+  EXPECT_EQ(list.text(), "z\r\na\r\nc\r\nleft out<U+000A>\r\n... and 3 more.");
 
   ListedLines all(2);
   all.add(QStringLiteral("first"));
   all.addAll(list, QStringLiteral("f: "));
   EXPECT_EQ(all.lines(), (QStringList{"first", "f: z", "f: left out<U+000A>"}));
-  EXPECT_EQ(all.unlisted(), 2 + 2);
+  EXPECT_EQ(all.unlisted(), 2 + 3);
   EXPECT_EQ(listedLines({"a\r\nb", "c", "d"}, 2), "a<U+000D><U+000A>b\r\nc\r\n... and 1 more.");
 }
 

@@ -311,8 +311,9 @@ TEST_F(ProjectSaveTest, ANameTooLongToBeSavedIsRefusedWhereItIsChosen) {
 // An untitled project's form saved into a folder whose name Windows-1252 lacks: the
 // project saved beside it lists it by its bare name, so only the file's own name is
 // checked, as the first Save checks it. Before, its whole path was, and Save Form refused
-// the folder that Save Project took.
-TEST_F(ProjectSaveTest, AnUntitledProjectsFormMaySaveIntoAFolderNamedOutsideTheCodePage) {
+// the folder that Save Project took. A titled project's file lists a form of another
+// folder by its path, so there Save Form refuses such a folder where it is chosen.
+TEST_F(ProjectSaveTest, SaveFormRefusesAFolderNamedOutsideTheCodePageOnlyWhereTheProjectFileNamesIt) {
   const QString documents = in(QStringLiteral("Документы"));
   ASSERT_TRUE(QDir().mkpath(documents));
   ASSERT_TRUE(isUntitled());
@@ -324,6 +325,17 @@ TEST_F(ProjectSaveTest, AnUntitledProjectsFormMaySaveIntoAFolderNamedOutsideTheC
   ASSERT_TRUE(mnuSave_Click());
   EXPECT_EQ(dialogs->messages(), QStringList{});
   EXPECT_EQ(bytes(documents + QStringLiteral("/Demo.tqp")), "1\x95" "Form1.ftq\r\nMF##Form1 ()\r\n");
+
+  const QString forms = in(QStringLiteral("Формы"));
+  ASSERT_TRUE(QDir().mkpath(forms));
+  main->BtnBarMenu_Click(0);
+  dialogs->push(forms + QStringLiteral("/Form2"));
+  dialogs->pushAnswer(Answer::Ok);
+  dialogs->pushCancel();
+  EXPECT_FALSE(mnuSaveForm_Click());
+  EXPECT_EQ(dialogs->messages(), QStringList{"The File " + forms + "/Form2.ftq\r\nholds characters outside Windows-1252 "
+                                             "(Ф, о, р, м, ы), which the project file cannot hold. Choose another name."});
+  EXPECT_FALSE(QFile::exists(forms + QStringLiteral("/Form2.ftq")));
 }
 
 // Another program saving the project: after a moment's wait this save writes nothing, and
