@@ -43,12 +43,21 @@ TEST_F(CompileButtonTest, CompileButtonSavesWritesAndStartsTheCompiler) {
             QStringList({"/COMPILE", file("IconApp.ico"), source, ProgramFolder::writableFile("UnTitle.EXE"),
                          ProgramFolder::writableFile("UnTitle.exe")}));
 
-  // The compiler's success is told on the main window's status line, for a moment.
+  // The compiler's success is told on the main window's status line, for a moment, and
+  // nothing above the line moves while it speaks. Before, the line came and went with its
+  // words, and the forms list moved up a row under the mouse.
   {
     QFile exe(ProgramFolder::writableFile(QStringLiteral("UnTitle.exe")));
     ASSERT_TRUE(exe.open(QIODevice::WriteOnly));
   }
+  main->show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(main.get()));
+  ASSERT_TRUE(list()->isVisible());
+  const auto listPlace = [this] { return QRect(list()->mapToGlobal(QPoint(0, 0)), list()->size()); };
+  const QRect before = listPlace();
   launcher->starts[0].ended({0, false, QStringLiteral("done")});
+  QCoreApplication::processEvents();
+  EXPECT_EQ(listPlace(), before);
   EXPECT_EQ(dialogs->calls.size(), 1);
   ASSERT_NE(main->findChild<QStatusBar*>(), nullptr);
   EXPECT_FALSE(main->statusBar()->isHidden());
