@@ -268,7 +268,8 @@ TEST_F(ReaderTest, ControlLinesPastTheMostAFormHoldsAreLeftOut) {
                                         QString::number(kMaxFormControls - 2) + ".");
   EXPECT_EQ(d.notes.kept()[1].order, taken + 2);
   EXPECT_EQ(d.notes.kept()[1].text,
-            "the form holds 10,000 controls, the most a form can, so this control line and the 1 after it are left out.");
+            "the form holds 10,000 controls, the most a form can, so this control line and the 1 after it are left out. "
+            "Saving the form writes it without those controls.");
 }
 
 // The note of the controls left out is shown however many notes come before it: 10,050
@@ -283,7 +284,7 @@ TEST_F(ReaderTest, TheControlsLeftOutAreToldWhateverElseTheReadNotes) {
   ASSERT_EQ(shown.size(), kListedLinesShown + 1);
   EXPECT_EQ(shown.first(), "line 3: its number 1 is taken by an earlier control of its kind; the control takes index 2.");
   EXPECT_EQ(shown.last(), "line 10002: the form holds 10,000 controls, the most a form can, so this control line and the 49 "
-                          "after it are left out.");
+                          "after it are left out. Saving the form writes it without those controls.");
   EXPECT_EQ(r.notes.unlisted(), kMaxFormControls - 1 - kListedLinesShown);
 }
 
