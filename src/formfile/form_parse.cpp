@@ -386,13 +386,18 @@ class FormParser {
     if (controlsLeftOut_++ == 0) firstLeftOut_ = lineIndex;
   }
 
+  // The controls left out never reach the design, which is what a save writes: the note
+  // says so, since nothing else will before the file loses them.
   void noteControlsLeftOut() {
     if (controlsLeftOut_ == 0) return;
-    const QString which = controlsLeftOut_ == 1 ? QStringLiteral("this control line is")
-                                                : QStringLiteral("this control line and the ") +
-                                                      QString::number(controlsLeftOut_ - 1) + QStringLiteral(" after it are");
-    d_.notes.add(firstLeftOut_, QStringLiteral("the form ") + holdsMostControlsText() + QStringLiteral(", so ") + which +
-                                    QStringLiteral(" left out."),
+    const bool one = controlsLeftOut_ == 1;
+    const QString which = one ? QStringLiteral("this control line is")
+                              : QStringLiteral("this control line and the ") + QString::number(controlsLeftOut_ - 1) +
+                                    QStringLiteral(" after it are");
+    d_.notes.add(firstLeftOut_,
+                 QStringLiteral("the form ") + holdsMostControlsText() + QStringLiteral(", so ") + which +
+                     QStringLiteral(" left out. Saving the form writes it without ") +
+                     (one ? QStringLiteral("that control.") : QStringLiteral("those controls.")),
                  true);
   }
 

@@ -42,23 +42,38 @@ bool writeSource(const QString& path, const QString& source) {
   return false;
 }
 
-// The values the source holds with "?" in place of characters, told as Save tells them; the
-// compile goes on.
-void warnUnencodable(const QStringList& notes) {
-  if (notes.isEmpty()) return;
-  report(QStringLiteral("The program source was written; some values cannot be written as they stand:\r\n") +
-         listedLines(notes));
+// The compiler, a Windows-1252 program, is given the source's and the program's full paths,
+// named after the project file and lying in its folder: a project renamed or moved outside
+// the program can have characters there that the compiler may not take. Save Project As
+// refuses such a file name but not a folder; either way the compiler is given the paths
+// as they are, and the user hears which names it may fail on.
+QStringList namesTheCompilerMayNotTake(const QString& sourcePath) {
+  QStringList notes;
+  const auto note = [&notes](const QString& what, const QString& path) {
+    const QString part = outsideWindows1252(paths::fileName(path));
+    const QString line = what + shownValue(path) + QStringLiteral(": its name holds ") + part + QLatin1Char('.');
+    if (!part.isEmpty() && !notes.contains(line)) notes << line;
+  };
+  const QString& programPath = project().ArchivoExe;
+  for (const QString& path : {sourcePath, programPath})
+    for (const QString& folder : paths::foldersOf(path)) note(QStringLiteral("The folder "), folder);
+  note(QStringLiteral("The source file "), sourcePath);
+  note(QStringLiteral("The program file "), programPath);
+  return notes;
 }
 
-// The compiler, a Windows-1252 program, is given the source's and the program's paths, named
-// after the project file: one renamed outside the program can hold characters it cannot be
-// given. Save Project As refuses such a name; here the user hears of it and the compile goes on.
-void noteUngivenNames(const QString& sourcePath, QStringList& notes) {
-  for (const auto& [what, path] : {std::pair{"source", sourcePath}, std::pair{"program", project().ArchivoExe}})
-    if (const QString part = outsideWindows1252(paths::fileName(path)); !part.isEmpty())
-      notes << QStringLiteral("The ") + QLatin1String(what) + QStringLiteral(" file ") + shownValue(path) +
-                   QStringLiteral(": its name holds ") + part +
-                   QStringLiteral(", which the compiler cannot be given. Save Project As gives the project another name.");
+// What the source holds with "?" in place of characters, told as Save tells it, and the
+// names the compiler is given that it may not take; the compile goes on.
+void warnUnencodable(const QStringList& values, const QStringList& names) {
+  if (values.isEmpty() && names.isEmpty()) return;
+  QString text = QStringLiteral("The program source was written");
+  if (!values.isEmpty()) text += QStringLiteral("; some values cannot be written as they stand:\r\n") + listedLines(values);
+  if (!names.isEmpty())
+    text += (values.isEmpty() ? QStringLiteral(". ") : QStringLiteral("\r\n\r\n")) +
+            QStringLiteral("The compiler, a Windows-1252 program, is given the paths of the source and the program "
+                           "as they are, and may not be able to open those files:\r\n") +
+            listedLines(names) + QStringLiteral("\r\nSave Project As can give the project another name or folder.");
+  report(text);
 }
 
 // The last lines the compiler wrote, its errors among them.
@@ -173,7 +188,6 @@ bool CompilarProyecto(QString& sourcePath) {
   if (compileHooks().saveProject) compileHooks().saveProject();
   QStringList unencodable;
   if (!writeSource(sourcePath, programSource(&unencodable))) return false;
-  noteUngivenNames(sourcePath, unencodable);
-  warnUnencodable(unencodable);
+  warnUnencodable(unencodable, namesTheCompilerMayNotTake(sourcePath));
   return launchCompiler(sourcePath);
 }

@@ -61,6 +61,8 @@ bool fail(QString* error, const QString& why) {
 }
 }  // namespace
 
+bool IniFile::holds(const QString& value) { return unstorable(value).isEmpty(); }
+
 QString IniFile::read(const QString& section, const QString& key, const QString& fallback) const {
   const auto lines = readLines(path_);
   if (!lines) return fallback;

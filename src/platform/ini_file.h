@@ -17,6 +17,8 @@ class IniFile {
   // an existing file that cannot be read (it would lose its other keys), or a failed
   // write. The old file then stays as it was.
   bool write(const QString& section, const QString& key, const QString& value, QString* error = nullptr) const;
+  // Whether a value can stand in the file as it is, so that write would take it.
+  static bool holds(const QString& value);
   const QString& path() const { return path_; }
 
  private:

@@ -56,4 +56,14 @@ QString folderOf(const QString& path) {
   const qsizetype i = lastSeparator(path);
   return i < 0 ? QString() : path.left(i + 1);
 }
+
+QStringList foldersOf(const QString& path) {
+  QStringList folders;
+  // Each step drops at least the separator, so the walk ends.
+  for (QString folder = folderOf(path); !folder.isEmpty(); folder = folderOf(folder)) {
+    folder.chop(1);
+    if (!fileName(folder).isEmpty()) folders.prepend(folder);
+  }
+  return folders;
+}
 }  // namespace paths

@@ -1,5 +1,6 @@
 #pragma once
 #include <QString>
+#include <QStringList>
 
 // Paths as the program stores them: written with "\" or "/", relative to the project
 // folder when they are not absolute for this host.
@@ -15,6 +16,9 @@ QString resolve(const QString& stored, const QString& baseFolder);
 QString fileName(const QString& path);
 // The path up to and including its last separator ("\" or "/"); empty when there is none.
 QString folderOf(const QString& path);
+// The folders `path` lies in, outermost first, each as a path without its trailing
+// separator: "/a" and "/a/b" for "/a/b/c.txt" (the root "/", having no name, is not one).
+QStringList foldersOf(const QString& path);
 QChar separator();
 // Whether `path` begins with `folder` (which ends with a separator), letter case ignored
 // on Windows only.

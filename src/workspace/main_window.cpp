@@ -204,19 +204,12 @@ void MainWindow::buildPanels() {
   picture1_->hide();
   row->addWidget(picture1_);
   setCentralWidget(central);
+  // The status line keeps its row whether it speaks or not: one that came and went would
+  // move the panels above it, and a click aimed at a row would land on another.
+  setStatusBar(new QStatusBar(this));
 }
 
-// A status line that is there only while it says something: the designer's space stays
-// the forms'.
-void MainWindow::showStatusMessage(const QString& text) {
-  if (!findChild<QStatusBar*>(QString(), Qt::FindDirectChildrenOnly)) {
-    auto* bar = new QStatusBar(this);
-    connect(bar, &QStatusBar::messageChanged, bar, [bar](const QString& shown) { bar->setVisible(!shown.isEmpty()); });
-    setStatusBar(bar);
-  }
-  statusBar()->show();
-  statusBar()->showMessage(text, kStatusMilliseconds);
-}
+void MainWindow::showStatusMessage(const QString& text) { statusBar()->showMessage(text, kStatusMilliseconds); }
 
 void MainWindow::installDesignHooks() {
   DesignHooks& h = designHooks();

@@ -58,6 +58,19 @@ QString unlistablePart(const QString& entry) {
   return outsideWindows1252(entry);
 }
 
+// Each name in a form's entry that the project file could not give back, told apart: an
+// entry in another folder is a full path, and a file of a plain name can lie in a folder
+// whose name is at fault.
+void noteUnlistable(const QString& form, const QString& entry, QStringList& refused) {
+  const auto note = [&](const QString& what, const QString& path) {
+    if (const QString part = unlistablePart(paths::fileName(path)); !part.isEmpty())
+      refused << form + QStringLiteral(": ") + what + path + QStringLiteral(", holds ") + part +
+                     QStringLiteral(", which the project file cannot hold.");
+  };
+  for (const QString& folder : paths::foldersOf(entry)) note(QStringLiteral("the name of its file's folder, "), folder);
+  note(QStringLiteral("its file's name, "), entry);
+}
+
 // `refused`: the forms whose entries the project file could not give back as they are.
 QString composeProjectFile(QStringList* refused = nullptr) {
   const ProjectState& s = project();
@@ -65,9 +78,7 @@ QString composeProjectFile(QStringList* refused = nullptr) {
   for (int n : liveForms()) {
     const FormRec& rec = s.FormRecs[n];
     const QString entry = projectEntry(rec.FilePath);
-    if (const QString part = refused ? unlistablePart(entry) : QString(); !part.isEmpty())
-      *refused << rec.Name + QStringLiteral(": its file's name, ") + entry + QStringLiteral(", holds ") + part +
-                      QStringLiteral(", which the project file cannot hold.");
+    if (refused) noteUnlistable(rec.Name, entry, *refused);
     text += QString::number(n) + kEntrySeparator + entry + QStringLiteral("\r\n");
   }
   return text + QStringLiteral("MF##") + s.MainForm + QStringLiteral("\r\n");

@@ -14,6 +14,7 @@
 #include "platform/dialogs.h"
 #include "platform/message_text.h"
 #include "platform/file_read.h"
+#include "platform/ini_file.h"
 #include "platform/paths.h"
 #include "platform/safe_save.h"
 #include "project/project_file_text.h"
@@ -34,6 +35,19 @@ class Busy {
   Busy() { project().Ocupado = 1; }
   ~Busy() { project().Ocupado = 0; }
 };
+
+// The Open dialog starts next time where this project lies. The settings file holds a value
+// only as it stands in Windows-1252 on one line: a project of a name it cannot hold is
+// remembered by its folder, where the dialog starts all the same, and one in a folder it
+// cannot hold is not remembered, the dialog starting where it did before. Neither is worth
+// a message in the middle of an open.
+void rememberForOpenDialog(const QString& path) {
+  for (const QString& value : {path, paths::folderOf(path)})
+    if (!value.isEmpty() && IniFile::holds(value)) {
+      EscribirIni(QStringLiteral("Paths"), QStringLiteral("OpenDlg"), value);
+      return;
+    }
+}
 
 // A form the reader just added: its path, list entry, place in the container and bar.
 void placeReadForm(int formNumber, const QString& path) {
@@ -146,7 +160,7 @@ bool openProjectFile(const QString& path) {
   closeProject();
   setProjectPath(path);
   if (MainWindow* main = MainWindow::instance()) main->setWindowTitle(QStringLiteral("Tarvelle    ") + path);
-  EscribirIni(QStringLiteral("Paths"), QStringLiteral("OpenDlg"), path);
+  rememberForOpenDialog(path);
 
   ListedLines problems;
   noteBrokenSave(path, problems);

@@ -272,13 +272,15 @@ TEST_F(ReaderTest, ControlLinesPastTheMostAFormHoldsAreLeftOut) {
                                         QString::number(kMaxFormControls - 2) + ".");
   EXPECT_EQ(d.notes.kept()[1].order, taken + 2);
   EXPECT_EQ(d.notes.kept()[1].text,
-            "the form holds 10,000 controls, the most a form can, so this control line and the 1 after it are left out.");
+            "the form holds 10,000 controls, the most a form can, so this control line and the 1 after it are left out. "
+            "Saving the form writes it without those controls.");
 
   lines.removeLast();
   const FormDescription one = parseFormText(formText(lines));
   ASSERT_EQ(one.notes.kept().size(), 2);
-  EXPECT_TRUE(one.notes.kept()[1].text.contains("so this control line is left out")) << one.notes.kept()[1].text.toStdString();
-  EXPECT_FALSE(one.notes.kept()[1].text.contains("after it")) << one.notes.kept()[1].text.toStdString();
+  EXPECT_EQ(one.notes.kept()[1].text,
+            "the form holds 10,000 controls, the most a form can, so this control line is left out. Saving the form "
+            "writes it without that control.");
 }
 
 // The note of the controls left out is shown however many notes come before it: 10,050
@@ -293,7 +295,7 @@ TEST_F(ReaderTest, TheControlsLeftOutAreToldWhateverElseTheReadNotes) {
   ASSERT_EQ(shown.size(), kListedLinesShown + 1);
   EXPECT_EQ(shown.first(), "line 3: its number 1 is taken by an earlier control of its kind; the control takes index 2.");
   EXPECT_EQ(shown.last(), "line 10002: the form holds 10,000 controls, the most a form can, so this control line and the 49 "
-                          "after it are left out.");
+                          "after it are left out. Saving the form writes it without those controls.");
   EXPECT_EQ(r.notes.unlisted(), kMaxFormControls - 1 - kListedLinesShown);
 }
 

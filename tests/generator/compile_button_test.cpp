@@ -1,10 +1,12 @@
 // Compile and Run from the main window's toolbar: the project is saved first, then the
 // source is written and the compiler started.
+#include <QDir>
 #include <QFile>
 #include <QLineEdit>
 #include <QStatusBar>
 #include <QTest>
 
+#include "platform/paths.h"
 #include "platform/program_folder.h"
 #include "properties/property_grid_panel.h"
 #include "workspace/project_files.h"
@@ -43,12 +45,21 @@ TEST_F(CompileButtonTest, CompileButtonSavesWritesAndStartsTheCompiler) {
             QStringList({"/COMPILE", file("IconApp.ico"), source, ProgramFolder::writableFile("UnTitle.EXE"),
                          ProgramFolder::writableFile("UnTitle.exe")}));
 
-  // The compiler's success is told on the main window's status line, for a moment.
+  // The compiler's success is told on the main window's status line, for a moment, and
+  // nothing above the line moves while it speaks. Before, the line came and went with its
+  // words, and the forms list moved up a row under the mouse.
   {
     QFile exe(ProgramFolder::writableFile(QStringLiteral("UnTitle.exe")));
     ASSERT_TRUE(exe.open(QIODevice::WriteOnly));
   }
+  main->show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(main.get()));
+  ASSERT_TRUE(list()->isVisible());
+  const auto listPlace = [this] { return QRect(list()->mapToGlobal(QPoint(0, 0)), list()->size()); };
+  const QRect before = listPlace();
   launcher->starts[0].ended({0, false, QStringLiteral("done")});
+  QCoreApplication::processEvents();
+  EXPECT_EQ(listPlace(), before);
   EXPECT_EQ(dialogs->calls.size(), 1);
   ASSERT_NE(main->findChild<QStatusBar*>(), nullptr);
   EXPECT_FALSE(main->statusBar()->isHidden());
@@ -82,23 +93,47 @@ TEST_F(CompileButtonTest, AMainFormRenamedAfterTheFirstSaveStartsTheProgram) {
   EXPECT_EQ(launcher->starts.size(), 1);
 }
 
-// A project file renamed by hand outside the code page, then opened: the compiler would be
-// given the source's and the program's names with characters it cannot take. Compile names
-// them, as it names values the source cannot hold, and goes on. Before, it said nothing.
-TEST_F(CompileButtonTest, CompileNamesASourceOrProgramNameTheCompilerCannotBeGiven) {
+// A project file renamed by hand outside the code page, or kept in a folder so named: the
+// compiler is given the source's and the program's full paths as they are. Compile names
+// each name at fault, a folder once, and goes on. Before, it said that the compiler could
+// not be given the file names it was then given, and said nothing of a folder.
+TEST_F(CompileButtonTest, CompileNamesTheNamesTheCompilerIsGivenOutsideTheCodePage) {
   const QString folder = programFolder();
   saveAsP();
-  const QString renamed = folder + QStringLiteral("/проект.tqp");
-  ASSERT_TRUE(QFile::rename(folder + QStringLiteral("/p.tqp"), renamed));
-  ASSERT_TRUE(openProjectFile(renamed));
-  dialogs->calls.clear();
+  const QString documents = folder + QStringLiteral("/Документы");
+  ASSERT_TRUE(QDir().mkpath(documents));
+  const QString folderLine = "The folder " + documents + ": its name holds characters outside Windows-1252 (Д, о, к, "
+                             "у, м, е, н, т, ы).";
+  const QString nameHolds = QStringLiteral(": its name holds characters outside Windows-1252 (п, р, о, е, к, т).");
+  struct Case {
+    QString project;
+    QStringList named;
+  };
+  const Case cases[] = {
+      {folder + "/проект.tqp",
+       {"The source file " + folder + "/проект.com" + nameHolds, "The program file " + folder + "/проект.exe" + nameHolds}},
+      {documents + "/p.tqp", {folderLine}},
+      {documents + "/проект.tqp",
+       {folderLine, "The source file " + documents + "/проект.com" + nameHolds,
+        "The program file " + documents + "/проект.exe" + nameHolds}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.project.toStdString());
+    const QString projectFolder = paths::folderOf(c.project);
+    ASSERT_TRUE(QFile::copy(folder + QStringLiteral("/p.tqp"), c.project));
+    QFile::copy(folder + QStringLiteral("/Form1.ftq"), projectFolder + QStringLiteral("Form1.ftq"));
+    ASSERT_TRUE(openProjectFile(c.project));
+    dialogs->calls.clear();
+    launcher->starts.clear();
 
-  QTest::mouseClick(main->BtnMenu(10), Qt::LeftButton);
-  const QString tail = QStringLiteral(": its name holds characters outside Windows-1252 (п, р, о, е, к, т), which the "
-                                      "compiler cannot be given. Save Project As gives the project another name.");
-  EXPECT_EQ(dialogs->messages(),
-            QStringList{"The program source was written; some values cannot be written as they stand:\r\n"
-                        "The source file " + folder + "/проект.com" + tail + "\r\n"
-                        "The program file " + folder + "/проект.exe" + tail});
-  EXPECT_EQ(launcher->starts.size(), 1);
+    QTest::mouseClick(main->BtnMenu(10), Qt::LeftButton);
+    EXPECT_EQ(dialogs->messages(),
+              QStringList{"The program source was written. The compiler, a Windows-1252 program, is given the paths of "
+                          "the source and the program as they are, and may not be able to open those files:\r\n" +
+                          c.named.join("\r\n") + "\r\nSave Project As can give the project another name or folder."});
+    ASSERT_EQ(launcher->starts.size(), 1);
+    const QString named = c.project.chopped(4);
+    EXPECT_EQ(launcher->starts[0].arguments.value(2), named + ".com");
+    EXPECT_EQ(launcher->starts[0].arguments.last(), named + ".exe");
+  }
 }

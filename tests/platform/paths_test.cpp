@@ -31,6 +31,9 @@ TEST(Paths, FileNameAndFolderAcceptBothSeparators) {
   EXPECT_EQ(paths::folderOf("C:\\Work\\Demo\\Demo.tqp"), "C:\\Work\\Demo\\");
   EXPECT_EQ(paths::folderOf("/w/d/Demo.tqp"), "/w/d/");
   EXPECT_EQ(paths::folderOf("Demo.tqp"), "");
+  EXPECT_EQ(paths::foldersOf("C:\\Work\\Demo\\Demo.tqp"), QStringList({"C:", "C:\\Work", "C:\\Work\\Demo"}));
+  EXPECT_EQ(paths::foldersOf("/w//d/Demo.tqp"), QStringList({"/w", "/w//d"}));
+  EXPECT_EQ(paths::foldersOf("Demo.tqp"), QStringList());
 }
 
 TEST(Dialogs, FiltersBecomeQtFilters) {

@@ -1,5 +1,11 @@
-// Project open: the question about unsaved work, and a project file that cannot be read.
+// Project open: the question about unsaved work, a project file that cannot be read, and
+// where the Open dialog starts next.
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
 #include "workspace/old_version.h"
+#include "workspace/project_files.h"
 #include "workspace/project_open.h"
 #include "workspace_fixture.h"
 
@@ -63,5 +69,39 @@ TEST_F(WorkspaceTest, AProjectFileThatCannotBeReadLeavesTheWorkspaceAsItWas) {
     EXPECT_EQ(s().ArchivoProyecto, before);
   }
   EXPECT_EQ(readFile(QStringLiteral("Form1.ftq")), formBytes);
+}
+// The Open dialog starts in the last project's folder, which the settings file keeps in
+// Windows-1252: a project named outside it is remembered by its folder, and one in a folder
+// named outside it is not remembered, the dialog starting where it did. Neither open says a
+// word. Before, each showed a message naming an internal setting over the half-built window.
+TEST_F(WorkspaceTest, AnOpenRemembersWhereTheOpenDialogStartsWithoutAWord) {
+  const QString plain = file(QStringLiteral("plain"));
+  dialogs->push(plain + QStringLiteral("/p"));
+  dialogs->push(plain + QStringLiteral("/Form1"));
+  ASSERT_TRUE(QDir().mkpath(plain));
+  ASSERT_TRUE(mnuSave_Click());
+  const QString other = file(QStringLiteral("other"));
+  const QString documents = file(QStringLiteral("Документы"));
+  const struct {
+    QString project;
+    QString dialogStartsIn;
+  } cases[] = {
+      {plain + QStringLiteral("/p.tqp"), plain},
+      {other + QStringLiteral("/Проект.tqp"), other + QLatin1Char('/')},
+      {documents + QStringLiteral("/p.tqp"), other + QLatin1Char('/')},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.project.toStdString());
+    ASSERT_TRUE(QDir().mkpath(QFileInfo(c.project).path()));
+    QFile::copy(plain + QStringLiteral("/p.tqp"), c.project);
+    QFile::copy(plain + QStringLiteral("/Form1.ftq"), QFileInfo(c.project).path() + QStringLiteral("/Form1.ftq"));
+    dialogs->calls.clear();
+    ASSERT_TRUE(openProjectFile(c.project));
+    EXPECT_EQ(dialogs->messages(), QStringList());
+    dialogs->pushCancel();
+    mnuOpen_Click();
+    ASSERT_EQ(dialogs->calls.size(), 1);
+    EXPECT_EQ(dialogs->calls[0].extra.section(QLatin1Char('|'), 0, 0), c.dialogStartsIn);
+  }
 }
 }  // namespace

@@ -338,6 +338,25 @@ TEST_F(ProjectSaveTest, SaveFormRefusesAFolderNamedOutsideTheCodePageOnlyWhereTh
   EXPECT_FALSE(QFile::exists(forms + QStringLiteral("/Form2.ftq")));
 }
 
+// Such a form, then the project saved in another folder: the project file would list the
+// form by its full path, which it cannot hold, and the refusal names the folder whose name
+// is at fault. Before, it said the file's plain name held that folder's characters.
+TEST_F(ProjectSaveTest, TheProjectSaveNamesTheFolderAFormsFileLiesIn) {
+  const QString documents = in(QStringLiteral("Документы"));
+  ASSERT_TRUE(QDir().mkpath(documents));
+  dialogs->push(documents + QStringLiteral("/plain"));
+  ASSERT_TRUE(mnuSaveForm_Click());
+  dialogs->push(in(QStringLiteral("Demo")));
+  EXPECT_FALSE(mnuSave_Click());
+  EXPECT_EQ(dialogs->messages(),
+            QStringList{"The project file was not written: it could not name these as they are.\r\n"
+                        "Form1: the name of its file's folder, " + documents + ", holds characters outside "
+                        "Windows-1252 (Д, о, к, у, м, е, н, т, ы), which the project file cannot hold.\r\n"
+                        "Save Form As gives a form a file of another name.\r\nNothing was saved; the files stay as "
+                        "they were."});
+  EXPECT_EQ(folderFiles(), QStringList());
+}
+
 // Another program saving the project: after a moment's wait this save writes nothing, and
 // the message says why and that nothing was saved.
 TEST_F(ProjectSaveTest, ASaveWhileAnotherProgramSavesTheProjectWritesNothing) {
