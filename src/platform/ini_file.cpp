@@ -7,6 +7,7 @@
 #include <optional>
 
 #include "platform/cp1252.h"
+#include "platform/message_text.h"
 #include "platform/safe_save.h"
 
 namespace {
@@ -80,11 +81,11 @@ QString IniFile::read(const QString& section, const QString& key, const QString&
 }
 
 bool IniFile::write(const QString& section, const QString& key, const QString& value, QString* error) const {
-  const QString file = QDir::toNativeSeparators(path_);
+  const QString file = shownPath(path_);
   const QString where = QStringLiteral(" in ") + file + QStringLiteral(": ");
   if (const QString why = unstorable(value); !why.isEmpty())
-    return fail(error, QStringLiteral("The value \"") + value + QStringLiteral("\" of ") + key +
-                           QStringLiteral(" cannot be stored") + where + why + QLatin1Char('.'));
+    return fail(error, QStringLiteral("The value \"") + shownValue(value) + QStringLiteral("\" cannot be stored") + where +
+                           why + QStringLiteral(", so this choice is not remembered for next time."));
   const bool badName = section.contains(QLatin1Char(']')) || key.contains(QLatin1Char('=')) ||
                        !unstorable(section).isEmpty() || !unstorable(key).isEmpty() || key.trimmed().isEmpty();
   if (badName)
@@ -93,8 +94,8 @@ bool IniFile::write(const QString& section, const QString& key, const QString& v
   const auto read = readLines(path_);
   if (!read)
     return fail(error, QStringLiteral("The settings file ") + file +
-                           QStringLiteral(" cannot be read, so it is left as it is and ") + key +
-                           QStringLiteral(" was not saved."));
+                           QStringLiteral(" cannot be read, so it is left as it is, and this choice is not remembered "
+                                          "for next time."));
   QStringList lines = *read;
   const QString entry = key + QLatin1Char('=') + value;
   int sectionStart = -1;
@@ -126,6 +127,6 @@ bool IniFile::write(const QString& section, const QString& key, const QString& v
   for (const QString& line : lines) bytes += cp1252::encode(line) + "\r\n";
   QString why;
   if (!saveFileWhole(path_, bytes, &why))
-    return fail(error, why + QStringLiteral("\nThe setting ") + key + QStringLiteral(" was not saved."));
+    return fail(error, why + QStringLiteral("\nThis choice is not remembered for next time."));
   return true;
 }

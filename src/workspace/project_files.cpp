@@ -305,7 +305,9 @@ QString formFileRefusal(const QString& path, int formNumber) {
   // will be listed by its bare name, as the first Save lists it.
   const QString entry = isUntitled() ? paths::fileName(path) : projectEntry(path);
   if (const QString part = unlistablePart(entry); !part.isEmpty())
-    return theFile(path) + QStringLiteral("holds ") + part + QStringLiteral(", which the project file cannot hold. Choose another name.");
+    return theFile(path) + QStringLiteral("holds ") + part + QStringLiteral(", which the project file cannot hold. ") +
+           (unlistablePart(paths::fileName(path)).isEmpty() ? QStringLiteral("Choose another folder.")
+                                                             : QStringLiteral("Choose another name."));
   const ProjectState& s = project();
   for (int n : liveForms()) {
     const QString& used = s.FormRecs[n].FilePath;

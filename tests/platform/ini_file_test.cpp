@@ -7,6 +7,7 @@
 #include <sys/stat.h>
 
 #include "platform/ini_file.h"
+#include "platform/message_text.h"
 #include "platform/safe_save.h"
 
 namespace {
@@ -111,6 +112,7 @@ TEST(IniFile, AFullDiskKeepsTheOldFileAndSaysSo) {
   QString error;
   EXPECT_FALSE(ini.write("Path", "Bmp", QString(300, QLatin1Char('x')), &error));
   EXPECT_TRUE(error.contains(ini.path())) << error.toStdString();
+  EXPECT_FALSE(error.contains("Bmp")) << error.toStdString();
   EXPECT_EQ(contents(ini.path()), before);
   EXPECT_EQ(ini.read("Paths", "OpenDlg"), "/p/a.tqp");
 }
@@ -132,7 +134,8 @@ TEST(IniFile, OnlyARegularFileThatCanBeReadWholeIsReadOrReplaced) {
     EXPECT_EQ(ini.read("Paths", "OpenDlg", "none"), "none");
     QString error;
     EXPECT_FALSE(ini.write("Path", "Bmp", "/p/b.bmp", &error));
-    EXPECT_FALSE(error.isEmpty());
+    EXPECT_TRUE(error.endsWith("this choice is not remembered for next time.")) << error.toStdString();
+    EXPECT_FALSE(error.contains("Bmp")) << error.toStdString();
     EXPECT_EQ(QFileInfo(path).size(), size);
   }
 }
@@ -147,7 +150,9 @@ TEST(IniFile, AValueTheFileCannotHoldIsRefusedByName) {
   for (const QString& value : values) {
     QString error;
     EXPECT_FALSE(ini.write("Path", "Bmp", value, &error)) << value.toStdString();
-    EXPECT_TRUE(error.contains(value)) << error.toStdString();
+    // The value by the codes of what cannot be seen, the setting not by its name.
+    EXPECT_TRUE(error.startsWith("The value \"" + shownValue(value) + "\" cannot be stored")) << error.toStdString();
+    EXPECT_FALSE(error.contains('\n') || error.contains('\r') || error.contains("Bmp")) << error.toStdString();
   }
   EXPECT_EQ(contents(ini.path()), before);
   EXPECT_EQ(ini.read("Paths", "Html"), "");

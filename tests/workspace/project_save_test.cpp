@@ -334,7 +334,7 @@ TEST_F(ProjectSaveTest, SaveFormRefusesAFolderNamedOutsideTheCodePageOnlyWhereTh
   dialogs->pushCancel();
   EXPECT_FALSE(mnuSaveForm_Click());
   EXPECT_EQ(dialogs->messages(), QStringList{"The File " + forms + "/Form2.ftq\r\nholds characters outside Windows-1252 "
-                                             "(Ф, о, р, м, ы), which the project file cannot hold. Choose another name."});
+                                             "(Ф, о, р, м, ы), which the project file cannot hold. Choose another folder."});
   EXPECT_FALSE(QFile::exists(forms + QStringLiteral("/Form2.ftq")));
 }
 
