@@ -56,6 +56,6 @@ TEST_F(SettingsTest, ASettingThatWasNotSavedIsReported) {
   EXPECT_FALSE(EscribirIni("Path", "Bmp", "/p/x\n[Paths]\nOpenDlg=/evil"));
   EXPECT_FALSE(EscribirIniEvents("Events", "Form1", QString::fromUtf8("\u65E5")));
   ASSERT_EQ(dialogs->messages().size(), 2);
-  EXPECT_TRUE(dialogs->messages()[0].contains("/p/x\n[Paths]")) << dialogs->messages()[0].toStdString();
+  EXPECT_TRUE(dialogs->messages()[0].contains("/p/x<U+000A>[Paths]")) << dialogs->messages()[0].toStdString();
   EXPECT_EQ(LeerIni("Paths", "OpenDlg"), "/p/a.tqp");
 }
