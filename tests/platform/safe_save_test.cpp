@@ -604,7 +604,11 @@ TEST_P(LeftLockTest, ALockLeftBehindIsClearedOnceNoProgramHoldsIt) {
 }
 
 namespace {
-QByteArray otherMachinesLock() { return QByteArray::number(::getpid()) + "\ntarvelle\nanother-host\n"; }
+// Of a process id no process of this machine has: a lock judged as this machine's would be
+// taken over.
+QByteArray otherMachinesLock() {
+  return QByteArray::number(std::numeric_limits<int>::max()) + "\ntarvelle\nanother-host\n";
+}
 // This very process's id, named as another program's: that program is gone.
 QByteArray reusedIdsLock() {
   return QByteArray::number(::getpid()) + "\nno-such-program\n" + QSysInfo::machineHostName().toUtf8() + "\n";
