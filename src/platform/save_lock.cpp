@@ -104,12 +104,13 @@ std::optional<LockLines> lockLines(const QByteArray& bytes) {
   if (!bytes.endsWith('\n') || bytes.size() > kLongestLock) return std::nullopt;
   const QList<QByteArray> lines = bytes.chopped(1).split('\n');
   if (lines.size() < 3 || lines.size() > 5) return std::nullopt;
-  const QByteArray& pid = lines[0];
-  if (pid.isEmpty() || pid.size() > 19 || !std::all_of(pid.begin(), pid.end(), [](char c) { return c >= '0' && c <= '9'; }))
+  // Digits alone: the number parser would also take blanks and a sign.
+  const QByteArray& digits = lines[0];
+  bool fits = false;
+  const qint64 pid = digits.toLongLong(&fits);
+  if (!fits || pid <= 0 || !std::all_of(digits.begin(), digits.end(), [](char c) { return c >= '0' && c <= '9'; }))
     return std::nullopt;
-  LockLines found{pid.toLongLong(), lines[1], lines[2], lines.value(3), lines.value(4)};
-  if (found.pid <= 0) return std::nullopt;
-  return found;
+  return LockLines{pid, lines[1], lines[2], lines.value(3), lines.value(4)};
 }
 
 // The file name of the program `pid` runs, where the system tells it.
@@ -320,7 +321,7 @@ Standing tryOnce(QLockFile& lock) {
   if (stands.found == Found::Abandoned) stands = clear(name, 0);
   if (stands.found != Found::Gone) return stands;
   if (lock.tryLock(0)) return {Found::Mine, name};
-  if (lock.error() == QLockFile::LockFailedError) return stands;  // made a moment ago: look at it
+  if (lock.error() == QLockFile::LockFailedError) return {Found::Gone, name};  // made a moment ago: look at it
   if (const QString cause = whyCannotMake(name); !cause.isEmpty()) return {Found::Refused, name, 0, cannotMake(name, cause)};
   return {Found::Unmade, name};
 }

@@ -726,9 +726,9 @@ TEST_P(ForeignLockTest, AnotherUsersLockIsTakenOverOrNamedWithItsOwner) {
     EXPECT_EQ(QDir(shared).entryList(QDir::Files | QDir::Hidden | QDir::System), QStringList{"a.ftq"});
     return;
   }
-  EXPECT_EQ(QString::fromUtf8(told),
-            "refused\n" + savedFailure(target, c.why ? QString(c.told).arg(native(c.turn ? turn : lock), qt_error_string(c.why))
-                                                     : QString(c.told).arg(native(c.turn ? turn : lock))));
+  QString reason = QString(c.told).arg(native(c.turn ? turn : lock));
+  if (c.why) reason = reason.arg(qt_error_string(c.why));
+  EXPECT_EQ(QString::fromUtf8(told), "refused\n" + savedFailure(target, reason));
   EXPECT_EQ(read("shared/a.ftq"), "(missing)");
   EXPECT_EQ(read("shared/a.ftq.tarvelle-lock"), c.lock);
   if (c.turn) EXPECT_EQ(read("shared/a.ftq.tarvelle-lock.rmlock"), *c.turn);
