@@ -1,5 +1,6 @@
 #include "platform/save_lock.h"
 
+#include <QCoreApplication>
 #include <QDateTime>
 #include <QDeadlineTimer>
 #include <QDir>
@@ -34,9 +35,10 @@ namespace {
 // none this long after was left by a save killed in between. Well within the wait of a
 // commit, so that the save after such a kill takes the lock over rather than give up.
 constexpr qint64 kTakeOverAgeMs = 2000;
-// A save lasts seconds: the lock of a program on another machine, whose process cannot be
-// looked at from here, is left behind once it is this old.
-constexpr qint64 kOtherMachineStaleMs = 5 * 60 * 1000;
+// A save lasts seconds: a lock no program holds is left behind once it is this old, whatever
+// process has the id it names; and so is the lock of a program on another machine, whose
+// process cannot be looked at from here.
+constexpr qint64 kLongestSaveMs = 5 * 60 * 1000;
 // How often a save looks again at a lock another program holds.
 constexpr qint64 kLookAgainMs = 50;
 // A lock holds a process id, a program, a host and two ids of the machine: a file longer
@@ -91,26 +93,32 @@ QString ofAnotherUser(const QString& path) {
 #endif
 }
 
-// The lines QLockFile writes: the process id, the program's file name, the host, and, for
-// locks of this machine, its id and the id of the boot the process started in.
+// The five lines QLockFile writes: the process id, the program's file name, the host, the
+// machine's id and the id of the boot the process started in (each id empty where the
+// system has none).
 struct LockLines {
   qint64 pid = 0;
   QByteArray program, host, machineId, bootId;
 };
 
+bool isDigit(char c) { return c >= '0' && c <= '9'; }
+bool isIdChar(char c) { return isDigit(c) || (c >= 'a' && c <= 'f') || (c >= 'A' && c <= 'F') || c == '-'; }
+
 // Only what reads as such lines whole is a save's lock; anything else under its name is
-// someone's file.
+// someone's file, such as a numbered list. A process id is written with no sign, blank or
+// leading zero, which the number parser would let through.
 std::optional<LockLines> lockLines(const QByteArray& bytes) {
   if (!bytes.endsWith('\n') || bytes.size() > kLongestLock) return std::nullopt;
   const QList<QByteArray> lines = bytes.chopped(1).split('\n');
-  if (lines.size() < 3 || lines.size() > 5) return std::nullopt;
-  // Digits alone: the number parser would also take blanks and a sign.
+  if (lines.size() != 5) return std::nullopt;
   const QByteArray& digits = lines[0];
+  if (digits.startsWith('0') || !std::all_of(digits.begin(), digits.end(), isDigit)) return std::nullopt;
   bool fits = false;
   const qint64 pid = digits.toLongLong(&fits);
-  if (!fits || pid <= 0 || !std::all_of(digits.begin(), digits.end(), [](char c) { return c >= '0' && c <= '9'; }))
-    return std::nullopt;
-  return LockLines{pid, lines[1], lines[2], lines.value(3), lines.value(4)};
+  if (!fits || pid <= 0) return std::nullopt;
+  for (const QByteArray& id : {lines[3], lines[4]})
+    if (!std::all_of(id.begin(), id.end(), isIdChar)) return std::nullopt;
+  return LockLines{pid, lines[1], lines[2], lines[3], lines[4]};
 }
 
 // The file name of the program `pid` runs, where the system tells it.
@@ -152,11 +160,14 @@ bool holderGone(const LockLines& lock) {
 }
 
 // A file's contents as a save judges them, and whether a program holds the file as
-// QLockFile holds its lock, from the moment it makes it.
+// QLockFile holds its lock, from the moment it makes it. Where the system cannot tell (no
+// such locks on Windows, nor on some network disks), a lock naming a running program is
+// taken as held.
 struct Contents {
   bool read = false;
   QString error;  // why it could not be read
   bool held = false;
+  bool holdKnown = false;
   QByteArray bytes;
 };
 
@@ -178,7 +189,9 @@ Contents contentsOf(const QString& path) {
     c.error = qt_error_string(errno);
     return c;
   }
-  c.held = ::flock(fd, LOCK_SH | LOCK_NB) != 0 && errno == EWOULDBLOCK;
+  const bool free = ::flock(fd, LOCK_SH | LOCK_NB) == 0;
+  c.held = !free && errno == EWOULDBLOCK;
+  c.holdKnown = free || c.held;
   char buffer[kLongestLock + 1];
   qint64 got = 0;
   while (got < qint64(sizeof buffer)) {
@@ -204,6 +217,7 @@ enum class Found {
   Unmade,      // nothing, and yet no lock can be made there
   Held,        // a program holds it: a save under way, or one taking over a lock
   Beginning,   // empty and only a moment old: a save beginning, or one killed a moment ago
+  Kept,        // held by none, yet naming another process that runs: kept until it is old
   Unreadable,  // this user cannot tell whose it is
   Abandoned,   // left by a save that did not finish: to clear
   Refused,     // in the way for good: a folder, a user's file, a lock that cannot be removed
@@ -214,6 +228,8 @@ struct Standing {
   QString name;  // what stands there
   int level = 0;
   QString told;  // for Refused, the refusal; for Unreadable, the system's reason
+  qint64 pid = 0;    // for Kept, the process it names
+  qint64 ageMs = 0;  // for Kept, how old it is
 };
 
 QString inTheWay(const QString& path, const QString& purpose, const QString& kind) {
@@ -236,9 +252,14 @@ Standing judge(const QString& name, int level) {
     return {Found::Refused, name, level,
             inTheWay(name, role.purpose, QStringLiteral("a file") + ofAnotherUser(name) +
                                              QStringLiteral(" whose contents are not a save's lock"))};
+  // A process id alone never keeps a lock: in a sandbox each start of the program has the
+  // same one, and outside one it may be given to a process that lives for days.
   const bool here = lock->host.isEmpty() || lock->host == QSysInfo::machineHostName().toUtf8();
-  const bool gone = here ? holderGone(*lock) : age > kOtherMachineStaleMs;
-  return {gone ? Found::Abandoned : Found::Held, name, level};
+  const bool gone = age > kLongestSaveMs ||
+                    (here && (lock->pid == QCoreApplication::applicationPid() || holderGone(*lock)));
+  if (gone) return {Found::Abandoned, name, level};
+  if (here && c.holdKnown) return {Found::Kept, name, level, {}, lock->pid, age};
+  return {Found::Held, name, level};
 }
 
 // QLockFile keeps the system's reason to itself when it cannot make its file: making a
@@ -313,6 +334,18 @@ Standing clear(const QString& path, int level) {
   return now.found == Found::Abandoned ? removeUnlessHeld(path, level) : now;
 }
 
+// A save killed while it took over a lock left behind, after it removed that lock and before
+// its turn, leaves the turn's file, which no later save looks at while the lock is free. The
+// save that takes the lock clears it then, as it would to take over the lock; a user's file
+// there is in nobody's way and stays.
+void clearTurnsLeftBehind(const QString& lockName) {
+  QString path = lockName;
+  for (int level = 1; level <= kDeepestTurn; ++level) {
+    path = turnName(path);
+    if (judge(path, level).found == Found::Abandoned) clear(path, level);
+  }
+}
+
 // One try at the lock. What stands under its name is judged before QLockFile tries, which
 // is made with no stale time for the same reason as the turns' locks.
 Standing tryOnce(QLockFile& lock) {
@@ -320,7 +353,10 @@ Standing tryOnce(QLockFile& lock) {
   Standing stands = judge(name, 0);
   if (stands.found == Found::Abandoned) stands = clear(name, 0);
   if (stands.found != Found::Gone) return stands;
-  if (lock.tryLock(0)) return {Found::Mine, name};
+  if (lock.tryLock(0)) {
+    clearTurnsLeftBehind(name);
+    return {Found::Mine, name};
+  }
   if (lock.error() == QLockFile::LockFailedError) return {Found::Gone, name};  // made a moment ago: look at it
   if (const QString cause = whyCannotMake(name); !cause.isEmpty()) return {Found::Refused, name, 0, cannotMake(name, cause)};
   return {Found::Unmade, name};
@@ -337,6 +373,16 @@ QString verdict(const Standing& stands, bool* busy) {
              QStringLiteral(" names no program: a save stopped as it began leaves it so. A save takes it over once "
                             "it is ") +
              QString::number(kTakeOverAgeMs / 1000) + QStringLiteral(" seconds old; save again in a moment.");
+    case Found::Kept: {
+      const qint64 minutesLeft = std::max<qint64>(1, (kLongestSaveMs - stands.ageMs + 59999) / 60000);
+      return roleOf(stands.level).title + QLatin1Char(' ') + shownPath(name) +
+             QStringLiteral(" is held by no program, yet the process it names (id %1) still runs, so it is kept for "
+                            "now. A save takes it over once it is %2 minutes old: save again in %3 %4.")
+                 .arg(stands.pid)
+                 .arg(kLongestSaveMs / 60000)
+                 .arg(minutesLeft)
+                 .arg(minutesLeft == 1 ? QStringLiteral("minute") : QStringLiteral("minutes"));
+    }
     case Found::Unreadable:
       return shownPath(name) + QStringLiteral(" is a file") + ofAnotherUser(name) +
              QStringLiteral(" that cannot be read (") + stands.told +

@@ -8,10 +8,11 @@ class QLockFile;
 // it takes turns by to clear a lock left behind, before QLockFile does: it removes only
 // what it can read and knows as a save's lock that no program holds any more (an empty
 // file a few seconds old, as a save killed between making the file and writing into it
-// leaves, or a lock naming a program that is gone; of another machine, one older than any
-// save lasts). Anything else there (a user's file, one that cannot be read, a folder) is
-// kept and named, with what it is and what to do, and never taken for another program's
-// save.
+// leaves, or a lock left behind: its program is gone, it names the saving process itself,
+// or it is older than any save lasts; of another machine, that age alone). Anything else
+// there (a user's file, one that cannot be read, a folder) is kept and named, with what it
+// is and what to do, and never taken for another program's save. Once it has the lock, a
+// save also clears the turn files a save killed while taking over a lock left beside it.
 //
 // Takes `lock` within `waitMs`; empty when it is held, else why not, to follow "could not
 // be saved: ", with `busy` set when another program is saving.

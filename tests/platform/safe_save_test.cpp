@@ -63,6 +63,20 @@ class FileSizeLimit {
   void (*oldHandler_)(int) = nullptr;
 };
 
+QByteArray thisHost() { return QSysInfo::machineHostName().toUtf8(); }
+
+// A lock file as QLockFile writes it, with this machine's ids.
+QByteArray qtLock(qint64 pid, const QByteArray& program, const QByteArray& host) {
+  return QByteArray::number(pid) + "\n" + program + "\n" + host + "\n" + QSysInfo::machineUniqueId() + "\n" +
+         QSysInfo::bootUniqueId() + "\n";
+}
+
+// The file name of the program this process runs, as a lock names it.
+QByteArray thisProgram() { return QFileInfo(QFileInfo("/proc/self/exe").symLinkTarget()).fileName().toUtf8(); }
+
+// Of a program that is not running on this machine.
+QByteArray deadProgramsLock() { return qtLock(std::numeric_limits<int>::max(), "tarvelle", thisHost()); }
+
 // The program stopping where it stands: nothing after it runs, the batch's own clearing up
 // neither.
 struct Killed {};
@@ -378,8 +392,7 @@ TEST_F(SafeSaveTest, ASaveOfFilesAnotherProgramIsSavingWritesNothing) {
   other.unlock();
 
   // The lock of a program that is no longer running, on this machine.
-  write("p.tqp.tarvelle-lock", QByteArray::number(std::numeric_limits<int>::max()) + "\ntarvelle\n" +
-                                   QSysInfo::machineHostName().toUtf8() + "\n");
+  write("p.tqp.tarvelle-lock", deadProgramsLock());
   FileBatch after;
   after.setLockWait(50);
   after.add(path("p.tqp"), "new p");
@@ -447,11 +460,6 @@ QString native(const QString& path) {
 
 QString savedFailure(const QString& target, const QString& reason) {
   return "The file " + native(target) + " could not be saved: " + reason;
-}
-
-// A lock file as QLockFile writes it, of a program that is not running on this machine.
-QByteArray deadProgramsLock() {
-  return QByteArray::number(std::numeric_limits<int>::max()) + "\ntarvelle\n" + QSysInfo::machineHostName().toUtf8() + "\n";
 }
 
 bool ageFile(const QString& path, int seconds) {
@@ -530,6 +538,16 @@ bool makeNumbers(const QString& p) {
   QFile f(p);
   return f.open(QIODevice::WriteOnly) && f.write("1\n2\n") == 4 && (f.close(), ageFile(p, 10 * 60));
 }
+// A user's file of `bytes` under the name, made `ageSeconds` ago.
+std::function<bool(const QString&)> makeFileOf(const QByteArray& bytes, int ageSeconds) {
+  return [=](const QString& p) {
+    QFile f(p);
+    return f.open(QIODevice::WriteOnly) && f.write(bytes) == bytes.size() && (f.close(), ageFile(p, ageSeconds));
+  };
+}
+// Numbered lists, whose first line could be a process id.
+const QByteArray kShoppingList = "12\nmilk\nbread\neggs\ntea\n";
+const QByteArray kToDoList = "4000000\ntodo\n\n";
 const char* const kNotALock = "a file whose contents are not a save's lock";
 }  // namespace
 
@@ -541,6 +559,12 @@ INSTANTIATE_TEST_SUITE_P(
                       InTheWay{"lockNotes", kLock, kNotALock, kLockUse, makeNotes, removeEntry},
                       InTheWay{"lockReadOnlyNotes", kLock, kNotALock, kLockUse, makeReadOnlyNotes, removeEntry},
                       InTheWay{"lockNumbers", kLock, kNotALock, kLockUse, makeNumbers, removeEntry},
+                      InTheWay{"lockList", kLock, kNotALock, kLockUse, makeFileOf(kShoppingList, 10 * 60), removeEntry},
+                      InTheWay{"lockListJustMade", kLock, kNotALock, kLockUse, makeFileOf(kShoppingList, 0),
+                               removeEntry},
+                      InTheWay{"lockToDo", kLock, kNotALock, kLockUse, makeFileOf(kToDoList, 0), removeEntry},
+                      InTheWay{"turnList", kTurn, kNotALock, kTurnUse, makeFileOf(kShoppingList, 10 * 60), removeEntry,
+                               {kLock}},
                       InTheWay{"turnFolder", kTurn, "a folder", kTurnUse, makeFolder, removeFolder, {kLock}},
                       InTheWay{"turnNotes", kTurn, kNotALock, kTurnUse, makeNotes, removeEntry, {kLock}},
                       InTheWay{"deepestTurnNotes", kDeepestTurn, kNotALock, kTurnUse, makeNotes, removeEntry,
@@ -570,8 +594,9 @@ class LeftLockTest : public SafeSaveTest, public ::testing::WithParamInterface<L
 
 // A save killed while it held its lock, or while it took turns to clear a lock left behind,
 // leaves the file it held: empty when the kill came between making it and writing into it,
-// else naming its program. Once no program holds it (its process gone; empty and a few
-// seconds old, well within the wait of a commit) a save clears it. One of another machine,
+// else naming its program. Once no program holds it (its process gone, or this very one, as
+// in a sandbox where every start has the same process id; empty and a few seconds old, well
+// within the wait of a commit) a save clears it. One of another machine,
 // whose process cannot be looked at from here, is a save under way until it is older than
 // any save lasts, whatever process of this machine has its id. A save that gives up before
 // says why; it says another program is saving only while one holds the file.
@@ -607,11 +632,15 @@ namespace {
 // Of a process id no process of this machine has: a lock judged as this machine's would be
 // taken over.
 QByteArray otherMachinesLock() {
-  return QByteArray::number(std::numeric_limits<int>::max()) + "\ntarvelle\nanother-host\n";
+  return QByteArray::number(std::numeric_limits<int>::max()) +
+         "\ntarvelle\nanother-host\n0123456789abcdef0123456789abcdef\n01234567-89AB-CDEF-0123-456789ABCDEF\n";
 }
-// This very process's id, named as another program's: that program is gone.
-QByteArray reusedIdsLock() {
-  return QByteArray::number(::getpid()) + "\nno-such-program\n" + QSysInfo::machineHostName().toUtf8() + "\n";
+// This very process, as a save killed in a sandbox leaves it for the next start, which has
+// the same process id: the lock names the saving process itself.
+QByteArray thisProcesssLock() { return qtLock(::getpid(), thisProgram(), thisHost()); }
+// Where the system has no ids of the machine and its boot.
+QByteArray deadLockWithoutIds() {
+  return QByteArray::number(std::numeric_limits<int>::max()) + "\ntarvelle\n" + thisHost() + "\n\n\n";
 }
 const char* const kTurnTitle = "the lock for taking over its save's lock file";
 }  // namespace
@@ -622,7 +651,9 @@ INSTANTIATE_TEST_SUITE_P(
                       LeftLock{"lockEmptyOld", kLock, "", 10, 0, Outcome::Saves},
                       LeftLock{"lockEmptyFresh", kLock, "", 0, -1, Outcome::Saves},
                       LeftLock{"lockEmptyFreshShortWait", kLock, "", 0, 50, Outcome::NamesNoProgram},
-                      LeftLock{"lockOfAReusedId", kLock, reusedIdsLock(), 0, 0, Outcome::Saves},
+                      LeftLock{"lockOfThisProcess", kLock, thisProcesssLock(), 0, 0, Outcome::Saves},
+                      LeftLock{"lockWithoutIds", kLock, deadLockWithoutIds(), 0, 0, Outcome::Saves},
+                      LeftLock{"turnOfThisProcess", kTurn, thisProcesssLock(), 0, 0, Outcome::Saves},
                       LeftLock{"lockOfAnotherMachine", kLock, otherMachinesLock(), 0, 50, Outcome::Busy},
                       LeftLock{"lockOfAnotherMachineOld", kLock, otherMachinesLock(), 10 * 60, 0, Outcome::Saves},
                       LeftLock{"turnDead", kTurn, deadProgramsLock(), 0, 0, Outcome::Saves},
@@ -630,6 +661,150 @@ INSTANTIATE_TEST_SUITE_P(
                       LeftLock{"turnEmptyFresh", kTurn, "", 0, -1, Outcome::Saves},
                       LeftLock{"turnEmptyFreshShortWait", kTurn, "", 0, 50, Outcome::NamesNoProgram, kTurnTitle},
                       LeftLock{"turnOfAnotherMachine", kTurn, otherMachinesLock(), 0, 50, Outcome::Busy}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// Another process of this program that lives on and holds no lock, as when the id of a
+// killed save is given to another start of the program, or to any long-lived process.
+class LiveProcess {
+ public:
+  LiveProcess() : pid_(fork()) {
+    if (pid_ == 0)
+      for (;;) ::pause();
+  }
+  ~LiveProcess() {
+    ::kill(pid_, SIGKILL);
+    ::waitpid(pid_, nullptr, 0);
+  }
+  pid_t pid() const { return pid_; }
+
+ private:
+  pid_t pid_;
+};
+
+// A lock no program holds that names another process that runs is kept only as long as a
+// save may last: the refusal says what it is and when a save takes it over, not that
+// another program is saving. Older, it is taken over, and so is one whose process now runs
+// another program.
+TEST_F(SafeSaveTest, ALockNamingAnotherRunningProcessIsKeptOnlyAsLongAsASaveLasts) {
+  const LiveProcess other;
+  ASSERT_GT(other.pid(), 0);
+  struct Case {
+    const char* suffix;
+    QByteArray program;
+    int ageSeconds;
+    const char* title;  // nullptr: saved
+  };
+  const QList<Case> cases = {{kLock, thisProgram(), 60, "its save's lock file"},
+                             {kLock, thisProgram(), 10 * 60, nullptr},
+                             {kLock, "another-program", 60, nullptr},
+                             {kTurn, thisProgram(), 60, kTurnTitle},
+                             {kTurn, thisProgram(), 10 * 60, nullptr}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.suffix) + " " + c.program.toStdString() + " " + std::to_string(c.ageSeconds));
+    write("a.ftq", "old");
+    if (QString(c.suffix) != kLock) write(QString("a.ftq") + kLock, deadProgramsLock());
+    const QString left = path(QString("a.ftq") + c.suffix);
+    const QByteArray lock = qtLock(other.pid(), c.program, thisHost());
+    write(QString("a.ftq") + c.suffix, lock);
+    ASSERT_TRUE(ageFile(left, c.ageSeconds));
+    FileBatch batch;
+    batch.setLockWait(50);
+    batch.add(path("a.ftq"), "new");
+    QString error;
+    EXPECT_EQ(batch.commit(&error), !c.title) << error.toStdString();
+    EXPECT_FALSE(batch.savedElsewhere());
+    if (!c.title) {
+      EXPECT_EQ(read("a.ftq"), "new");
+      EXPECT_EQ(leftovers(), QStringList{"a.ftq"});
+      continue;
+    }
+    EXPECT_EQ(error, savedFailure(path("a.ftq"), QString(c.title) + " " + native(left) +
+                                                     " is held by no program, yet the process it names (id " +
+                                                     QString::number(other.pid()) +
+                                                     ") still runs, so it is kept for now. A save takes it over once "
+                                                     "it is 5 minutes old: save again in 4 minutes."));
+    EXPECT_EQ(read("a.ftq"), "old");
+    EXPECT_EQ(read(QString("a.ftq") + c.suffix), lock);
+    for (const QString& name : leftovers()) QFile::remove(path(name));
+  }
+}
+
+// The lock a killed save leaves is read as a lock in the very form QLockFile writes it,
+// whether of a process that has ended or of this one.
+TEST_F(SafeSaveTest, ALockQLockFileWroteIsTakenOverOnceLeftBehind) {
+  const auto writtenBy = [&](bool child) {
+    const QString name = path("probe.lock");
+    if (!child) {
+      QLockFile probe(name);
+      return probe.tryLock(0) ? read("probe.lock") : QByteArray();
+    }
+    const pid_t pid = fork();
+    if (pid == 0) {
+      QLockFile probe(name);
+      _exit(probe.tryLock(0) ? 0 : 1);  // killed: the file stays, and nothing holds it any more
+    }
+    ::waitpid(pid, nullptr, 0);
+    const QByteArray bytes = read("probe.lock");
+    QFile::remove(name);
+    return bytes;
+  };
+  for (const bool child : {true, false}) {
+    write("a.ftq", "old");
+    write(QString("a.ftq") + kLock, writtenBy(child));
+    ASSERT_TRUE(read(QString("a.ftq") + kLock).endsWith('\n'));
+    QString error;
+    FileBatch batch;
+    batch.setLockWait(0);
+    batch.add(path("a.ftq"), "new");
+    ASSERT_TRUE(batch.commit(&error)) << error.toStdString();
+    EXPECT_EQ(leftovers(), QStringList{"a.ftq"}) << child;
+  }
+}
+
+struct TurnsBeside {
+  const char* name;
+  QList<std::pair<const char*, QByteArray>> files;  // suffixes, and what each holds
+  QStringList stay;                                 // of those, the suffixes a save leaves
+  bool held = false;                                // a program holds the first
+};
+
+void PrintTo(const TurnsBeside& c, std::ostream* os) { *os << c.name; }
+
+class TurnsBesideTest : public SafeSaveTest, public ::testing::WithParamInterface<TurnsBeside> {};
+
+// A save killed while it took over a lock left behind, after it removed that lock and before
+// its turn, leaves the turn's file beside a free lock. The next save clears it as it takes
+// the lock, and leaves only what it would not take over: a user's file, a turn a program
+// holds.
+TEST_P(TurnsBesideTest, ASaveClearsTheTurnsAKilledSaveLeftBesideAFreeLock) {
+  const TurnsBeside& c = GetParam();
+  write("a.ftq", "old");
+  for (const auto& [suffix, bytes] : c.files) write(QString("a.ftq") + suffix, bytes);
+  int fd = -1;
+  if (c.held) {
+    fd = ::open(QFile::encodeName(path(QString("a.ftq") + c.files.first().first)).constData(), O_RDONLY);
+    ASSERT_EQ(::flock(fd, LOCK_EX | LOCK_NB), 0);
+  }
+  QString error;
+  EXPECT_TRUE(saveFileWhole(path("a.ftq"), "new", &error)) << error.toStdString();
+  if (fd >= 0) ::close(fd);
+  EXPECT_EQ(read("a.ftq"), "new");
+  QStringList expected{"a.ftq"};
+  for (const QString& suffix : c.stay) expected << "a.ftq" + suffix;
+  expected.sort();
+  EXPECT_EQ(leftovers(), expected);
+  for (const auto& [suffix, bytes] : c.files)
+    if (c.stay.contains(suffix)) EXPECT_EQ(read(QString("a.ftq") + suffix), bytes);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, TurnsBesideTest,
+    ::testing::Values(TurnsBeside{"turn", {{kTurn, deadProgramsLock()}}, {}},
+                      TurnsBeside{"deepestTurn", {{kDeepestTurn, deadProgramsLock()}}, {}},
+                      TurnsBeside{"bothTurns", {{kTurn, deadProgramsLock()}, {kDeepestTurn, deadProgramsLock()}}, {}},
+                      TurnsBeside{"turnOfThisProcess", {{kTurn, thisProcesssLock()}}, {}},
+                      TurnsBeside{"usersFile", {{kTurn, kShoppingList}}, {kTurn}},
+                      TurnsBeside{"heldTurn", {{kTurn, deadProgramsLock()}}, {kTurn}, true}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // A program that holds an empty lock file, as QLockFile does from the moment it makes it, is
