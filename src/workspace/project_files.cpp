@@ -58,21 +58,31 @@ QString unlistablePart(const QString& entry) {
   return outsideWindows1252(entry);
 }
 
+// The names in forms' entries that the project file could not give back as they are, and
+// whether a folder's or a file's own name is at fault: the remedy differs.
+struct Unlistable {
+  QStringList lines;
+  bool folder = false;
+  bool file = false;
+};
+
 // Each name in a form's entry that the project file could not give back, told apart: an
 // entry in another folder is a full path, and a file of a plain name can lie in a folder
 // whose name is at fault.
-void noteUnlistable(const QString& form, const QString& entry, QStringList& refused) {
-  const auto note = [&](const QString& what, const QString& path) {
-    if (const QString part = unlistablePart(paths::fileName(path)); !part.isEmpty())
-      refused << form + QStringLiteral(": ") + what + path + QStringLiteral(", holds ") + part +
-                     QStringLiteral(", which the project file cannot hold.");
+void noteUnlistable(const QString& form, const QString& entry, Unlistable& refused) {
+  const auto note = [&](const QString& what, const QString& path, bool& atFault) {
+    const QString part = unlistablePart(paths::fileName(path));
+    if (part.isEmpty()) return;
+    refused.lines << form + QStringLiteral(": ") + what + path + QStringLiteral(", holds ") + part +
+                         QStringLiteral(", which the project file cannot hold.");
+    atFault = true;
   };
-  for (const QString& folder : paths::foldersOf(entry)) note(QStringLiteral("the name of its file's folder, "), folder);
-  note(QStringLiteral("its file's name, "), entry);
+  for (const QString& folder : paths::foldersOf(entry))
+    note(QStringLiteral("the name of its file's folder, "), folder, refused.folder);
+  note(QStringLiteral("its file's name, "), entry, refused.file);
 }
 
-// `refused`: the forms whose entries the project file could not give back as they are.
-QString composeProjectFile(QStringList* refused = nullptr) {
+QString composeProjectFile(Unlistable* refused = nullptr) {
   const ProjectState& s = project();
   QString text;
   for (int n : liveForms()) {
@@ -198,9 +208,13 @@ void showStoredAppIcon() {
   if (MainWindow* main = MainWindow::instance()) main->gridPanel()->showAppIcon();
 }
 
-QString refusedProjectMessage(const QStringList& refused) {
+QString refusedProjectMessage(const Unlistable& refused) {
+  const QString remedy = refused.file && refused.folder ? QStringLiteral("of another name or in another folder")
+                         : refused.folder               ? QStringLiteral("in another folder")
+                                                        : QStringLiteral("of another name");
   return QStringLiteral("The project file was not written: it could not name these as they are.\r\n") +
-         listedLines(refused) + QStringLiteral("\r\nSave Form As gives a form a file of another name.");
+         listedLines(refused.lines) + QStringLiteral("\r\nSave Form As gives a form a file ") + remedy +
+         QLatin1Char('.');
 }
 
 bool writeBatch(const QList<int>& forms, const QString* projectPath, QStringList& warnings) {
@@ -210,11 +224,11 @@ bool writeBatch(const QList<int>& forms, const QString* projectPath, QStringList
   QString error;
   bool ok = stageForms(forms, batch, warnings, &error);
   if (ok && projectPath) {
-    QStringList refused;
+    Unlistable refused;
     const QString text = composeProjectFile(&refused);
-    if (refused.isEmpty()) batch.add(*projectPath, cp1252::encode(text));
+    ok = refused.lines.isEmpty();
+    if (ok) batch.add(*projectPath, cp1252::encode(text));
     else error = refusedProjectMessage(refused);
-    ok = refused.isEmpty();
   }
   ok = ok && batch.commit(&error);
   if (!ok) showFailure(batch, error);

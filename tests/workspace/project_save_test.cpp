@@ -340,7 +340,7 @@ TEST_F(ProjectSaveTest, SaveFormRefusesAFolderNamedOutsideTheCodePageOnlyWhereTh
 
 // Such a form, then the project saved in another folder: the project file would list the
 // form by its full path, which it cannot hold, and the refusal names the folder whose name
-// is at fault. Before, it said the file's plain name held that folder's characters.
+// is at fault, and advises another folder, since another name would not help.
 TEST_F(ProjectSaveTest, TheProjectSaveNamesTheFolderAFormsFileLiesIn) {
   const QString documents = in(QStringLiteral("Документы"));
   ASSERT_TRUE(QDir().mkpath(documents));
@@ -352,9 +352,23 @@ TEST_F(ProjectSaveTest, TheProjectSaveNamesTheFolderAFormsFileLiesIn) {
             QStringList{"The project file was not written: it could not name these as they are.\r\n"
                         "Form1: the name of its file's folder, " + documents + ", holds characters outside "
                         "Windows-1252 (Д, о, к, у, м, е, н, т, ы), which the project file cannot hold.\r\n"
-                        "Save Form As gives a form a file of another name.\r\nNothing was saved; the files stay as "
+                        "Save Form As gives a form a file in another folder.\r\nNothing was saved; the files stay as "
                         "they were."});
   EXPECT_EQ(folderFiles(), QStringList());
+
+  // A file's own name at fault as well, as an older project's form may have it.
+  s().FormRecs[1].FilePath = documents + QStringLiteral("/ф.ftq");
+  dialogs->calls.clear();
+  dialogs->push(in(QStringLiteral("Demo")));
+  EXPECT_FALSE(mnuSave_Click());
+  EXPECT_EQ(dialogs->messages(),
+            QStringList{"The project file was not written: it could not name these as they are.\r\n"
+                        "Form1: the name of its file's folder, " + documents + ", holds characters outside "
+                        "Windows-1252 (Д, о, к, у, м, е, н, т, ы), which the project file cannot hold.\r\n"
+                        "Form1: its file's name, " + documents + "/ф.ftq, holds characters outside Windows-1252 (ф), "
+                        "which the project file cannot hold.\r\n"
+                        "Save Form As gives a form a file of another name or in another folder.\r\nNothing was "
+                        "saved; the files stay as they were."});
 }
 
 // Another program saving the project: after a moment's wait this save writes nothing, and
