@@ -346,14 +346,17 @@ TEST_F(ProjectSaveTest, TheProjectSaveNamesTheFolderAFormsFileLiesIn) {
   ASSERT_TRUE(QDir().mkpath(documents));
   dialogs->push(documents + QStringLiteral("/plain"));
   ASSERT_TRUE(mnuSaveForm_Click());
+  const QString folderLine = "Form1: the name of its file's folder, " + documents +
+                             ", holds characters outside Windows-1252 (Д, о, к, у, м, е, н, т, ы), which the project "
+                             "file cannot hold.\r\n";
+  const auto refusal = [](const QString& lines, const QString& remedy) {
+    return QStringList{"The project file was not written: it could not name these as they are.\r\n" + lines +
+                       "Save Form As gives a form a file " + remedy +
+                       ".\r\nNothing was saved; the files stay as they were."};
+  };
   dialogs->push(in(QStringLiteral("Demo")));
   EXPECT_FALSE(mnuSave_Click());
-  EXPECT_EQ(dialogs->messages(),
-            QStringList{"The project file was not written: it could not name these as they are.\r\n"
-                        "Form1: the name of its file's folder, " + documents + ", holds characters outside "
-                        "Windows-1252 (Д, о, к, у, м, е, н, т, ы), which the project file cannot hold.\r\n"
-                        "Save Form As gives a form a file in another folder.\r\nNothing was saved; the files stay as "
-                        "they were."});
+  EXPECT_EQ(dialogs->messages(), refusal(folderLine, "in another folder"));
   EXPECT_EQ(folderFiles(), QStringList());
 
   // A file's own name at fault as well, as an older project's form may have it.
@@ -362,13 +365,9 @@ TEST_F(ProjectSaveTest, TheProjectSaveNamesTheFolderAFormsFileLiesIn) {
   dialogs->push(in(QStringLiteral("Demo")));
   EXPECT_FALSE(mnuSave_Click());
   EXPECT_EQ(dialogs->messages(),
-            QStringList{"The project file was not written: it could not name these as they are.\r\n"
-                        "Form1: the name of its file's folder, " + documents + ", holds characters outside "
-                        "Windows-1252 (Д, о, к, у, м, е, н, т, ы), which the project file cannot hold.\r\n"
-                        "Form1: its file's name, " + documents + "/ф.ftq, holds characters outside Windows-1252 (ф), "
-                        "which the project file cannot hold.\r\n"
-                        "Save Form As gives a form a file of another name or in another folder.\r\nNothing was "
-                        "saved; the files stay as they were."});
+            refusal(folderLine + "Form1: its file's name, " + documents +
+                        "/ф.ftq, holds characters outside Windows-1252 (ф), which the project file cannot hold.\r\n",
+                    "of another name or in another folder"));
 }
 
 // Another program saving the project: after a moment's wait this save writes nothing, and
