@@ -115,7 +115,7 @@ std::optional<LockLines> lockLines(const QByteArray& bytes) {
   if (digits.startsWith('0') || !std::all_of(digits.begin(), digits.end(), isDigit)) return std::nullopt;
   bool fits = false;
   const qint64 pid = digits.toLongLong(&fits);
-  if (!fits || pid <= 0) return std::nullopt;
+  if (!fits) return std::nullopt;
   for (const QByteArray& id : {lines[3], lines[4]})
     if (!std::all_of(id.begin(), id.end(), isIdChar)) return std::nullopt;
   return LockLines{pid, lines[1], lines[2], lines[3], lines[4]};
@@ -308,6 +308,14 @@ Standing removeUnlessHeld(const QString& path, int level) {
   return result;
 }
 
+Standing clear(const QString& path, int level);
+
+// What stands under `path` once it is cleared where it was left behind.
+Standing clearedIfLeftBehind(const QString& path, int level) {
+  const Standing stands = judge(path, level);
+  return stands.found == Found::Abandoned ? clear(path, level) : stands;
+}
+
 // Clears `path`, judged left behind. Removers take turns through the lock of the level
 // below, judged first as this one is, and look again once it is theirs: between two looks
 // another one may have cleared it and a program made a new one, which must stay. The
@@ -316,9 +324,8 @@ Standing removeUnlessHeld(const QString& path, int level) {
 Standing clear(const QString& path, int level) {
   if (level == kDeepestTurn) return removeUnlessHeld(path, level);
   const QString turnPath = turnName(path);
-  Standing turnStands = judge(turnPath, level + 1);
-  if (turnStands.found == Found::Abandoned) turnStands = clear(turnPath, level + 1);
-  if (turnStands.found != Found::Gone) return turnStands;
+  if (const Standing turnStands = clearedIfLeftBehind(turnPath, level + 1); turnStands.found != Found::Gone)
+    return turnStands;
   QLockFile turn(turnPath);
   turn.setStaleLockTime(0);
   if (!turn.tryLock(0)) {
@@ -342,7 +349,7 @@ void clearTurnsLeftBehind(const QString& lockName) {
   QString path = lockName;
   for (int level = 1; level <= kDeepestTurn; ++level) {
     path = turnName(path);
-    if (judge(path, level).found == Found::Abandoned) clear(path, level);
+    clearedIfLeftBehind(path, level);
   }
 }
 
@@ -350,9 +357,7 @@ void clearTurnsLeftBehind(const QString& lockName) {
 // is made with no stale time for the same reason as the turns' locks.
 Standing tryOnce(QLockFile& lock) {
   const QString name = lock.fileName();
-  Standing stands = judge(name, 0);
-  if (stands.found == Found::Abandoned) stands = clear(name, 0);
-  if (stands.found != Found::Gone) return stands;
+  if (const Standing stands = clearedIfLeftBehind(name, 0); stands.found != Found::Gone) return stands;
   if (lock.tryLock(0)) {
     clearTurnsLeftBehind(name);
     return {Found::Mine, name};

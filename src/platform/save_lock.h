@@ -31,4 +31,3 @@ QString longestLockName(const QString& lockName);
 // `purpose` says what the save keeps under that name ("its lock file"). Empty for a regular
 // file or nothing.
 QString notAFileInTheWay(const QString& path, const QString& purpose);
-

@@ -576,7 +576,7 @@ INSTANTIATE_TEST_SUITE_P(
                       InTheWay{"lineFeedInName", kLock, "a folder", kLockUse, makeFolder, removeFolder, {}, "a\nb.ftq"}),
     [](const auto& info) { return std::string(info.param.name); });
 
-enum class Outcome { Saves, Busy, NamesNoProgram };
+enum class Outcome { Saves, Busy, NamesNoProgram, Kept };
 
 struct LeftLock {
   const char* name;
@@ -586,82 +586,11 @@ struct LeftLock {
   int waitMs;  // negative: the commit's own wait
   Outcome outcome;
   const char* title = "its save's lock file";  // what a refusal calls the file
+  // In place of `contents`: a lock naming another process that runs, as this program.
+  std::optional<QByteArray> liveProgram = {};
 };
 
 void PrintTo(const LeftLock& c, std::ostream* os) { *os << c.name; }
-
-class LeftLockTest : public SafeSaveTest, public ::testing::WithParamInterface<LeftLock> {};
-
-// A save killed while it held its lock, or while it took turns to clear a lock left behind,
-// leaves the file it held: empty when the kill came between making it and writing into it,
-// else naming its program. Once no program holds it (its process gone, or this very one, as
-// in a sandbox where every start has the same process id; empty and a few seconds old, well
-// within the wait of a commit) a save clears it. One of another machine,
-// whose process cannot be looked at from here, is a save under way until it is older than
-// any save lasts, whatever process of this machine has its id. A save that gives up before
-// says why; it says another program is saving only while one holds the file.
-TEST_P(LeftLockTest, ALockLeftBehindIsClearedOnceNoProgramHoldsIt) {
-  const LeftLock& c = GetParam();
-  write("a.ftq", "old");
-  if (QString(c.suffix) != kLock) write(QString("a.ftq") + kLock, deadProgramsLock());
-  const QString left = path(QString("a.ftq") + c.suffix);
-  write(QString("a.ftq") + c.suffix, c.contents);
-  if (c.ageSeconds) ASSERT_TRUE(ageFile(left, c.ageSeconds));
-  FileBatch batch;
-  if (c.waitMs >= 0) batch.setLockWait(c.waitMs);
-  batch.add(path("a.ftq"), "new");
-  QString error;
-  EXPECT_EQ(batch.commit(&error), c.outcome == Outcome::Saves) << error.toStdString();
-  EXPECT_EQ(batch.savedElsewhere(), c.outcome == Outcome::Busy);
-  if (c.outcome == Outcome::Saves) {
-    EXPECT_EQ(read("a.ftq"), "new");
-    EXPECT_EQ(leftovers(), QStringList{"a.ftq"});
-    return;
-  }
-  EXPECT_EQ(error, savedFailure(path("a.ftq"), c.outcome == Outcome::Busy
-                                                   ? "another program is saving it now (it holds " + native(left) + ")."
-                                                   : QString(c.title) + " " + native(left) +
-                                                         " names no program: a save stopped as it began leaves it "
-                                                         "so. A save takes it over once it is 2 seconds old; save "
-                                                         "again in a moment."));
-  EXPECT_EQ(read("a.ftq"), "old");
-  EXPECT_EQ(read(QString("a.ftq") + c.suffix), c.contents);
-}
-
-namespace {
-// Of a process id no process of this machine has: a lock judged as this machine's would be
-// taken over.
-QByteArray otherMachinesLock() {
-  return QByteArray::number(std::numeric_limits<int>::max()) +
-         "\ntarvelle\nanother-host\n0123456789abcdef0123456789abcdef\n01234567-89AB-CDEF-0123-456789ABCDEF\n";
-}
-// This very process, as a save killed in a sandbox leaves it for the next start, which has
-// the same process id: the lock names the saving process itself.
-QByteArray thisProcesssLock() { return qtLock(::getpid(), thisProgram(), thisHost()); }
-// Where the system has no ids of the machine and its boot.
-QByteArray deadLockWithoutIds() {
-  return QByteArray::number(std::numeric_limits<int>::max()) + "\ntarvelle\n" + thisHost() + "\n\n\n";
-}
-const char* const kTurnTitle = "the lock for taking over its save's lock file";
-}  // namespace
-
-INSTANTIATE_TEST_SUITE_P(
-    Cases, LeftLockTest,
-    ::testing::Values(LeftLock{"lockDead", kLock, deadProgramsLock(), 0, 0, Outcome::Saves},
-                      LeftLock{"lockEmptyOld", kLock, "", 10, 0, Outcome::Saves},
-                      LeftLock{"lockEmptyFresh", kLock, "", 0, -1, Outcome::Saves},
-                      LeftLock{"lockEmptyFreshShortWait", kLock, "", 0, 50, Outcome::NamesNoProgram},
-                      LeftLock{"lockOfThisProcess", kLock, thisProcesssLock(), 0, 0, Outcome::Saves},
-                      LeftLock{"lockWithoutIds", kLock, deadLockWithoutIds(), 0, 0, Outcome::Saves},
-                      LeftLock{"turnOfThisProcess", kTurn, thisProcesssLock(), 0, 0, Outcome::Saves},
-                      LeftLock{"lockOfAnotherMachine", kLock, otherMachinesLock(), 0, 50, Outcome::Busy},
-                      LeftLock{"lockOfAnotherMachineOld", kLock, otherMachinesLock(), 10 * 60, 0, Outcome::Saves},
-                      LeftLock{"turnDead", kTurn, deadProgramsLock(), 0, 0, Outcome::Saves},
-                      LeftLock{"turnEmptyOld", kTurn, "", 10, 0, Outcome::Saves},
-                      LeftLock{"turnEmptyFresh", kTurn, "", 0, -1, Outcome::Saves},
-                      LeftLock{"turnEmptyFreshShortWait", kTurn, "", 0, 50, Outcome::NamesNoProgram, kTurnTitle},
-                      LeftLock{"turnOfAnotherMachine", kTurn, otherMachinesLock(), 0, 50, Outcome::Busy}),
-    [](const auto& info) { return std::string(info.param.name); });
 
 // Another process of this program that lives on and holds no lock, as when the id of a
 // killed save is given to another start of the program, or to any long-lived process.
@@ -681,53 +610,112 @@ class LiveProcess {
   pid_t pid_;
 };
 
-// A lock no program holds that names another process that runs is kept only as long as a
-// save may last: the refusal says what it is and when a save takes it over, not that
-// another program is saving. Older, it is taken over, and so is one whose process now runs
-// another program.
-TEST_F(SafeSaveTest, ALockNamingAnotherRunningProcessIsKeptOnlyAsLongAsASaveLasts) {
-  const LiveProcess other;
-  ASSERT_GT(other.pid(), 0);
-  struct Case {
-    const char* suffix;
-    QByteArray program;
-    int ageSeconds;
-    const char* title;  // nullptr: saved
-  };
-  const QList<Case> cases = {{kLock, thisProgram(), 60, "its save's lock file"},
-                             {kLock, thisProgram(), 10 * 60, nullptr},
-                             {kLock, "another-program", 60, nullptr},
-                             {kTurn, thisProgram(), 60, kTurnTitle},
-                             {kTurn, thisProgram(), 10 * 60, nullptr}};
-  for (const Case& c : cases) {
-    SCOPED_TRACE(std::string(c.suffix) + " " + c.program.toStdString() + " " + std::to_string(c.ageSeconds));
-    write("a.ftq", "old");
-    if (QString(c.suffix) != kLock) write(QString("a.ftq") + kLock, deadProgramsLock());
-    const QString left = path(QString("a.ftq") + c.suffix);
-    const QByteArray lock = qtLock(other.pid(), c.program, thisHost());
-    write(QString("a.ftq") + c.suffix, lock);
-    ASSERT_TRUE(ageFile(left, c.ageSeconds));
-    FileBatch batch;
-    batch.setLockWait(50);
-    batch.add(path("a.ftq"), "new");
-    QString error;
-    EXPECT_EQ(batch.commit(&error), !c.title) << error.toStdString();
-    EXPECT_FALSE(batch.savedElsewhere());
-    if (!c.title) {
-      EXPECT_EQ(read("a.ftq"), "new");
-      EXPECT_EQ(leftovers(), QStringList{"a.ftq"});
-      continue;
-    }
-    EXPECT_EQ(error, savedFailure(path("a.ftq"), QString(c.title) + " " + native(left) +
-                                                     " is held by no program, yet the process it names (id " +
-                                                     QString::number(other.pid()) +
-                                                     ") still runs, so it is kept for now. A save takes it over once "
-                                                     "it is 5 minutes old: save again in 4 minutes."));
-    EXPECT_EQ(read("a.ftq"), "old");
-    EXPECT_EQ(read(QString("a.ftq") + c.suffix), lock);
-    for (const QString& name : leftovers()) QFile::remove(path(name));
+class LeftLockTest : public SafeSaveTest, public ::testing::WithParamInterface<LeftLock> {
+ protected:
+  static void SetUpTestSuite() { live = new LiveProcess; }
+  static void TearDownTestSuite() { delete live; }
+  static inline LiveProcess* live = nullptr;
+};
+
+// Why a save gives up on the lock `left` of such a case.
+QString leftLockReason(const LeftLock& c, const QString& left, pid_t live) {
+  switch (c.outcome) {
+    case Outcome::Busy:
+      return "another program is saving it now (it holds " + native(left) + ").";
+    case Outcome::NamesNoProgram:
+      return QString(c.title) + " " + native(left) +
+             " names no program: a save stopped as it began leaves it so. A save takes it over once it is 2 seconds "
+             "old; save again in a moment.";
+    case Outcome::Kept:
+      return QString(c.title) + " " + native(left) + " is held by no program, yet the process it names (id " +
+             QString::number(live) +
+             ") still runs, so it is kept for now. A save takes it over once it is 5 minutes old: save again in 4 "
+             "minutes.";
+    case Outcome::Saves:
+      break;
   }
+  return {};
 }
+
+// A save killed while it held its lock, or while it took turns to clear a lock left behind,
+// leaves the file it held: empty when the kill came between making it and writing into it,
+// else naming its program. Once no program holds it (its process gone, or this very one, as
+// in a sandbox where every start has the same process id; empty and a few seconds old, well
+// within the wait of a commit) a save clears it. One of another machine,
+// whose process cannot be looked at from here, is a save under way until it is older than
+// any save lasts, whatever process of this machine has its id. A save that gives up before
+// says why; it says another program is saving only while one holds the file. A lock no
+// program holds that names another process that runs is kept only as long as a save may
+// last, and the refusal says when a save takes it over; one whose process now runs another
+// program is taken over.
+TEST_P(LeftLockTest, ALockLeftBehindIsClearedOnceNoProgramHoldsIt) {
+  const LeftLock& c = GetParam();
+  ASSERT_GT(live->pid(), 0);
+  write("a.ftq", "old");
+  if (QString(c.suffix) != kLock) write(QString("a.ftq") + kLock, deadProgramsLock());
+  const QString left = path(QString("a.ftq") + c.suffix);
+  const QByteArray contents = c.liveProgram ? qtLock(live->pid(), *c.liveProgram, thisHost()) : c.contents;
+  write(QString("a.ftq") + c.suffix, contents);
+  if (c.ageSeconds) ASSERT_TRUE(ageFile(left, c.ageSeconds));
+  FileBatch batch;
+  if (c.waitMs >= 0) batch.setLockWait(c.waitMs);
+  batch.add(path("a.ftq"), "new");
+  QString error;
+  EXPECT_EQ(batch.commit(&error), c.outcome == Outcome::Saves) << error.toStdString();
+  EXPECT_EQ(batch.savedElsewhere(), c.outcome == Outcome::Busy);
+  if (c.outcome == Outcome::Saves) {
+    EXPECT_EQ(read("a.ftq"), "new");
+    EXPECT_EQ(leftovers(), QStringList{"a.ftq"});
+    return;
+  }
+  EXPECT_EQ(error, savedFailure(path("a.ftq"), leftLockReason(c, left, live->pid())));
+  EXPECT_EQ(read("a.ftq"), "old");
+  EXPECT_EQ(read(QString("a.ftq") + c.suffix), contents);
+}
+
+namespace {
+// Of a process id no process of this machine has: a lock judged as this machine's would be
+// taken over.
+QByteArray otherMachinesLock() {
+  return QByteArray::number(std::numeric_limits<int>::max()) +
+         "\ntarvelle\nanother-host\n0123456789abcdef0123456789abcdef\n01234567-89AB-CDEF-0123-456789ABCDEF\n";
+}
+// This very process, as a save killed in a sandbox leaves it for the next start, which has
+// the same process id: the lock names the saving process itself.
+QByteArray thisProcesssLock() { return qtLock(::getpid(), thisProgram(), thisHost()); }
+// Where the system has no ids of the machine and its boot.
+QByteArray deadLockWithoutIds() {
+  return QByteArray::number(std::numeric_limits<int>::max()) + "\ntarvelle\n" + thisHost() + "\n\n\n";
+}
+const char* const kLockTitle = "its save's lock file";
+const char* const kTurnTitle = "the lock for taking over its save's lock file";
+}  // namespace
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, LeftLockTest,
+    ::testing::Values(LeftLock{"lockDead", kLock, deadProgramsLock(), 0, 0, Outcome::Saves},
+                      LeftLock{"lockEmptyOld", kLock, "", 10, 0, Outcome::Saves},
+                      LeftLock{"lockEmptyFresh", kLock, "", 0, -1, Outcome::Saves},
+                      LeftLock{"lockEmptyFreshShortWait", kLock, "", 0, 50, Outcome::NamesNoProgram},
+                      LeftLock{"lockOfThisProcess", kLock, thisProcesssLock(), 0, 0, Outcome::Saves},
+                      LeftLock{"lockWithoutIds", kLock, deadLockWithoutIds(), 0, 0, Outcome::Saves},
+                      LeftLock{"turnOfThisProcess", kTurn, thisProcesssLock(), 0, 0, Outcome::Saves},
+                      LeftLock{"lockOfAnotherMachine", kLock, otherMachinesLock(), 0, 50, Outcome::Busy},
+                      LeftLock{"lockOfAnotherMachineOld", kLock, otherMachinesLock(), 10 * 60, 0, Outcome::Saves},
+                      LeftLock{"turnDead", kTurn, deadProgramsLock(), 0, 0, Outcome::Saves},
+                      LeftLock{"turnEmptyOld", kTurn, "", 10, 0, Outcome::Saves},
+                      LeftLock{"turnEmptyFresh", kTurn, "", 0, -1, Outcome::Saves},
+                      LeftLock{"turnEmptyFreshShortWait", kTurn, "", 0, 50, Outcome::NamesNoProgram, kTurnTitle},
+                      LeftLock{"turnOfAnotherMachine", kTurn, otherMachinesLock(), 0, 50, Outcome::Busy},
+                      LeftLock{"lockOfALiveProcess", kLock, {}, 60, 50, Outcome::Kept, kLockTitle, thisProgram()},
+                      LeftLock{"lockOfALiveProcessOld", kLock, {}, 10 * 60, 0, Outcome::Saves, kLockTitle,
+                               thisProgram()},
+                      LeftLock{"lockOfALiveProcessOfAnotherProgram", kLock, {}, 60, 0, Outcome::Saves, kLockTitle,
+                               QByteArray("another-program")},
+                      LeftLock{"turnOfALiveProcess", kTurn, {}, 60, 50, Outcome::Kept, kTurnTitle, thisProgram()},
+                      LeftLock{"turnOfALiveProcessOld", kTurn, {}, 10 * 60, 0, Outcome::Saves, kTurnTitle,
+                               thisProgram()}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 // The lock a killed save leaves is read as a lock in the very form QLockFile writes it,
 // whether of a process that has ended or of this one.
