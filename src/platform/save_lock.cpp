@@ -66,8 +66,10 @@ const Role& roleOf(int level) {
   return level == 0 ? lock : turn;
 }
 
-QString kindOfNonFile(const QString& path) {
-  const QFileInfo info(path);
+// A dangling link takes a name too.
+bool present(const QFileInfo& info) { return info.exists() || info.isSymLink(); }
+
+QString kindOfNonFile(const QFileInfo& info) {
   if (info.isSymLink()) return QStringLiteral("a link");
   if (info.isDir()) return QStringLiteral("a folder");
   if (info.exists() && !info.isFile()) return QStringLiteral("not a regular file");
@@ -75,8 +77,8 @@ QString kindOfNonFile(const QString& path) {
 }
 
 // A file from the future, after a clock was set back, ages all the same, as QLockFile has it.
-qint64 ageMs(const QString& path) {
-  return std::abs(QFileInfo(path).lastModified().msecsTo(QDateTime::currentDateTime()));
+qint64 ageMs(const QFileInfo& info) {
+  return std::abs(info.lastModified().msecsTo(QDateTime::currentDateTime()));
 }
 
 // " of another user (name)" for a file that is not this user's; empty where the system
@@ -164,8 +166,8 @@ bool holderGone(const LockLines& lock) {
 // such locks on Windows, nor on some network disks), a lock naming a running program is
 // taken as held.
 struct Contents {
-  bool read = false;
-  QString error;  // why it could not be read
+  QString error;  // why it could not be read; empty when it was
+  bool read() const { return error.isEmpty(); }
   bool held = false;
   bool holdKnown = false;
   QByteArray bytes;
@@ -180,8 +182,7 @@ Contents contentsOf(const QString& path) {
     return c;
   }
   c.bytes = file.read(kLongestLock + 1);
-  c.read = file.error() == QFileDevice::NoError;
-  if (!c.read) c.error = file.errorString();
+  if (file.error() != QFileDevice::NoError) c.error = file.errorString();
 #else
   // Without blocking: what is here may have become a pipe since it was looked at.
   const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOFOLLOW);
@@ -205,7 +206,6 @@ Contents contentsOf(const QString& path) {
   }
   ::close(fd);
   c.bytes = QByteArray(buffer, got);
-  c.read = c.error.isEmpty();
 #endif
   return c;
 }
@@ -238,13 +238,14 @@ QString inTheWay(const QString& path, const QString& purpose, const QString& kin
 }
 
 Standing judge(const QString& name, int level) {
-  if (!namePresent(name)) return {Found::Gone, name, level};
+  const QFileInfo info(name);
+  if (!present(info)) return {Found::Gone, name, level};
   const Role& role = roleOf(level);
-  if (const QString kind = kindOfNonFile(name); !kind.isEmpty())
+  if (const QString kind = kindOfNonFile(info); !kind.isEmpty())
     return {Found::Refused, name, level, inTheWay(name, role.purpose, kind)};
-  const qint64 age = ageMs(name);
+  const qint64 age = ageMs(info);
   const Contents c = contentsOf(name);
-  if (!c.read) return {namePresent(name) ? Found::Unreadable : Found::Gone, name, level, c.error};
+  if (!c.read()) return {namePresent(name) ? Found::Unreadable : Found::Gone, name, level, c.error};
   if (c.held) return {Found::Held, name, level};
   if (c.bytes.isEmpty()) return {age >= kTakeOverAgeMs ? Found::Abandoned : Found::Beginning, name, level};
   const std::optional<LockLines> lock = lockLines(c.bytes);
@@ -400,10 +401,7 @@ QString verdict(const Standing& stands, bool* busy) {
 }
 }  // namespace
 
-bool namePresent(const QString& path) {
-  const QFileInfo info(path);
-  return info.exists() || info.isSymLink();
-}
+bool namePresent(const QString& path) { return present(QFileInfo(path)); }
 
 QString longestLockName(const QString& lockName) {
   QString name = lockName;
@@ -412,7 +410,7 @@ QString longestLockName(const QString& lockName) {
 }
 
 QString notAFileInTheWay(const QString& path, const QString& purpose) {
-  const QString kind = kindOfNonFile(path);
+  const QString kind = kindOfNonFile(QFileInfo(path));
   return kind.isEmpty() ? QString() : inTheWay(path, purpose, kind);
 }
 

@@ -65,10 +65,11 @@ class FileSizeLimit {
 
 QByteArray thisHost() { return QSysInfo::machineHostName().toUtf8(); }
 
-// A lock file as QLockFile writes it, with this machine's ids.
-QByteArray qtLock(qint64 pid, const QByteArray& program, const QByteArray& host) {
-  return QByteArray::number(pid) + "\n" + program + "\n" + host + "\n" + QSysInfo::machineUniqueId() + "\n" +
-         QSysInfo::bootUniqueId() + "\n";
+// A lock file as QLockFile writes it, by default with this machine's ids.
+QByteArray qtLock(qint64 pid, const QByteArray& program, const QByteArray& host,
+                  const QByteArray& machineId = QSysInfo::machineUniqueId(),
+                  const QByteArray& bootId = QSysInfo::bootUniqueId()) {
+  return QByteArray::number(pid) + "\n" + program + "\n" + host + "\n" + machineId + "\n" + bootId + "\n";
 }
 
 // The file name of the program this process runs, as a lock names it.
@@ -527,17 +528,6 @@ bool removeFolder(const QString& p) { return QDir().rmdir(p); }
 bool makeDanglingLink(const QString& p) { return QFile::link(p + ".gone", p); }
 bool makePipe(const QString& p) { return ::mkfifo(QFile::encodeName(p).constData(), 0600) == 0; }
 bool removeEntry(const QString& p) { return QFile::remove(p); }
-// A user's notes, older than any wait for a save, that happen to take the name.
-bool makeNotes(const QString& p) {
-  QFile f(p);
-  return f.open(QIODevice::WriteOnly) && f.write("my notes\n") == 9 && (f.close(), ageFile(p, 10 * 60));
-}
-bool makeReadOnlyNotes(const QString& p) { return makeNotes(p) && QFile::setPermissions(p, QFile::ReadOwner); }
-// A file whose first line could be a process id, yet which holds no save's lock.
-bool makeNumbers(const QString& p) {
-  QFile f(p);
-  return f.open(QIODevice::WriteOnly) && f.write("1\n2\n") == 4 && (f.close(), ageFile(p, 10 * 60));
-}
 // A user's file of `bytes` under the name, made `ageSeconds` ago.
 std::function<bool(const QString&)> makeFileOf(const QByteArray& bytes, int ageSeconds) {
   return [=](const QString& p) {
@@ -545,6 +535,11 @@ std::function<bool(const QString&)> makeFileOf(const QByteArray& bytes, int ageS
     return f.open(QIODevice::WriteOnly) && f.write(bytes) == bytes.size() && (f.close(), ageFile(p, ageSeconds));
   };
 }
+// A user's notes, older than any wait for a save, that happen to take the name.
+const auto makeNotes = makeFileOf("my notes\n", 10 * 60);
+bool makeReadOnlyNotes(const QString& p) { return makeNotes(p) && QFile::setPermissions(p, QFile::ReadOwner); }
+// A file whose first line could be a process id, yet which holds no save's lock.
+const auto makeNumbers = makeFileOf("1\n2\n", 10 * 60);
 // Numbered lists, whose first line could be a process id.
 const QByteArray kShoppingList = "12\nmilk\nbread\neggs\ntea\n";
 const QByteArray kToDoList = "4000000\ntodo\n\n";
@@ -578,6 +573,10 @@ INSTANTIATE_TEST_SUITE_P(
 
 enum class Outcome { Saves, Busy, NamesNoProgram, Kept };
 
+// What a refusal calls the file of each name.
+const char* const kLockTitle = "its save's lock file";
+const char* const kTurnTitle = "the lock for taking over its save's lock file";
+
 struct LeftLock {
   const char* name;
   const char* suffix;  // where the file stands; beside a killed save's lock where it is a turn
@@ -585,7 +584,7 @@ struct LeftLock {
   int ageSeconds;
   int waitMs;  // negative: the commit's own wait
   Outcome outcome;
-  const char* title = "its save's lock file";  // what a refusal calls the file
+  const char* title = kLockTitle;
   // In place of `contents`: a lock naming another process that runs, as this program.
   std::optional<QByteArray> liveProgram = {};
 };
@@ -677,18 +676,14 @@ namespace {
 // Of a process id no process of this machine has: a lock judged as this machine's would be
 // taken over.
 QByteArray otherMachinesLock() {
-  return QByteArray::number(std::numeric_limits<int>::max()) +
-         "\ntarvelle\nanother-host\n0123456789abcdef0123456789abcdef\n01234567-89AB-CDEF-0123-456789ABCDEF\n";
+  return qtLock(std::numeric_limits<int>::max(), "tarvelle", "another-host", "0123456789abcdef0123456789abcdef",
+                "01234567-89AB-CDEF-0123-456789ABCDEF");
 }
 // This very process, as a save killed in a sandbox leaves it for the next start, which has
 // the same process id: the lock names the saving process itself.
 QByteArray thisProcesssLock() { return qtLock(::getpid(), thisProgram(), thisHost()); }
 // Where the system has no ids of the machine and its boot.
-QByteArray deadLockWithoutIds() {
-  return QByteArray::number(std::numeric_limits<int>::max()) + "\ntarvelle\n" + thisHost() + "\n\n\n";
-}
-const char* const kLockTitle = "its save's lock file";
-const char* const kTurnTitle = "the lock for taking over its save's lock file";
+QByteArray deadLockWithoutIds() { return qtLock(std::numeric_limits<int>::max(), "tarvelle", thisHost(), "", ""); }
 }  // namespace
 
 INSTANTIATE_TEST_SUITE_P(
